@@ -1,0 +1,22 @@
+// The one input path: every backend (and the headless injector) reports raw input here, in
+// screen coordinates. The window layer turns it into messages for the owner thread of the
+// window under the pointer, of the capture window or of the focus window.
+#pragma once
+
+#include <string>
+
+#include "platform/types.h"
+
+namespace platform::input {
+
+enum class Button { kLeft, kRight, kMiddle };
+
+void PointerMoved(int x, int y);
+void ButtonChanged(Button button, bool down, int x, int y);
+// One notch is 120; negative toward the user.
+void WheelTurned(int delta, int x, int y);
+// `vk` is a virtual-key code (0 when the key has none); `text` is what the press types (it
+// becomes WM_CHAR through TranslateMessage), empty for releases and for keys that type nothing.
+void KeyChanged(int vk, bool down, const std::u16string& text = {});
+
+}  // namespace platform::input
