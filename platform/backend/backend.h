@@ -39,6 +39,11 @@ class Backend {
   virtual void DestroySurface(HWND id) = 0;
   virtual void MoveSurface(HWND id, const RECT& outer) = 0;
   virtual void ShowSurface(HWND id, bool visible) = 0;
+  // The title a desktop's task list shows; the caption itself is drawn into the surface.
+  virtual void SetSurfaceTitle(HWND id, const std::u16string& title) {
+    (void)id;
+    (void)title;
+  }
   // Puts the surface above every other surface of this program.
   virtual void RaiseSurface(HWND id) = 0;
   // Shows the pixels of `damage` (surface coordinates). The view is valid only during the
@@ -47,7 +52,7 @@ class Backend {
 
   // Clipboard exchange with other programs. The headless backend keeps nothing outside the
   // process, so both are no-ops there.
-  virtual void OfferClipboard(const std::vector<std::string>& formats) {}
+  virtual void OfferClipboard(const std::vector<std::string>& formats) { (void)formats; }
   virtual bool FetchClipboard(const std::string& format, std::vector<BYTE>* data) {
     (void)format;
     (void)data;
