@@ -1,0 +1,36 @@
+// The log file's name and its text-mode line ends.
+//
+// Log files are "%sGUVKIT%d%d.LOG" of the start-up directory, the instance number and the
+// Text Window index, with nothing between the two numbers, and store every line feed as
+// carriage return and line feed, as a text-mode stream of the desktop does.
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <cstring>
+
+namespace textwindow {
+
+// The ANSI file name into `name` of `size` bytes; false when it does not fit.
+inline bool FormatLogFileName(char* name, std::size_t size, const char* startDirectory,
+                              int instance, int index) {
+  int n = std::snprintf(nullptr, 0, "%sGUVKIT%d%d.LOG", startDirectory, instance, index);
+  if (n < 0 || static_cast<std::size_t>(n) >= size) return false;
+  std::snprintf(name, size, "%sGUVKIT%d%d.LOG", startDirectory, instance, index);
+  return true;
+}
+
+// Writes `length` bytes of `text` with each line feed as carriage return and line feed.
+inline void WriteLogText(std::FILE* file, const char* text, std::size_t length) {
+  while (length > 0) {
+    const void* lf = std::memchr(text, '\n', length);
+    std::size_t plain = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - text) : length;
+    std::fwrite(text, 1, plain, file);
+    if (!lf) return;
+    std::fwrite("\r\n", 1, 2, file);
+    text += plain + 1;
+    length -= plain + 1;
+  }
+}
+
+}  // namespace textwindow
