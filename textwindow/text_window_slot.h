@@ -5,8 +5,6 @@
 
 #include "platform/types.h"
 
-namespace textwindow {
-
 constexpr int kTextWindowCount = 256;
 constexpr int kColourStackDepth = 8;
 
@@ -31,6 +29,8 @@ struct TextWindowSlot {
   int logState = 0;  // 0 no log, 1 logging, 2 paused (file open)
   std::FILE* logFile = nullptr;
 };
+
+namespace textwindow {
 
 // Saves the current colours on the stack (its oldest entry is lost) and makes `back` and
 // `text` current.

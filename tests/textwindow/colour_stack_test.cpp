@@ -5,8 +5,6 @@
 
 namespace {
 
-using textwindow::TextWindowSlot;
-
 TextWindowSlot Opened() {
   TextWindowSlot slot;
   slot.textColour = 0xFFFFFF;
