@@ -2,6 +2,7 @@
 #include "textwindow/command_mode.h"
 
 #include "guvkit.h"
+#include "imaging/pixels.h"
 #include "platform/system/system.h"
 #include "platform/window/window.h"
 #include "runtime/runtime.h"

@@ -166,7 +166,7 @@ void WaitForInput(DWORD lastBlink) {
 
 }  // namespace
 
-void EndLineInput() {
+void CancelLineInput() {
   LineInputWindow = 0;
   WakeLineInput();
 }
@@ -232,6 +232,7 @@ void GUV_InputText(char* buffer) {
   TypedLine line;
   LineInputThread = GetCurrentThreadId();
   LineInputWindow = index + 1;
+  bool onWorker = GetCurrentThreadId() == WorkerThreadId;
   for (;;) {
     PumpWorkerMessages();
     char16_t key = KeyRing.Take();
@@ -261,7 +262,11 @@ void GUV_InputText(char* buffer) {
       caretDue = true;
       phase = 1 - phase;
     }
-    if (key == 0) WaitForInput(lastBlink);
+    if (key == 0) {
+      // Waiting for the user: typed keys still in the ring are work, not rest.
+      if (onWorker) NoteWorkerRest();
+      WaitForInput(lastBlink);
+    }
   }
   LineInputThread = 0;
   EndWithEnter(index, line, buffer);

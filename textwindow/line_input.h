@@ -14,7 +14,7 @@ extern char16_t LastInputLine[256];
 
 // Ends a running line input from outside (window closed, Exit): GUV_InputText then returns an
 // empty line. Wakes the thread that waits in it.
-void EndLineInput();
+void CancelLineInput();
 
 // Draws one character on the current Text Window's back buffer and invalidates its `cells`.
 void DrawTextCell(char16_t character, int x, int y, int cells);

@@ -154,7 +154,7 @@ int CloseTextWindow(int index) {
         }
       }
     }
-    if (LineInputWindow == index + 1) EndLineInput();
+    if (LineInputWindow == index + 1) CancelLineInput();
     if (slot.logState != 0) {
       std::fclose(slot.logFile);
       slot.logFile = nullptr;

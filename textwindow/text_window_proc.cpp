@@ -158,7 +158,7 @@ LRESULT TextWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
       CloseTextWindow(FindTextWindow(window));
       return 0;
     case WM_MOVING:
-      SnapWindowRect(reinterpret_cast<RECT*>(lParam));
+      SnapWindowRect(reinterpret_cast<RECT*>(lParam), window);
       return 0;
     case WM_CHAR:
       LineInputChar(wParam);

@@ -1,0 +1,160 @@
+// The Text Window test fixture.
+#include "tests/textwindow/text_window_fixture.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "guvkit.h"
+#include "platform/backend/headless/headless.h"
+#include "platform/gdi/gdi.h"
+#include "platform/text/codepage.h"
+#include "platform/window/input.h"
+#include "platform/window/inspect.h"
+#include "platform/window/window.h"
+#include "runtime/runtime.h"
+
+using namespace platform;
+
+// The user program entries the framework library needs; no test starts the program.
+void UserSetup() {}
+void UserMain() {}
+
+namespace textwindow_test {
+
+Picture CaptureClient(HWND window) {
+  inspect::WindowInfo info;
+  inspect::Describe(window, &info);
+  inspect::Capture outer = inspect::CaptureWindow(window);
+  Picture picture;
+  picture.width = info.client.right - info.client.left;
+  picture.height = info.client.bottom - info.client.top;
+  int dx = info.client.left - info.rect.left;
+  int dy = info.client.top - info.rect.top;
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      picture.pixels.push_back(
+          outer.pixels[static_cast<std::size_t>(y + dy) * outer.width + x + dx]);
+    }
+  }
+  return picture;
+}
+
+Picture Expected(int width, int height, const std::vector<Run>& runs) {
+  BITMAPINFO info = {};
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biBitCount = 32;
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ previous = SelectObject(dc, bitmap);
+  SelectObject(dc, GetStockObject(OEM_FIXED_FONT));
+  for (const Run& run : runs) {
+    auto gdi = [](int rgb) {
+      return RGB(static_cast<BYTE>(rgb >> 16), static_cast<BYTE>(rgb >> 8),
+                 static_cast<BYTE>(rgb));
+    };
+    SetTextColor(dc, gdi(run.textColour));
+    SetBkColor(dc, gdi(run.backColour));
+    TextOut(dc, run.x, run.y, run.text.data(), static_cast<int>(run.text.size()));
+  }
+  GdiFlush();
+  Picture picture;
+  picture.width = width;
+  picture.height = height;
+  const auto* pixels = static_cast<const std::uint32_t*>(bits);
+  picture.pixels.assign(pixels, pixels + static_cast<std::size_t>(width) * height);
+  SelectObject(dc, previous);
+  DeleteDC(dc);
+  DeleteObject(bitmap);
+  return picture;
+}
+
+std::string Difference(const Picture& actual, const Picture& expected) {
+  if (actual.width != expected.width || actual.height != expected.height) {
+    return "size " + std::to_string(actual.width) + "x" + std::to_string(actual.height) +
+           " instead of " + std::to_string(expected.width) + "x" +
+           std::to_string(expected.height);
+  }
+  int differing = 0;
+  std::string first;
+  for (std::size_t i = 0; i < actual.pixels.size(); ++i) {
+    if ((actual.pixels[i] & 0xFFFFFF) == (expected.pixels[i] & 0xFFFFFF)) continue;
+    if (differing++ == 0) {
+      first = "first at x=" + std::to_string(i % actual.width) +
+              " y=" + std::to_string(i / actual.width);
+    }
+  }
+  return differing ? first + ", " + std::to_string(differing) + " pixels differ" : "";
+}
+
+namespace {
+
+int KeyOf(char16_t unit) {
+  switch (unit) {
+    case u'\r':
+      return VK_RETURN;
+    case u'\b':
+      return VK_BACK;
+    case u'\t':
+      return VK_TAB;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
+void Type(const std::u16string& text) {
+  for (char16_t unit : text) {
+    input::KeyChanged(KeyOf(unit), true, std::u16string(1, unit));
+    input::KeyChanged(KeyOf(unit), false);
+  }
+}
+
+void Press(int vk, bool ctrl) {
+  if (ctrl) input::KeyChanged(VK_CONTROL, true);
+  input::KeyChanged(vk, true);
+  input::KeyChanged(vk, false);
+  if (ctrl) input::KeyChanged(VK_CONTROL, false);
+}
+
+std::string Ansi(const std::u16string& text) { return Utf16ToAnsi(text); }
+
+std::string StartDirectoryPath() { return StartDirectoryAnsi; }
+
+std::string FileBytes(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+void TextWindowTest::SetUpTestSuite() {
+  if (!HasBackend()) InstallBackend(CreateHeadlessBackend());
+  static bool registered = false;
+  if (registered) return;
+  char directory[] = "/tmp/guvkit-textwindow-XXXXXX";
+  ASSERT_NE(mkdtemp(directory), nullptr);
+  std::snprintf(StartDirectoryAnsi, sizeof StartDirectoryAnsi, "%s/", directory);
+  WNDCLASSEX wc;
+  wc.style = CS_OWNDC;
+  wc.lpfnWndProc = TextWindowProc;
+  wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+  wc.lpszClassName = u"guv_twi";
+  registered = RegisterClassEx(&wc) != 0;
+}
+
+void TextWindowTest::SetUp() {
+  ASSERT_EQ(GUV_OpenTextWindow(0, 0, 0, 400, 300), 0);
+  PumpWorkerMessages();
+}
+
+void TextWindowTest::TearDown() {
+  for (int i = 0; i < kTextWindowCount; ++i) CloseTextWindow(i);
+  PumpWorkerMessages();
+  CurrentTextWindow = 0;
+}
+
+}  // namespace textwindow_test

@@ -1,0 +1,69 @@
+// Real Text Windows on the headless backend for the tests: the window class, typing through the
+// input path, and pictures of what a window should show, drawn with the same font.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/types.h"
+#include "textwindow/text_window.h"
+
+namespace textwindow_test {
+
+// A client area's pixels, 0x00RRGGBB, top-down.
+struct Picture {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> pixels;
+};
+
+// What the window's client area shows now.
+Picture CaptureClient(platform::HWND window);
+
+// One text run of an expected picture.
+struct Run {
+  int x;
+  int y;
+  std::u16string text;
+  int textColour = 0xFFFFFF;
+  int backColour = 0;
+};
+// A black client area with the runs drawn in the OEM fixed font.
+Picture Expected(int width, int height, const std::vector<Run>& runs);
+
+// Empty when equal, else where the first difference is and how many pixels differ.
+std::string Difference(const Picture& actual, const Picture& expected);
+
+// Presses and releases keys through the input path; each unit of `text` is one key that types
+// it (Enter for '\r', Backspace for '\b', Tab for '\t').
+void Type(const std::u16string& text);
+// A key without text (VK_UP, ...), optionally with Ctrl held.
+void Press(int vk, bool ctrl = false);
+
+// The start-up directory of the tests, ending in '/'.
+std::string StartDirectoryPath();
+// The bytes of a file, empty when it cannot be read.
+std::string FileBytes(const std::string& path);
+
+// The ANSI (CP932) form of a text, for GUV_Printf.
+std::string Ansi(const std::u16string& text);
+
+// A headless backend and the Text Window class; each test opens Text Window 0 of 400 x 300 at
+// the top left of the screen, owned by the test's thread, and every window is closed after.
+class TextWindowTest : public testing::Test {
+ public:
+  // Also makes a fresh start-up directory for log files (StartDirectory).
+  static void SetUpTestSuite();
+
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  const TextWindowSlot& Slot(int index = 0) const { return TextWindowTable[index]; }
+  platform::HWND Window(int index = 0) const { return TextWindowTable[index].window; }
+};
+
+}  // namespace textwindow_test
