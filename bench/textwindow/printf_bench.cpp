@@ -20,7 +20,7 @@ void UserMain() {}
 namespace {
 
 constexpr int kLines = 10000;
-const char kLine[] = "%05d the quick brown fox jumps over a\n";  // 40 characters with the number
+const char kLine[] = "%05d the quick brown fox jumps over it.\n";  // 40 characters with the number
 
 void OpenBenchWindow() {
   static bool ready = false;
