@@ -10,6 +10,7 @@
 #include "platform/clipboard/exchange.h"
 #include "platform/clipboard/global_block.h"
 #include "platform/clipboard/text_formats.h"
+#include "platform/gdi/gdi.h"
 #include "platform/text/codepage.h"
 
 namespace platform {
@@ -17,6 +18,7 @@ namespace {
 
 struct ClipboardEntry {
   HGLOBAL block = nullptr;
+  HBITMAP bitmap = nullptr;  // CF_BITMAP instead of a block
   // Made by the clipboard from another format (text conversions, data fetched from another
   // program): dropped when the data it came from changes.
   bool derived = false;
@@ -34,10 +36,14 @@ struct ClipboardState {
 
   bool OpenByCaller() const { return openedBy == std::this_thread::get_id(); }
 
+  static void Release(const ClipboardEntry& entry) {
+    if (entry.block) clipboard::ReleaseBlock(entry.block);
+    if (entry.bitmap) DeleteObject(entry.bitmap);
+  }
   void Drop(UINT format) {
     auto it = entries.find(format);
     if (it == entries.end()) return;
-    clipboard::ReleaseBlock(it->second.block);
+    Release(it->second);
     entries.erase(it);
   }
   void DropAll(bool derivedOnly) {
@@ -46,7 +52,7 @@ struct ClipboardState {
         ++it;
         continue;
       }
-      clipboard::ReleaseBlock(it->second.block);
+      Release(it->second);
       it = entries.erase(it);
     }
   }
@@ -84,7 +90,7 @@ bool StoreDerived(ClipboardState& state, UINT format, const std::vector<BYTE>& b
   HGLOBAL block = clipboard::NewClipboardBlock(bytes);
   if (!block) return false;
   state.Drop(format);
-  state.entries[format] = ClipboardEntry{block, true};
+  state.entries[format] = ClipboardEntry{block, nullptr, true};
   return true;
 }
 
@@ -99,6 +105,21 @@ const ClipboardEntry* FindOrConvert(ClipboardState& state, UINT format) {
   clipboard::ConvertTextBlock(format, from, &to);
   if (!StoreDerived(state, format, to)) return nullptr;
   return &state.entries[format];
+}
+
+// Takes `data` for `format`: a bitmap for CF_BITMAP, a block of the program's otherwise.
+bool Adopt(UINT format, ClipboardHandle data, ClipboardEntry* entry) {
+  if (format == CF_BITMAP) {
+    entry->bitmap = data;
+    return entry->bitmap && GetObjectType(entry->bitmap) == OBJ_BITMAP;
+  }
+  entry->block = data;
+  return entry->block && clipboard::AdoptBlock(entry->block);
+}
+
+ClipboardHandle HandleOf(const ClipboardEntry& entry) {
+  if (entry.bitmap) return entry.bitmap;
+  return entry.block;
 }
 
 }  // namespace
@@ -146,9 +167,8 @@ BOOL EmptyClipboard() {
 ClipboardHandle SetClipboardData(UINT format, ClipboardHandle data) {
   ClipboardState& state = State();
   std::lock_guard guard(state.lock);
-  HGLOBAL block = data;
-  if (!state.OpenByCaller() || format == CF_BITMAP || !block) return nullptr;
-  if (!clipboard::AdoptBlock(block)) return nullptr;
+  ClipboardEntry entry;
+  if (!state.OpenByCaller() || !Adopt(format, data, &entry)) return nullptr;
   if (state.heldElsewhere) {
     state.DropAll(false);
     state.heldElsewhere = false;
@@ -156,9 +176,9 @@ ClipboardHandle SetClipboardData(UINT format, ClipboardHandle data) {
   }
   state.DropAll(true);
   state.Drop(format);
-  state.entries[format] = ClipboardEntry{block, false};
+  state.entries[format] = entry;
   state.changedSinceOpen = true;
-  return block;
+  return data;
 }
 
 ClipboardHandle GetClipboardData(UINT format) {
@@ -167,7 +187,7 @@ ClipboardHandle GetClipboardData(UINT format) {
   {
     std::lock_guard guard(state.lock);
     if (!state.OpenByCaller()) return nullptr;
-    if (const ClipboardEntry* entry = FindOrConvert(state, format)) return entry->block;
+    if (const ClipboardEntry* entry = FindOrConvert(state, format)) return HandleOf(*entry);
     fetch = state.heldElsewhere && clipboard::PartnerTextFormat(format) != 0;
   }
   if (!fetch) return nullptr;

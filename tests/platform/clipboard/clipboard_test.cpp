@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/clipboard/clipboard.h"
+#include "platform/gdi/gdi.h"
 #include "tests/platform/clipboard/fake_backend.h"
 
 using namespace platform;
@@ -115,10 +116,22 @@ TEST_F(Clipboard, OwnerIsTheWindowThatEmptiedIt) {
   EXPECT_EQ(GetClipboardOwner(), window);
 }
 
-TEST_F(Clipboard, BitmapDataIsNotABlock) {
+TEST_F(Clipboard, BitmapIsKeptAsABitmapUntilEmptied) {
+  HBITMAP bitmap = CreateBitmap(3, 2, 1, 32, nullptr);
   HGLOBAL block = BlockOf("x", 2);
   ASSERT_TRUE(OpenClipboard(nullptr));
-  EXPECT_FALSE(SetClipboardData(CF_BITMAP, block));
+  EmptyClipboard();
+  EXPECT_FALSE(SetClipboardData(CF_BITMAP, block));  // a block is not a bitmap
+  EXPECT_FALSE(SetClipboardData(CF_DIB, bitmap));    // nor a bitmap a block
+  EXPECT_EQ(static_cast<HBITMAP>(SetClipboardData(CF_BITMAP, bitmap)), bitmap);
+  ClipboardHandle got = GetClipboardData(CF_BITMAP);
+  EXPECT_EQ(static_cast<HBITMAP>(got), bitmap);
+  EXPECT_EQ(static_cast<HGLOBAL>(got), nullptr);
+  BITMAP info;
+  EXPECT_EQ(GetObject(bitmap, sizeof info, &info), static_cast<int>(sizeof info));
+  EXPECT_EQ(info.bmWidth, 3);
+  EmptyClipboard();  // deletes the bitmap (the sanitizer builds catch a leak or a double delete)
+  EXPECT_FALSE(GetClipboardData(CF_BITMAP));
   CloseClipboard();
   GlobalFree(block);
 }
