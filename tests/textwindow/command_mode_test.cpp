@@ -34,8 +34,8 @@ class CommandMode : public TextWindowTest {
   }
   void SetUp() override {
     TextWindowTest::SetUp();
-    MainWindowHandle = CreateWindowEx(0, u"command_mode_test_main", u"main", WS_CAPTION, 600,
-                                      600, 100, 60, nullptr, nullptr, nullptr, nullptr);
+    MainWindowHandle = CreateWindowEx(0, u"command_mode_test_main", u"main", WS_CAPTION, 600, 600,
+                                      100, 60, nullptr, nullptr, nullptr, nullptr);
     MainWindowKeys.clear();
     InstanceNo = 0;
     ASSERT_EQ(StartLog(0), 0);
@@ -47,7 +47,7 @@ class CommandMode : public TextWindowTest {
     TextWindowTest::TearDown();
   }
   // Runs command mode with `typed` as the line; returns its result.
-  int Run(const std::u16string& typed) {
+  int RunWith(const std::u16string& typed) {
     Type(typed + u"\r");
     int result = RunCommandMode();
     PumpWorkerMessages();
@@ -60,7 +60,7 @@ class CommandMode : public TextWindowTest {
 };
 
 TEST_F(CommandMode, HelpListsTheCommands) {
-  EXPECT_EQ(Run(u"help"), 0);
+  EXPECT_EQ(RunWith(u"help"), 0);
   EXPECT_EQ(Log(), "Cmd>help\r\nCommand list:exit help start ver color\r\n");
 }
 
@@ -68,7 +68,7 @@ TEST_F(CommandMode, ColorPrintsTheDrawingColoursRightAligned) {
   DrawColor = 0xFFFFFF;
   guv_tttc = 0xFFFFFF;
   guv_tc = 0;
-  EXPECT_EQ(Run(u"color"), 0);
+  EXPECT_EQ(RunWith(u"color"), 0);
   EXPECT_EQ(Log(),
             "Cmd>color\r\nRed  :255\r\nGreen:255\r\nBlue :255\r\nguv_tttc=ffffff\r\n"
             "guv_tc=000000\r\n");
@@ -78,14 +78,14 @@ TEST_F(CommandMode, ColorShowsEachChannel) {
   DrawColor = 0x0A1464;
   guv_tttc = 0x123456;
   guv_tc = 0xABCDEF;
-  Run(u"color");
+  RunWith(u"color");
   EXPECT_EQ(Log(),
             "Cmd>color\r\nRed  : 10\r\nGreen: 20\r\nBlue :100\r\nguv_tttc=123456\r\n"
             "guv_tc=abcdef\r\n");
 }
 
 TEST_F(CommandMode, VerPrintsTheBannerInGreenOnGrey) {
-  EXPECT_EQ(Run(u"ver"), 0);
+  EXPECT_EQ(RunWith(u"ver"), 0);
   EXPECT_EQ(Log(), "Cmd>ver\r\nGUVKIT 7.3  2009/4/30\r\n");
   EXPECT_EQ(Difference(CaptureClient(Window()),
                        Expected(400, 300,
@@ -95,8 +95,8 @@ TEST_F(CommandMode, VerPrintsTheBannerInGreenOnGrey) {
 }
 
 TEST_F(CommandMode, ExitAndStartGoToTheMainWindow) {
-  EXPECT_EQ(Run(u"exit"), 0);
-  EXPECT_EQ(Run(u"start"), 0);
+  EXPECT_EQ(RunWith(u"exit"), 0);
+  EXPECT_EQ(RunWith(u"start"), 0);
   PumpWorkerMessages();
   EXPECT_EQ(MainWindowKeys, (std::vector<WPARAM>{VK_ESCAPE, 'S'}));
 }
@@ -110,7 +110,7 @@ struct InvalidCase {
 class InvalidCommand : public CommandMode, public testing::WithParamInterface<InvalidCase> {};
 
 TEST_P(InvalidCommand, IsReportedAndDoesNothing) {
-  EXPECT_EQ(Run(GetParam().typed), 1);
+  EXPECT_EQ(RunWith(GetParam().typed), 1);
   PumpWorkerMessages();
   EXPECT_TRUE(MainWindowKeys.empty());
   EXPECT_EQ(Log(), GetParam().log);

@@ -18,7 +18,7 @@ const std::u16string kWide = u"あいうえおかきくけこさしすせそた�
 
 class FormattedOutput : public TextWindowTest {
  protected:
-  void ExpectShows(const std::vector<Run>& runs) {
+  void ExpectShows(const std::vector<TextRun>& runs) {
     EXPECT_EQ(Difference(CaptureClient(Window()), Expected(400, 300, runs)), "");
   }
   void ExpectPosition(int x, int y) {
@@ -68,14 +68,15 @@ TEST_F(FormattedOutput, LinesGoDownBySixteenAndScrollBeforeReachingTheBottom) {
   // (300 - 1) / 16 = 18 lines fit; the line feed after the one at y = 272 scrolls.
   for (int i = 0; i < 18; ++i) GUV_Printf("line %02d\n", i);
   ExpectPosition(0, 272);
-  std::vector<Run> runs;
+  std::vector<TextRun> runs;
   for (int i = 1; i < 18; ++i) {
-    runs.push_back({0, 16 * (i - 1), u"line " + std::u16string(1, u'0' + i / 10) +
-                                         std::u16string(1, u'0' + i % 10)});
+    runs.push_back(
+        TextRun{0, 16 * (i - 1),
+                u"line " + std::u16string(1, u'0' + i / 10) + std::u16string(1, u'0' + i % 10)});
   }
   ExpectShows(runs);
   GUV_Printf("last");
-  runs.push_back({0, 272, u"last"});
+  runs.push_back(TextRun{0, 272, u"last"});
   ExpectShows(runs);
   ExpectPosition(32, 272);
 }

@@ -36,7 +36,7 @@ class LineInput : public TextWindowTest {
     thread.join();
     return line;
   }
-  void ExpectShows(const std::vector<Run>& runs) {
+  void ExpectShows(const std::vector<TextRun>& runs) {
     EXPECT_EQ(Difference(CaptureClient(Window()), Expected(400, 300, runs)), "");
   }
 };

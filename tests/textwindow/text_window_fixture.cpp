@@ -42,7 +42,7 @@ Picture CaptureClient(HWND window) {
   return picture;
 }
 
-Picture Expected(int width, int height, const std::vector<Run>& runs) {
+Picture Expected(int width, int height, const std::vector<TextRun>& runs) {
   BITMAPINFO info = {};
   info.bmiHeader.biWidth = width;
   info.bmiHeader.biHeight = -height;
@@ -52,10 +52,9 @@ Picture Expected(int width, int height, const std::vector<Run>& runs) {
   HDC dc = CreateCompatibleDC(nullptr);
   HGDIOBJ previous = SelectObject(dc, bitmap);
   SelectObject(dc, GetStockObject(OEM_FIXED_FONT));
-  for (const Run& run : runs) {
+  for (const TextRun& run : runs) {
     auto gdi = [](int rgb) {
-      return RGB(static_cast<BYTE>(rgb >> 16), static_cast<BYTE>(rgb >> 8),
-                 static_cast<BYTE>(rgb));
+      return RGB(static_cast<BYTE>(rgb >> 16), static_cast<BYTE>(rgb >> 8), static_cast<BYTE>(rgb));
     };
     SetTextColor(dc, gdi(run.textColour));
     SetBkColor(dc, gdi(run.backColour));
@@ -76,8 +75,7 @@ Picture Expected(int width, int height, const std::vector<Run>& runs) {
 std::string Difference(const Picture& actual, const Picture& expected) {
   if (actual.width != expected.width || actual.height != expected.height) {
     return "size " + std::to_string(actual.width) + "x" + std::to_string(actual.height) +
-           " instead of " + std::to_string(expected.width) + "x" +
-           std::to_string(expected.height);
+           " instead of " + std::to_string(expected.width) + "x" + std::to_string(expected.height);
   }
   int differing = 0;
   std::string first;
@@ -122,9 +120,13 @@ void Press(int vk, bool ctrl) {
   if (ctrl) input::KeyChanged(VK_CONTROL, false);
 }
 
-std::string Ansi(const std::u16string& text) { return Utf16ToAnsi(text); }
+std::string Ansi(const std::u16string& text) {
+  return Utf16ToAnsi(text);
+}
 
-std::string StartDirectoryPath() { return StartDirectoryAnsi; }
+std::string StartDirectoryPath() {
+  return StartDirectoryAnsi;
+}
 
 std::string FileBytes(const std::string& path) {
   std::ifstream file(path, std::ios::binary);

@@ -24,7 +24,7 @@ struct Picture {
 Picture CaptureClient(platform::HWND window);
 
 // One text run of an expected picture.
-struct Run {
+struct TextRun {
   int x;
   int y;
   std::u16string text;
@@ -32,7 +32,7 @@ struct Run {
   int backColour = 0;
 };
 // A black client area with the runs drawn in the OEM fixed font.
-Picture Expected(int width, int height, const std::vector<Run>& runs);
+Picture Expected(int width, int height, const std::vector<TextRun>& runs);
 
 // Empty when equal, else where the first difference is and how many pixels differ.
 std::string Difference(const Picture& actual, const Picture& expected);

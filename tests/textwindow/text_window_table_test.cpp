@@ -91,8 +91,10 @@ std::vector<inspect::MenuItemInfo> MenuOf(HWND window) {
   std::thread reader([&] {
     for (int i = 0; i < 2000 && items.empty(); ++i) {
       auto menus = inspect::OpenPopupMenus();
-      if (!menus.empty()) items = menus.front();
-      else std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      if (!menus.empty())
+        items = menus.front();
+      else
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     input::KeyChanged(VK_ESCAPE, true);
     input::KeyChanged(VK_ESCAPE, false);
