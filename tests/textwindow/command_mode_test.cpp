@@ -1,5 +1,6 @@
 // Command mode: the prompt, the five commands, and everything else.
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "guvkit.h"
@@ -36,6 +37,7 @@ class CommandMode : public TextWindowTest {
     TextWindowTest::SetUp();
     MainWindowHandle = CreateWindowEx(0, u"command_mode_test_main", u"main", WS_CAPTION, 600, 600,
                                       100, 60, nullptr, nullptr, nullptr, nullptr);
+    SetForegroundWindow(Window());  // typing goes to the Text Window
     MainWindowKeys.clear();
     InstanceNo = 0;
     ASSERT_EQ(StartLog(0), 0);
@@ -48,8 +50,9 @@ class CommandMode : public TextWindowTest {
   }
   // Runs command mode with `typed` as the line; returns its result.
   int RunWith(const std::u16string& typed) {
-    Type(typed + u"\r");
+    std::thread typist = TypeDuringInput([typed] { Type(typed + u"\r"); });
     int result = RunCommandMode();
+    typist.join();
     PumpWorkerMessages();
     return result;
   }
@@ -128,8 +131,9 @@ TEST_F(CommandMode, SpaceInATextWindowMakesItCurrentAndRunsCommandMode) {
   EXPECT_EQ(CurrentTextWindow, 1);
   SetForegroundWindow(Window(0));
   Press(VK_SPACE);
-  Type(u"help\r");
+  std::thread typist = TypeDuringInput([] { Type(u"help\r"); });
   PumpWorkerMessages();
+  typist.join();
   EXPECT_EQ(CurrentTextWindow, 0);
   EXPECT_EQ(Log(), "Cmd>help\r\nCommand list:exit help start ver color\r\n");
 }

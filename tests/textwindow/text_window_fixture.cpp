@@ -1,6 +1,7 @@
 // The Text Window test fixture.
 #include "tests/textwindow/text_window_fixture.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -15,6 +16,7 @@
 #include "platform/window/inspect.h"
 #include "platform/window/window.h"
 #include "runtime/runtime.h"
+#include "textwindow/line_input.h"
 
 using namespace platform;
 
@@ -113,6 +115,13 @@ void Type(const std::u16string& text) {
   }
 }
 
+std::thread TypeDuringInput(std::function<void()> typist) {
+  return std::thread([typist = std::move(typist)] {
+    while (LineInputWindow == 0) std::this_thread::yield();
+    typist();
+  });
+}
+
 void Press(int vk, bool ctrl) {
   if (ctrl) input::KeyChanged(VK_CONTROL, true);
   input::KeyChanged(vk, true);
@@ -149,6 +158,7 @@ void TextWindowTest::SetUpTestSuite() {
 }
 
 void TextWindowTest::SetUp() {
+  StartWatchdog();
   ASSERT_EQ(GUV_OpenTextWindow(0, 0, 0, 400, 300), 0);
   PumpWorkerMessages();
 }
@@ -157,6 +167,31 @@ void TextWindowTest::TearDown() {
   for (int i = 0; i < kTextWindowCount; ++i) CloseTextWindow(i);
   PumpWorkerMessages();
   CurrentTextWindow = 0;
+  StopWatchdog();
+}
+
+void TextWindowTest::StartWatchdog() {
+  stopped_ = fired_ = false;
+  watchdog_ = std::thread([this] {
+    std::unique_lock lock(watchdogLock_);
+    while (!stopped_) {
+      if (watchdogStop_.wait_for(lock, std::chrono::seconds(20)) == std::cv_status::timeout &&
+          LineInputWindow != 0) {
+        fired_ = true;
+        CancelLineInput();
+      }
+    }
+  });
+}
+
+void TextWindowTest::StopWatchdog() {
+  {
+    std::lock_guard lock(watchdogLock_);
+    stopped_ = true;
+  }
+  watchdogStop_.notify_all();
+  watchdog_.join();
+  EXPECT_FALSE(fired_) << "a line input waited for keys that never came";
 }
 
 }  // namespace textwindow_test

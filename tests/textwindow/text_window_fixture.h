@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <cstdint>
+#include <functional>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/types.h"
@@ -40,6 +44,8 @@ std::string Difference(const Picture& actual, const Picture& expected);
 // Presses and releases keys through the input path; each unit of `text` is one key that types
 // it (Enter for '\r', Backspace for '\b', Tab for '\t').
 void Type(const std::u16string& text);
+// Runs `typist` on a new thread once a line input runs (typing before that is not collected).
+std::thread TypeDuringInput(std::function<void()> typist);
 // A key without text (VK_UP, ...), optionally with Ctrl held.
 void Press(int vk, bool ctrl = false);
 
@@ -64,6 +70,17 @@ class TextWindowTest : public testing::Test {
 
   const TextWindowSlot& Slot(int index = 0) const { return TextWindowTable[index]; }
   platform::HWND Window(int index = 0) const { return TextWindowTable[index].window; }
+
+ private:
+  // Ends a line input that still waits after 20 s, so that a key that never arrives fails the
+  // test instead of hanging it.
+  void StartWatchdog();
+  void StopWatchdog();
+  std::thread watchdog_;
+  std::mutex watchdogLock_;
+  std::condition_variable watchdogStop_;
+  bool stopped_ = false;
+  bool fired_ = false;
 };
 
 }  // namespace textwindow_test
