@@ -251,7 +251,9 @@ int GetDIBits(HDC, HBITMAP hbm, UINT start, UINT lines, void* bits, BITMAPINFO* 
   auto* out = static_cast<BYTE*>(bits);
   for (int k = 0; k < count; ++k) {
     const int y = bottomUp ? b->height - 1 - (first + k) : first + k;
-    EncodeRow(*b, y, bitCount, out + static_cast<std::ptrdiff_t>(k) * stride);
+    BYTE* row = out + static_cast<std::ptrdiff_t>(k) * stride;
+    std::memset(row, 0, stride);
+    EncodeRow(*b, y, bitCount, row);
   }
   return count;
 }
