@@ -149,10 +149,11 @@ using namespace gdi;
 BOOL ExtTextOut(HDC dc, int x, int y, UINT options, const RECT* rect, const WCHAR* text, UINT count,
                 const INT* dx) {
   if (!dc || (count && !text)) return FALSE;
+  // Realised before the lock: the first use of a font reads font files.
+  FontFace& face = FontOf(dc).Face();
   CanvasLock lock(dc);
   const Canvas c = CanvasOf(dc);
   if (!c.bitmap) return FALSE;
-  FontFace& face = FontOf(dc).Face();
   const int n = static_cast<int>(count);
   const POINT at = AlignedOrigin(dc, c, x, y, RunWidth(face, text, n, dx), face.Metrics());
   RECT touched{};

@@ -13,6 +13,7 @@
 #include FT_TRUETYPE_TABLES_H
 
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -81,10 +82,25 @@ struct Match {
   bool fakeItalic = false;
 };
 
+// fontconfig's state, released at exit (it would otherwise show as leaked); lookups that
+// come later, from threads still running at exit, find nothing.
+std::mutex fontconfigLock;
+bool fontconfigFinished = false;
+
+void FinishFontconfig() {
+  std::lock_guard<std::mutex> guard(fontconfigLock);
+  fontconfigFinished = true;
+  FcFini();
+}
+
 bool FindFile(const LOGFONT& lf, Match* match) {
-  static std::mutex lock;
-  std::lock_guard<std::mutex> guard(lock);
-  if (!FcInit()) return false;
+  std::lock_guard<std::mutex> guard(fontconfigLock);
+  static const bool initialised = [] {
+    if (!FcInit()) return false;
+    std::atexit(FinishFontconfig);
+    return true;
+  }();
+  if (!initialised || fontconfigFinished) return false;
   FcPattern* pattern = FcPatternCreate();
   const std::string family = FamilyFor(lf);
   FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
@@ -272,8 +288,9 @@ FontFace* TrueTypeFace(const LOGFONT& lf) {
   if (!FindFile(lf, &match)) return nullptr;
   // Realised faces live for the process, shared by every font of the same description.
   using Key = std::tuple<std::string, int, LONG, LONG, bool, bool, bool>;
+  // Never destroyed: threads may still draw while the process exits.
   static std::mutex lock;
-  static std::map<Key, std::unique_ptr<TrueType>> faces;
+  static auto* faces = new std::map<Key, std::unique_ptr<TrueType>>;
   const Key key{match.file,
                 match.index,
                 lf.lfHeight,
@@ -282,11 +299,11 @@ FontFace* TrueTypeFace(const LOGFONT& lf) {
                 match.fakeItalic,
                 lf.lfQuality == NONANTIALIASED_QUALITY};
   std::lock_guard<std::mutex> guard(lock);
-  auto it = faces.find(key);
-  if (it == faces.end()) {
+  auto it = faces->find(key);
+  if (it == faces->end()) {
     auto face = std::make_unique<TrueType>(match, lf);
     if (!face->Valid()) return nullptr;
-    it = faces.emplace(key, std::move(face)).first;
+    it = faces->emplace(key, std::move(face)).first;
   }
   return it->second.get();
 }

@@ -43,12 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ClipCase{"source above its top", 0, 0, 4, 3, 0, -2, {"0000", "0000", "RRRR"}},
                     ClipCase{
                         "destination past the end", 3, 2, 5, 5, 0, 0, {"0000", "0000", "000R"}}),
-    [](const auto& info) {
-      std::string n = info.param.name;
-      for (char& ch : n)
-        if (ch == ' ') ch = '_';
-      return n;
-    });
+    CaseName());
 
 TEST(BitBlt, ScrollsUpWithinOneBitmap) {
   Dib dib(6, 5);

@@ -86,6 +86,26 @@ inline void DrawF(const Dib& dib, int left = 0, int top = 0) {
     for (int x = 0; x < 6; ++x) dib.At(left + x, top + y) = kF[y][x] == 'R' ? kRed : kBlue;
 }
 
+// A memory context with a font selected, for measuring.
+struct FontContext {
+  explicit FontContext(HGDIOBJ font) : dc(CreateCompatibleDC(nullptr)) { SelectObject(dc, font); }
+  ~FontContext() { DeleteDC(dc); }
+  FontContext(const FontContext&) = delete;
+  FontContext& operator=(const FontContext&) = delete;
+  HDC dc;
+};
+
+// Test names from a case's `name`, spaces as underscores.
+struct CaseName {
+  template <typename Info>
+  std::string operator()(const Info& info) const {
+    std::string n = info.param.name;
+    for (char& ch : n)
+      if (ch == ' ') ch = '_';
+    return n;
+  }
+};
+
 inline std::vector<std::string> RB(const Dib& dib) {
   return dib.Picture({{kRed, 'R'}, {kBlue, 'B'}, {0, '0'}});
 }

@@ -83,12 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                     2,
                     1,
                     {0x552B00, 0x002B55}}),
-    [](const auto& info) {
-      std::string n = info.param.name;
-      for (char& ch : n)
-        if (ch == ' ') ch = '_';
-      return n;
-    });
+    CaseName());
 
 TEST(StretchBlt, HalftoneOnEightBitsAveragesColoursAndMatchesTheTable) {
   Dib source(2, 1, 8), target(1, 1, 8);

@@ -39,7 +39,9 @@ TEST(Surface, ContextsMapOriginClipAndRecordDamage) {
   SetSurfaceDCGeometry(dc, POINT{0, 0}, RECT{0, 0, 2, 2});
   ASSERT_TRUE(PatBlt(dc, 0, 0, 10, 10, BLACKNESS));
   EXPECT_EQ(TakeDamage(surface), (RECT{0, 0, 2, 2}));
-  EXPECT_EQ(SelectObject(dc, CreateCompatibleBitmap(dc, 1, 1)), nullptr);
+  HBITMAP bitmap = CreateCompatibleBitmap(dc, 1, 1);
+  EXPECT_EQ(SelectObject(dc, bitmap), nullptr);
+  DeleteObject(bitmap);
   EXPECT_EQ(GetDeviceCaps(dc, BITSPIXEL), 32);
   DeleteDC(dc);
   DeleteObject(surface);

@@ -75,8 +75,8 @@ INSTANTIATE_TEST_SUITE_P(Glyphs, FixedFont,
                                          GlyphCase{u'\uFF71', "unifont_jp.hex"}));  // ｱ
 
 TEST(FixedFont, WideGlyphsAdvanceSixteen) {
-  HDC dc = CreateCompatibleDC(nullptr);
-  SelectObject(dc, GetStockObject(OEM_FIXED_FONT));
+  FontContext context(GetStockObject(OEM_FIXED_FONT));
+  HDC dc = context.dc;
   INT widths[2];
   ASSERT_TRUE(GetCharWidth32(dc, u'A', u'A', &widths[0]));
   ASSERT_TRUE(GetCharWidth32(dc, 0x3042, 0x3042, &widths[1]));
@@ -84,12 +84,11 @@ TEST(FixedFont, WideGlyphsAdvanceSixteen) {
   EXPECT_EQ(widths[1], 16);
   ABC abc;
   EXPECT_FALSE(GetCharABCWidths(dc, u'A', u'A', &abc));  // a bitmap font
-  DeleteDC(dc);
 }
 
 TEST(FixedFont, MetricsAreThoseOfAnEightBySixteenCell) {
-  HDC dc = CreateCompatibleDC(nullptr);
-  SelectObject(dc, GetStockObject(OEM_FIXED_FONT));
+  FontContext context(GetStockObject(OEM_FIXED_FONT));
+  HDC dc = context.dc;
   TEXTMETRIC tm;
   ASSERT_TRUE(GetTextMetrics(dc, &tm));
   EXPECT_EQ(tm.tmHeight, 16);
@@ -97,7 +96,6 @@ TEST(FixedFont, MetricsAreThoseOfAnEightBySixteenCell) {
   EXPECT_EQ(tm.tmAveCharWidth, 8);
   EXPECT_EQ(tm.tmMaxCharWidth, 16);
   EXPECT_EQ(tm.tmPitchAndFamily & 1, 0);  // fixed pitch
-  DeleteDC(dc);
 }
 
 TEST(TextOut, OpaqueFillsTheCellsAndTransparentKeepsTheBackground) {
@@ -251,17 +249,16 @@ TEST(DrawText, UnderlinesThePrefixedCharacter) {
 
 TEST(DrawText, EndEllipsisShortensWhatDoesNotFit) {
   if (!HaveUnifont()) GTEST_SKIP() << "no unifont";
-  HDC dc = CreateCompatibleDC(nullptr);
-  SelectObject(dc, GetStockObject(OEM_FIXED_FONT));
+  FontContext context(GetStockObject(OEM_FIXED_FONT));
+  HDC dc = context.dc;
   RECT r{0, 0, 60, 16};
   DrawText(dc, u"abcdefghij", -1, &r, DT_CALCRECT | DT_SINGLELINE | DT_END_ELLIPSIS);
   EXPECT_EQ(r.right, 56);  // "abcd..." = 7 cells
-  DeleteDC(dc);
 }
 
 TEST(DefaultGuiFont, IsProportionalOrFallsBackToTheFixedFont) {
-  HDC dc = CreateCompatibleDC(nullptr);
-  SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
+  FontContext context(GetStockObject(DEFAULT_GUI_FONT));
+  HDC dc = context.dc;
   TEXTMETRIC tm;
   ASSERT_TRUE(GetTextMetrics(dc, &tm));
   EXPECT_GE(tm.tmHeight, 12);
@@ -269,7 +266,6 @@ TEST(DefaultGuiFont, IsProportionalOrFallsBackToTheFixedFont) {
   SIZE size;
   ASSERT_TRUE(GetTextExtentPoint32(dc, u"Start", 5, &size));
   EXPECT_GT(size.cx, 0);
-  DeleteDC(dc);
 }
 
 }  // namespace
