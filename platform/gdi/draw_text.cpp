@@ -116,10 +116,11 @@ using namespace gdi;
 
 int DrawText(HDC dc, const WCHAR* text, int count, RECT* rect, UINT format) {
   if (!dc || !rect || !text) return 0;
+  RECT box = CoordRect(*rect);
   std::u16string all = count < 0 ? std::u16string(text) : std::u16string(text, count);
   FontFace& face = FontOf(dc).Face();
   const int lineHeight = face.Metrics().tmHeight;
-  const int width = rect->right - rect->left;
+  const int width = box.right - box.left;
   if (format & DT_EXPANDTABS) all = ExpandTabs(all, face);
   std::vector<Line> lines;
   for (const auto& raw : SplitLines(all, format, face, width)) {
@@ -130,26 +131,27 @@ int DrawText(HDC dc, const WCHAR* text, int count, RECT* rect, UINT format) {
   if (format & DT_CALCRECT) {
     int widest = 0;
     for (const Line& l : lines) widest = std::max(widest, Width(face, l.text));
-    rect->right = rect->left + widest;
-    rect->bottom = rect->top + height;
+    box.right = box.left + widest;
+    box.bottom = box.top + height;
+    *rect = box;
     return height;
   }
-  int y = rect->top;
+  int y = box.top;
   if (format & DT_SINGLELINE) {
-    if (format & DT_VCENTER) y = rect->top + (rect->bottom - rect->top - lineHeight) / 2;
-    if (format & DT_BOTTOM) y = rect->bottom - lineHeight;
+    if (format & DT_VCENTER) y = box.top + (box.bottom - box.top - lineHeight) / 2;
+    if (format & DT_BOTTOM) y = box.bottom - lineHeight;
   }
   CanvasLock lock(dc);
   const Canvas c = CanvasOf(dc);
   if (!c.bitmap) return 0;
-  const RECT limit = format & DT_NOCLIP ? c.clip : DeviceRect(c, *rect);
+  const RECT limit = format & DT_NOCLIP ? c.clip : DeviceRect(c, box);
   const bool hidePrefix = format & DT_HIDEPREFIX;
   RECT touched{};
   for (const Line& l : lines) {
     const int w = Width(face, l.text);
-    int x = rect->left;
-    if (format & DT_CENTER) x = rect->left + (width - w) / 2;
-    if (format & DT_RIGHT) x = rect->right - w;
+    int x = box.left;
+    if (format & DT_CENTER) x = box.left + (width - w) / 2;
+    if (format & DT_RIGHT) x = box.right - w;
     const POINT at{x + c.origin.x, y + c.origin.y};
     DrawRun(dc, c, at.x, at.y, l.text.data(), static_cast<int>(l.text.size()), nullptr,
             dc->state.backMode == OPAQUE, limit, &touched);

@@ -49,8 +49,9 @@ AxisTaps BuildTaps(int s0, int sourceStep, std::int64_t S, std::int64_t D, int s
   AxisTaps t;
   t.first = first;
   t.last = last;
-  // A destination pixel covers S / D source pixels: at most ceil(S / D) + 1 of them.
-  t.width = average ? static_cast<int>((S + D - 1) / D) + 1 : 1;
+  // A destination pixel covers S / D source pixels: at most ceil(S / D) + 1 of them, and
+  // no more than the bitmap has.
+  t.width = average ? static_cast<int>(std::min<std::int64_t>((S + D - 1) / D + 1, sourceSize)) : 1;
   const std::size_t n = static_cast<std::size_t>(last - first);
   t.count.assign(n, 0);
   t.source.assign(n * t.width, 0);

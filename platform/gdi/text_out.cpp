@@ -151,6 +151,7 @@ BOOL ExtTextOut(HDC dc, int x, int y, UINT options, const RECT* rect, const WCHA
   if (!dc || (count && !text)) return FALSE;
   // Realised before the lock: the first use of a font reads font files.
   FontFace& face = FontOf(dc).Face();
+  x = Coord(x), y = Coord(y);
   CanvasLock lock(dc);
   const Canvas c = CanvasOf(dc);
   if (!c.bitmap) return FALSE;
@@ -159,7 +160,7 @@ BOOL ExtTextOut(HDC dc, int x, int y, UINT options, const RECT* rect, const WCHA
   RECT touched{};
   RECT limit = c.clip;
   if (rect) {
-    const RECT box = Offset(*rect, c.origin);
+    const RECT box = Offset(CoordRect(*rect), c.origin);
     if (options & ETO_OPAQUE) FillDeviceRect(c, box, dc->state.backColour, c.clip, &touched);
     if (options & ETO_CLIPPED) limit = Intersect(limit, box);
   }

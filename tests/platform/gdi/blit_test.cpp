@@ -237,3 +237,33 @@ TEST(Contexts, SaveAndRestoreKeepAttributes) {
 
 }  // namespace
 }  // namespace gdi_test
+
+namespace gdi_test {
+namespace {
+
+TEST(Limits, ExtremeCoordinatesNeitherOverflowNorDrawOutside) {
+  Dib dib(4, 4);
+  dib.Fill(0x010101);
+  Dib other(4, 4);
+  constexpr int kMax = 2147483647, kMin = -2147483647 - 1;
+  const RECT huge{kMin, kMin, kMax, kMax};
+  EXPECT_TRUE(BitBlt(dib.dc, kMax, kMax, kMax, kMax, other.dc, kMin, kMin, SRCCOPY));
+  EXPECT_TRUE(BitBlt(dib.dc, kMin, 0, kMax, 1, other.dc, kMax, 0, SRCCOPY));
+  EXPECT_TRUE(PatBlt(dib.dc, kMax, kMax, kMin, kMin, DSTINVERT));
+  EXPECT_FALSE(StretchBlt(dib.dc, 0, 0, kMin, 4, other.dc, 0, 0, 4, 4, SRCCOPY));
+  SetStretchBltMode(dib.dc, HALFTONE);
+  EXPECT_TRUE(StretchBlt(dib.dc, kMin, kMax, 2, 2, other.dc, kMax, kMin, 3, 3, SRCCOPY));
+  EXPECT_EQ(SetPixel(dib.dc, kMax, kMax, 0), CLR_INVALID);
+  MoveToEx(dib.dc, kMin, kMin, nullptr);
+  LineTo(dib.dc, kMin + 3, kMin);
+  EXPECT_TRUE(TextOut(dib.dc, kMax, kMax, u"x", 1));
+  EXPECT_TRUE(ExtTextOut(dib.dc, 0, 0, ETO_CLIPPED, &huge, nullptr, 0, nullptr));
+  // Only the PatBlt above reached the bitmap (the whole of it): every pixel inverted once.
+  EXPECT_EQ(dib.At(0, 0), 0xFEFEFEu);
+  EXPECT_EQ(dib.At(3, 3), 0xFEFEFEu);
+  EXPECT_TRUE(FillRect(dib.dc, &huge, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH))));
+  EXPECT_EQ(dib.At(3, 3), 0u);
+}
+
+}  // namespace
+}  // namespace gdi_test
