@@ -117,7 +117,10 @@ bool ReadLayout(const BITMAPINFO* info, DibLayout* l) {
   if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32) return false;
   l->stride = DibStride(l->width, bits);
   if (h.biCompression == BI_BITFIELDS && (bits == 16 || bits == 32)) {
-    std::memcpy(l->masks, TableOf(info), sizeof l->masks);
+    // Version 2 and later headers hold the masks themselves, right after the first 40 bytes.
+    const BYTE* masks = h.biSize >= 52 ? reinterpret_cast<const BYTE*>(info) + 40
+                                       : reinterpret_cast<const BYTE*>(TableOf(info));
+    std::memcpy(l->masks, masks, sizeof l->masks);
   } else if (h.biCompression != BI_RGB) {
     return false;
   } else if (bits == 16) {

@@ -60,6 +60,38 @@ TEST(GetDIBits, WritesBottomUpTwentyFourBitRowsWithPadding) {
   EXPECT_EQ(rows[31], 0x00);
 }
 
+struct RowsOutCase {
+  int height;  // of the request: negative for top-down rows
+  int bitCount;
+  std::vector<BYTE> expected;  // both rows of a 2 x 2 image
+};
+
+class GetDIBitsRows : public testing::TestWithParam<RowsOutCase> {};
+
+TEST_P(GetDIBitsRows, FollowTheRequestedOrderAndDepth) {
+  const RowsOutCase& c = GetParam();
+  Dib image(2, 2);
+  image.At(0, 0) = 0x010203;
+  image.At(1, 0) = 0x040506;
+  image.At(0, 1) = 0x0A0B0C;
+  image.At(1, 1) = 0x0D0E0F;
+  BITMAPINFO info{};
+  info.bmiHeader.biWidth = 2;
+  info.bmiHeader.biHeight = c.height;
+  info.bmiHeader.biBitCount = static_cast<WORD>(c.bitCount);
+  std::vector<BYTE> rows(c.expected.size(), 0xEE);
+  ASSERT_EQ(GetDIBits(image.dc, image.bitmap, 0, 2, rows.data(), &info, DIB_RGB_COLORS), 2);
+  EXPECT_EQ(rows, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GetDIBitsRows,
+    testing::Values(
+        RowsOutCase{2, 32, {0x0C, 0x0B, 0x0A, 0, 0x0F, 0x0E, 0x0D, 0, 3, 2, 1, 0, 6, 5, 4, 0}},
+        RowsOutCase{-2, 32, {3, 2, 1, 0, 6, 5, 4, 0, 0x0C, 0x0B, 0x0A, 0, 0x0F, 0x0E, 0x0D, 0}},
+        RowsOutCase{2, 24, {0x0C, 0x0B, 0x0A, 0x0F, 0x0E, 0x0D, 0, 0, 3, 2, 1, 6, 5, 4, 0, 0}},
+        RowsOutCase{-2, 24, {3, 2, 1, 6, 5, 4, 0, 0, 0x0C, 0x0B, 0x0A, 0x0F, 0x0E, 0x0D, 0, 0}}));
+
 TEST(GetDIBits, AnswersTheHeaderQueryAndCopiesIndices) {
   Dib image(3, 2, 8);
   image.Index(1, 0) = 42;
