@@ -178,6 +178,21 @@ TEST(LineTo, DrawsUpToButNotIncludingTheEnd) {
   DeleteObject(pen);
 }
 
+TEST(LineTo, XorPenLinesUndoThemselves) {
+  Dib dib(6, 5);
+  DrawF(dib);
+  HPEN pen = CreatePen(PS_SOLID, 1, RGB(255, 255, 255));
+  HGDIOBJ old = SelectObject(dib.dc, pen);
+  SetROP2(dib.dc, R2_XORPEN);
+  for (int pass = 0; pass < 2; ++pass) {
+    MoveToEx(dib.dc, 0, 4, nullptr);
+    LineTo(dib.dc, 6, 4);
+    EXPECT_EQ(RB(dib)[4], pass == 0 ? "??????" : kF[4]);  // blue and red turned yellow and cyan
+  }
+  SelectObject(dib.dc, old);
+  DeleteObject(pen);
+}
+
 TEST(Pixels, SetAndGetInColorRefOrder) {
   Dib dib(2, 2);
   EXPECT_EQ(SetPixel(dib.dc, 1, 0, RGB(10, 20, 30)), RGB(10, 20, 30));

@@ -2,6 +2,7 @@
 // metrics, TrueType advances, DrawText.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -116,6 +117,38 @@ TEST(TextOut, OpaqueFillsTheCellsAndTransparentKeepsTheBackground) {
     EXPECT_EQ(dib.At(2, 17), 0x000001u);
   }
 }
+
+struct AlignCase {
+  UINT align;
+  int left, top;  // where the cell box of "ab" (16 x 16) lands for TextOut at (20, 20)
+};
+
+class TextAlign : public testing::TestWithParam<AlignCase> {};
+
+TEST_P(TextAlign, PlacesTheCellBox) {
+  if (!HaveUnifont()) GTEST_SKIP() << "no unifont";
+  const AlignCase& c = GetParam();
+  Dib dib(48, 48);
+  SelectObject(dib.dc, GetStockObject(OEM_FIXED_FONT));
+  SetBkColor(dib.dc, RGB(0, 0, 255));
+  SetTextAlign(dib.dc, c.align);
+  ASSERT_TRUE(TextOut(dib.dc, 20, 20, u"ab", 2));
+  RECT box{48, 48, 0, 0};
+  for (int y = 0; y < 48; ++y)
+    for (int x = 0; x < 48; ++x)
+      if (dib.At(x, y) == 0x0000FF) {
+        box.left = std::min<LONG>(box.left, x), box.top = std::min<LONG>(box.top, y);
+        box.right = std::max<LONG>(box.right, x + 1),
+        box.bottom = std::max<LONG>(box.bottom, y + 1);
+      }
+  EXPECT_EQ(box, (RECT{c.left, c.top, c.left + 16, c.top + 16}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TextAlign,
+                         testing::Values(AlignCase{TA_LEFT | TA_TOP, 20, 20},
+                                         AlignCase{TA_RIGHT | TA_TOP, 4, 20},
+                                         AlignCase{TA_CENTER | TA_BOTTOM, 12, 4},
+                                         AlignCase{TA_LEFT | TA_BASELINE, 20, 6}));
 
 TEST(TextOut, ClipsWithExtTextOutAndFillsItsRectangle) {
   if (!HaveUnifont()) GTEST_SKIP() << "no unifont";
