@@ -119,7 +119,9 @@ void DrawRun(HDC dc, const Canvas& c, int x, int y, const WCHAR* text, int count
     const int at = i;
     const char32_t ch = NextCodePoint(text, count, &i);
     const int advance = face.Advance(ch);
-    if (pen < limit.right && pen + std::max(advance, tm.tmMaxCharWidth) + tm.tmHeight > limit.left)
+    // Glyphs wholly outside the limit are skipped; ink may reach a cell height beyond the pen.
+    if (pen - tm.tmHeight < limit.right &&
+        pen + std::max(advance, tm.tmMaxCharWidth) + tm.tmHeight > limit.left)
       DrawGlyph(b, face.Glyph(ch), pen, y, colour, value, nearest.get(), limit, touched);
     if (dx) {
       for (int k = at; k < i; ++k) pen += dx[k];

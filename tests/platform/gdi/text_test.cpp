@@ -241,6 +241,39 @@ TEST(TrueType, DrawsAntialiasedInkInTheTextColourOnly) {
   DeleteObject(font);
 }
 
+TEST(TrueType, UnderlineAndStrikeOutSpanTheRun) {
+  Dib plain(40, 30), lined(40, 30);
+  for (int underline : {0, 1}) {
+    Dib& dib = underline ? lined : plain;
+    HFONT font =
+        CreateFont(-20, 0, 0, 0, FW_BOLD, 1, underline, underline, DEFAULT_CHARSET,
+                   OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, 0, u"ＭＳ ゴシック");
+    HGDIOBJ old = SelectObject(dib.dc, font);
+    SetTextColor(dib.dc, RGB(255, 255, 255));
+    SetBkMode(dib.dc, TRANSPARENT);
+    ASSERT_TRUE(TextOut(dib.dc, 0, 0, u"..", 2));
+    SelectObject(dib.dc, old);
+    DeleteObject(font);
+  }
+  // Rows that are white across the whole run, in the lined picture only.
+  SIZE size;
+  HFONT font = CreateFont(-20, 0, 0, 0, FW_BOLD, 1, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                          CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, 0, u"ＭＳ ゴシック");
+  FontContext context(font);
+  ASSERT_TRUE(GetTextExtentPoint32(context.dc, u"..", 2, &size));
+  int lines = 0;
+  for (int y = 0; y < 30; ++y) {
+    bool full = true;
+    for (int x = 0; x < size.cx; ++x) full = full && lined.At(x, y) == 0xFFFFFF;
+    bool plainFull = true;
+    for (int x = 0; x < size.cx; ++x) plainFull = plainFull && plain.At(x, y) == 0xFFFFFF;
+    if (full && !plainFull) ++lines;
+  }
+  EXPECT_GE(lines, 2);
+  SelectObject(context.dc, GetStockObject(SYSTEM_FONT));
+  DeleteObject(font);
+}
+
 TEST(DrawText, MeasuresAndAlignsWithPrefixes) {
   if (!HaveUnifont()) GTEST_SKIP() << "no unifont";
   Dib dib(64, 40);
