@@ -288,7 +288,7 @@ TEST(DrawText, MeasuresAndAlignsWithPrefixes) {
   SetTextColor(dib.dc, RGB(255, 255, 255));
   SetBkColor(dib.dc, RGB(0, 0, 255));
   r = RECT{0, 0, 64, 40};
-  EXPECT_EQ(DrawText(dib.dc, u"ab", 2, &r, DT_RIGHT | DT_VCENTER | DT_SINGLELINE), 16);
+  EXPECT_EQ(DrawText(dib.dc, u"ab", 2, &r, DT_RIGHT | DT_VCENTER | DT_SINGLELINE), 12 + 16);
   EXPECT_EQ(dib.At(47, 12), 0u);
   EXPECT_EQ(dib.At(48, 12), 0x0000FFu);
   EXPECT_EQ(dib.At(63, 27), 0x0000FFu);
@@ -311,6 +311,17 @@ TEST(DrawText, UnderlinesThePrefixedCharacter) {
       const bool underline = y == 15 && x >= 8 && x < 16;
       EXPECT_EQ(marked.At(x, y), underline ? 0xFFFFFFu : plain.At(x, y)) << x << "," << y;
     }
+}
+
+TEST(DrawText, WordBreakWrapsBetweenWords) {
+  if (!HaveUnifont()) GTEST_SKIP() << "no unifont";
+  FontContext context(GetStockObject(OEM_FIXED_FONT));
+  RECT r{0, 0, 80, 100};  // ten cells
+  EXPECT_EQ(DrawText(context.dc, u"one two three four", -1, &r, DT_CALCRECT | DT_WORDBREAK), 32);
+  EXPECT_EQ(r.right, 80);   // "three four"
+  r = RECT{0, 0, 24, 100};  // a word longer than a line stays whole
+  EXPECT_EQ(DrawText(context.dc, u"ab abcdefg c", -1, &r, DT_CALCRECT | DT_WORDBREAK), 48);
+  EXPECT_EQ(r.right, 56);
 }
 
 TEST(DrawText, EndEllipsisShortensWhatDoesNotFit) {
