@@ -1,5 +1,6 @@
-// Stretching between bitmaps: nearest pixel (COLORONCOLOR and the AND/OR modes, which on
-// colour bitmaps behave alike here) and area averaging (HALFTONE).
+// Stretching between bitmaps: nearest pixel (COLORONCOLOR; BLACKONWHITE and WHITEONBLACK,
+// which would AND or OR the pixels a shrink drops, take the nearest pixel too) and area
+// averaging (HALFTONE).
 //
 // The exact rule of HALFTONE: along each axis, destination pixel i of D covers the source
 // interval [i * S / D, (i + 1) * S / D) of S pixels. Each source pixel's weight is the
@@ -37,8 +38,8 @@ struct AxisTaps {
 
 // Destination indices whose pixels d0 + step * i fall inside [lo, hi).
 void VisibleIndices(int d0, int step, int extent, int lo, int hi, int* first, int* last) {
-  int a = step > 0 ? lo - d0 : d0 - hi + 1;
-  int b = step > 0 ? hi - d0 : d0 - lo + 1;
+  const int a = step > 0 ? lo - d0 : d0 - hi + 1;
+  const int b = step > 0 ? hi - d0 : d0 - lo + 1;
   *first = std::max(a, 0);
   *last = std::min(b, extent);
   if (*last < *first) *last = *first;
