@@ -99,7 +99,9 @@ LPARAM ClientPoint(Window* w, POINT pt) {
   return MAKELPARAM(pt.x - c.left, pt.y - c.top);
 }
 
-LPARAM ScreenPoint(POINT pt) { return MAKELPARAM(pt.x, pt.y); }
+LPARAM ScreenPoint(POINT pt) {
+  return MAKELPARAM(pt.x, pt.y);
+}
 
 // Which window gets a pointer event, and whether it is a client or non-client event.
 Window* PointerTarget(POINT pt, int* hit) {
@@ -182,9 +184,15 @@ void ForgetWindow(HWND hwnd) {
   if (s.lastClickWindow == hwnd) s.lastClickWindow = nullptr;
 }
 
-HWND& FocusWindow() { return S().focus; }
-HWND& ActiveWindow() { return S().active; }
-HWND& CaptureWindow() { return S().capture; }
+HWND& FocusWindow() {
+  return S().focus;
+}
+HWND& ActiveWindow() {
+  return S().active;
+}
+HWND& CaptureWindow() {
+  return S().capture;
+}
 
 }  // namespace wm
 
