@@ -49,6 +49,7 @@ Surface::Surface(const Connection& connection, SurfaceKind kind, const RECT& out
     hints.flags = USPosition | USSize;
     XSetWMNormalHints(d, window_, &hints);
   }
+  XFlush(d);
 }
 
 Surface::~Surface() {
