@@ -173,13 +173,23 @@ TEST_P(SurfaceTest, WorkAreaIsTheCurrentDesktopsWhenPublished) {
   Display* d = observer_;
   const Window root = DefaultRootWindow(d);
   const long areas[8] = {0, 0, 1280, 1000, 10, 20, 1000, 900};
-  const long current = 1;
   XChangeProperty(d, root, XInternAtom(d, "_NET_WORKAREA", False), XA_CARDINAL, 32, PropModeReplace,
                   reinterpret_cast<const unsigned char*>(areas), 8);
-  XChangeProperty(d, root, XInternAtom(d, "_NET_CURRENT_DESKTOP", False), XA_CARDINAL, 32,
-                  PropModeReplace, reinterpret_cast<const unsigned char*>(&current), 1);
-  XSync(d, False);
-  EXPECT_EQ(backend_->WorkArea(), (RECT{10, 20, 1010, 920}));
+  // A current desktop past the published ones falls back to the first.
+  const struct {
+    long current;
+    RECT workArea;
+  } cases[] = {{1, {10, 20, 1010, 920}},
+               {0, {0, 0, 1280, 1000}},
+               {2, {0, 0, 1280, 1000}},
+               {-1, {0, 0, 1280, 1000}},
+               {0x7FFFFFFF, {0, 0, 1280, 1000}}};
+  for (const auto& c : cases) {
+    XChangeProperty(d, root, XInternAtom(d, "_NET_CURRENT_DESKTOP", False), XA_CARDINAL, 32,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(&c.current), 1);
+    XSync(d, False);
+    EXPECT_EQ(backend_->WorkArea(), c.workArea) << "desktop " << c.current;
+  }
 }
 
 TEST_P(SurfaceTest, ServerHasSharedMemoryAsAsked) {
