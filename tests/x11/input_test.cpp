@@ -76,6 +76,8 @@ const KeyCase kKeyCases[] = {
     {"Home End", {"key 36 down", "key 36 up", "key 35 down", "key 35 up"}},
     {"F5", {"key 116 down", "key 116 up"}},
     {"KP_Add KP_Subtract", {"key 107 down '+'", "key 107 up", "key 109 down '-'", "key 109 up"}},
+    // xdotool reaches KP_7 by pressing Num Lock, which stays on (so this case comes last).
+    {"KP_7", {"key 144 down", "key 103 down '7'", "key 144 up", "key 103 up"}},
 };
 
 TEST_F(InputTest, KeysGiveVirtualKeysAndTypedText) {
