@@ -6,7 +6,11 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "platform/backend/x11/x11.h"
@@ -36,6 +40,22 @@ std::string Property(Display* d, Window window, const char* name) {
 }
 
 // Run on a server with MIT-SHM and on one without, for both ways of presenting.
+// The System V shared memory segments this process created that hold at least `bytes`.
+int OwnSegmentsOfAtLeast(std::size_t bytes) {
+  std::ifstream table("/proc/sysvipc/shm");
+  std::string line;
+  std::getline(table, line);  // the column names
+  int count = 0;
+  while (std::getline(table, line)) {
+    std::istringstream fields(line);
+    long key = 0, id = 0, perms = 0, cpid = 0;
+    std::size_t size = 0;
+    fields >> key >> id >> perms >> size >> cpid;
+    if (cpid == getpid() && size >= bytes) ++count;
+  }
+  return count;
+}
+
 class SurfaceTest : public X11Test, public ::testing::WithParamInterface<bool> {
  protected:
   bool SharedMemory() const override { return GetParam(); }
@@ -195,6 +215,15 @@ TEST_P(SurfaceTest, WorkAreaIsTheCurrentDesktopsWhenPublished) {
 TEST_P(SurfaceTest, ServerHasSharedMemoryAsAsked) {
   int major = 0, minor = 0, event = 0;
   EXPECT_EQ(XQueryExtension(observer_, "MIT-SHM", &major, &event, &minor) == True, GetParam());
+}
+
+TEST_P(SurfaceTest, PixelsGoThroughSharedMemoryWhenTheServerHasIt) {
+  const int before = OwnSegmentsOfAtLeast(300 * 200 * 4);
+  ShowPicture(1, SurfaceKind::kTopLevel, {0, 0, 300, 200}, Picture::Pattern(300, 200, 1));
+  EXPECT_EQ(OwnSegmentsOfAtLeast(300 * 200 * 4) - before, GetParam() ? 1 : 0);
+  backend_->DestroySurface(SurfaceId(1));
+  // The segment goes once the server has detached too.
+  EXPECT_TRUE(Eventually([&] { return OwnSegmentsOfAtLeast(300 * 200 * 4) == before; }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Presenting, SurfaceTest, ::testing::Values(true, false),
