@@ -146,6 +146,26 @@ TEST_P(SurfaceTest, ResizeKeepsTheOverlapAndShowsTheNextPresent) {
   EXPECT_TRUE(ScreenShows(large, {0, 0, 130, 60}, {60, 40}));
 }
 
+TEST_P(SurfaceTest, SizingStepByStepShowsEachPresent) {
+  const Window window =
+      ShowPicture(1, SurfaceKind::kTopLevel, {20, 20, 120, 100}, Picture::Pattern(100, 80, 1));
+  const struct {
+    int width, height;
+  } steps[] = {{60, 50}, {61, 51}, {127, 90}, {129, 130}, {40, 200}};
+  int seed = 2;
+  for (const auto& step : steps) {
+    SCOPED_TRACE(std::to_string(step.width) + " x " + std::to_string(step.height));
+    backend_->MoveSurface(SurfaceId(1), {20, 20, 20 + step.width, 20 + step.height});
+    ASSERT_TRUE(Eventually([&] {
+      const XWindowAttributes a = Attributes(window);
+      return a.width == step.width && a.height == step.height;
+    }));
+    const Picture picture = Picture::Pattern(step.width, step.height, seed++);
+    backend_->Present(SurfaceId(1), picture.View(), {0, 0, step.width, step.height});
+    EXPECT_TRUE(ScreenShows(picture, {0, 0, step.width, step.height}, {20, 20}));
+  }
+}
+
 TEST_P(SurfaceTest, RaisedSurfaceIsInFrontAndUncoveredPixelsComeBack) {
   const Picture below = Picture::Pattern(100, 100, 6);
   const Picture above = Picture::Pattern(100, 100, 7);
