@@ -93,6 +93,19 @@ void PenLine(HDC dc, const Canvas& c, int x0, int y0, int x1, int y1) {
   Touch(c, touched);
 }
 
+// Runs `use` (canvas, device x, device y) on one logical pixel under the canvas lock;
+// CLR_INVALID when the pixel is outside the drawable area.
+template <typename Use>
+COLORREF AtPixel(HDC dc, int x, int y, Use use) {
+  if (!dc) return CLR_INVALID;
+  x = Coord(x), y = Coord(y);
+  CanvasLock lock(dc);
+  const Canvas c = CanvasOf(dc);
+  const RECT r = c.bitmap ? DeviceRect(c, RECT{x, y, x + 1, y + 1}) : RECT{};
+  if (IsEmpty(r)) return CLR_INVALID;
+  return use(c, r.left, r.top);
+}
+
 }  // namespace
 }  // namespace platform::gdi
 
@@ -222,29 +235,20 @@ BOOL LineTo(HDC dc, int x, int y) {
 }
 
 COLORREF SetPixel(HDC dc, int x, int y, COLORREF colour) {
-  if (!dc) return CLR_INVALID;
-  x = Coord(x), y = Coord(y);
-  CanvasLock lock(dc);
-  const Canvas c = CanvasOf(dc);
-  const RECT r = c.bitmap ? DeviceRect(c, RECT{x, y, x + 1, y + 1}) : RECT{};
-  if (IsEmpty(r)) return CLR_INVALID;
-  const std::uint32_t value = PixelValue(*c.bitmap, colour);
-  FillSpan(*c.bitmap, r.top, r.left, r.right, value);
-  Touch(c, r);
-  return ToColorRef(ColourOf(*c.bitmap, value));
+  return AtPixel(dc, x, y, [colour](const Canvas& c, int px, int py) {
+    const std::uint32_t value = PixelValue(*c.bitmap, colour);
+    FillSpan(*c.bitmap, py, px, px + 1, value);
+    Touch(c, RECT{px, py, px + 1, py + 1});
+    return ToColorRef(ColourOf(*c.bitmap, value));
+  });
 }
 
 COLORREF GetPixel(HDC dc, int x, int y) {
-  if (!dc) return CLR_INVALID;
-  x = Coord(x), y = Coord(y);
-  CanvasLock lock(dc);
-  const Canvas c = CanvasOf(dc);
-  const RECT r = c.bitmap ? DeviceRect(c, RECT{x, y, x + 1, y + 1}) : RECT{};
-  if (IsEmpty(r)) return CLR_INVALID;
-  const Bitmap& b = *c.bitmap;
-  const std::uint32_t value =
-      b.bitsPerPixel == 32 ? c.bitmap->Row32(r.top)[r.left] : c.bitmap->Row(r.top)[r.left];
-  return ToColorRef(ColourOf(b, value));
+  return AtPixel(dc, x, y, [](const Canvas& c, int px, int py) {
+    Bitmap& b = *c.bitmap;
+    const std::uint32_t value = b.bitsPerPixel == 32 ? b.Row32(py)[px] : b.Row(py)[px];
+    return ToColorRef(ColourOf(b, value));
+  });
 }
 
 }  // namespace platform
