@@ -13,7 +13,6 @@
 #include FT_TRUETYPE_TABLES_H
 
 #include <cmath>
-#include <cstdlib>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -82,25 +81,12 @@ struct Match {
   bool fakeItalic = false;
 };
 
-// fontconfig's state, released at exit (it would otherwise show as leaked); lookups that
-// come later, from threads still running at exit, find nothing.
-std::mutex fontconfigLock;
-bool fontconfigFinished = false;
-
-void FinishFontconfig() {
-  std::lock_guard<std::mutex> guard(fontconfigLock);
-  fontconfigFinished = true;
-  FcFini();
-}
-
+// fontconfig is used under one lock. Its configuration stays for the life of the process
+// (leak checkers are told so in tests/lsan.supp): threads may still draw while it exits.
 bool FindFile(const LOGFONT& lf, Match* match) {
-  std::lock_guard<std::mutex> guard(fontconfigLock);
-  static const bool initialised = [] {
-    if (!FcInit()) return false;
-    std::atexit(FinishFontconfig);
-    return true;
-  }();
-  if (!initialised || fontconfigFinished) return false;
+  static std::mutex lock;
+  std::lock_guard<std::mutex> guard(lock);
+  if (!FcInit()) return false;
   FcPattern* pattern = FcPatternCreate();
   const std::string family = FamilyFor(lf);
   FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
