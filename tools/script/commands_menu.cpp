@@ -1,0 +1,116 @@
+// Menu commands: menubar, start, stop, exit and menu-pick.
+#include <string_view>
+
+#include "platform/window/inspect.h"
+#include "platform/window/window.h"
+#include "tools/script/command.h"
+#include "tools/script/inject.h"
+#include "tools/script/menus.h"
+#include "tools/script/settle.h"
+#include "tools/script/windows.h"
+
+namespace {
+
+using platform::inspect::MenuItemInfo;
+using platform::input::Button;
+
+const MenuItemInfo* FindItem(const std::vector<MenuItemInfo>& items, std::string_view label) {
+  for (const MenuItemInfo& item : items) {
+    if (!item.separator && MenuItemLabel(item.text) == label) return &item;
+  }
+  return nullptr;
+}
+
+Outcome ChooseFromMenuBar(platform::HWND window, std::string_view label) {
+  const auto items = platform::inspect::MenuBarItems(window);
+  const MenuItemInfo* item = FindItem(items, label);
+  if (item == nullptr) return Wrong("no menu bar item " + std::string(label));
+  Click(Centre(item->rect), Button::kLeft, false, {});
+  return Done();
+}
+
+Outcome ChooseOnMain(std::string_view label) {
+  Args args{"main"};
+  std::size_t next = 0;
+  platform::HWND window;
+  std::string error;
+  if (!NameWindow(args, &next, &window, &error)) return Wrong(error);
+  return ChooseFromMenuBar(window, label);
+}
+
+// menubar WINDOW ITEM
+Outcome MenuBarCommand(const RunnerOptions&, const Args& args) {
+  std::size_t next = 0;
+  platform::HWND window;
+  std::string error;
+  if (!NameWindow(args, &next, &window, &error)) return Wrong(error);
+  if (next + 1 != args.size()) return Wrong("menubar needs WINDOW ITEM");
+  return ChooseFromMenuBar(window, args[next]);
+}
+
+Outcome StartCommand(const RunnerOptions&, const Args&) { return ChooseOnMain("Start"); }
+Outcome StopCommand(const RunnerOptions&, const Args&) { return ChooseOnMain("Stop"); }
+Outcome ExitCommand(const RunnerOptions&, const Args&) { return ChooseOnMain("Exit"); }
+
+std::vector<std::string> SplitPath(const std::string& path) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    std::size_t slash = path.find('/', start);
+    if (slash == std::string::npos) slash = path.size();
+    parts.push_back(path.substr(start, slash - start));
+    start = slash + 1;
+  }
+  return parts;
+}
+
+void CloseMenus() {
+  while (!platform::inspect::OpenPopupMenus().empty()) {
+    const std::size_t open = platform::inspect::OpenPopupMenus().size();
+    TapKey(platform::VK_ESCAPE, u"\x1b", {});
+    Settle(1000);
+    if (platform::inspect::OpenPopupMenus().size() >= open) return;
+  }
+}
+
+// Opens menu level `level` (already open) down the path and chooses the last part.
+Outcome Walk(const std::vector<std::string>& parts, int timeoutMs) {
+  for (std::size_t level = 0; level < parts.size(); ++level) {
+    Settle(timeoutMs);
+    const auto menus = platform::inspect::OpenPopupMenus();
+    if (menus.size() <= level) return Failed("no popup menu opened for " + parts[level]);
+    const MenuItemInfo* item = FindItem(menus[level], parts[level]);
+    if (item == nullptr) return Wrong("no menu item " + parts[level]);
+    if (item->greyed) return Failed("menu item " + parts[level] + " is greyed");
+    Click(Centre(item->rect), Button::kLeft, false, {});
+  }
+  return Done();
+}
+
+// menu-pick WINDOW PATH [middle] [ctrl]
+Outcome MenuPickCommand(const RunnerOptions& options, const Args& args) {
+  std::size_t next = 0;
+  platform::HWND window;
+  std::string error;
+  if (!NameWindow(args, &next, &window, &error)) return Wrong(error);
+  if (next >= args.size()) return Wrong("menu-pick needs a PATH");
+  const std::string path = args[next];
+  const bool middle = HasFlag(args, next + 1, "middle");
+  const Modifiers mods{HasFlag(args, next + 1, "ctrl"), false};
+  platform::inspect::WindowInfo info;
+  platform::inspect::Describe(window, &info);
+  Click(Centre(info.client), middle ? Button::kMiddle : Button::kRight, false, mods);
+  Outcome outcome = Walk(SplitPath(path), options.timeoutMs);
+  if (outcome.status != 0) CloseMenus();
+  return outcome;
+}
+
+}  // namespace
+
+void AddMenuCommands(CommandTable* table) {
+  table->push_back({"menubar", MenuBarCommand});
+  table->push_back({"start", StartCommand});
+  table->push_back({"stop", StopCommand});
+  table->push_back({"exit", ExitCommand});
+  table->push_back({"menu-pick", MenuPickCommand});
+}
