@@ -87,7 +87,23 @@ Outcome Walk(const std::vector<std::string>& parts, int timeoutMs) {
   return Done();
 }
 
-// menu-pick WINDOW PATH [middle] [ctrl]
+// Where menu-pick clicks: the client centre, or client (X, Y) after `at X Y`.
+bool MenuPoint(platform::HWND window, const Args& args, std::size_t from, platform::POINT* at) {
+  platform::inspect::WindowInfo info;
+  platform::inspect::Describe(window, &info);
+  *at = Centre(info.client);
+  for (std::size_t i = from; i < args.size(); ++i) {
+    if (args[i] != "at") continue;
+    int x = 0, y = 0;
+    if (i + 2 >= args.size() || !ParseInt(args[i + 1], &x) || !ParseInt(args[i + 2], &y)) {
+      return false;
+    }
+    *at = {info.client.left + x, info.client.top + y};
+  }
+  return true;
+}
+
+// menu-pick WINDOW PATH [middle] [ctrl] [at X Y]
 Outcome MenuPickCommand(const RunnerOptions& options, const Args& args) {
   std::size_t next = 0;
   platform::HWND window;
@@ -97,9 +113,9 @@ Outcome MenuPickCommand(const RunnerOptions& options, const Args& args) {
   const std::string path = args[next];
   const bool middle = HasFlag(args, next + 1, "middle");
   const Modifiers mods{HasFlag(args, next + 1, "ctrl"), false};
-  platform::inspect::WindowInfo info;
-  platform::inspect::Describe(window, &info);
-  Click(Centre(info.client), middle ? Button::kMiddle : Button::kRight, false, mods);
+  platform::POINT at;
+  if (!MenuPoint(window, args, next + 1, &at)) return Wrong("menu-pick: at needs X Y");
+  Click(at, middle ? Button::kMiddle : Button::kRight, false, mods);
   Outcome outcome = Walk(SplitPath(path), options.timeoutMs);
   if (outcome.status != 0) CloseMenus();
   return outcome;

@@ -1,0 +1,147 @@
+// Script runners as separate processes: the instance limit across ten live programs with the
+// reuse of freed numbers, and how long Exit takes with an idle and with a stubborn worker.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+// A folder of its own for each test: its scripts, state files and instance locks.
+fs::path FreshFolder(const std::string& name) {
+  const fs::path folder = fs::path(SCENARIO_RUN_FOLDER) / name;
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  return folder;
+}
+
+// Starts `runner` on `script` in `folder`, with the folder as its runtime directory.
+pid_t Spawn(const char* runner, const fs::path& folder, const std::string& name,
+            const std::string& script) {
+  const fs::path path = folder / (name + ".script");
+  std::ofstream(path) << script;
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (chdir(folder.c_str()) != 0) _exit(127);
+    setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
+    execl(runner, runner, "--timeout", "30", path.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  return pid;
+}
+
+int WaitFor(pid_t pid) {
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+void Kill(pid_t pid) {
+  kill(pid, SIGKILL);
+  waitpid(pid, nullptr, 0);
+}
+
+// The instance number a holder wrote into its state file, -1 if it never did.
+int InstanceWritten(const fs::path& file) {
+  const auto deadline = Clock::now() + std::chrono::seconds(30);
+  while (Clock::now() < deadline) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string json = text.str();
+    const std::size_t at = json.find("\"instance\":");
+    if (!json.empty() && json.back() == '\n' && at != std::string::npos) {
+      return std::atoi(json.c_str() + at + 11);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return -1;
+}
+
+// A program that stays up (until killed) after writing its state.
+struct Holder {
+  pid_t pid;
+  int instance;
+};
+
+Holder StartHolder(const fs::path& folder, const std::string& name) {
+  const pid_t pid = Spawn(COUNTING_SCRIPT_RUNNER, folder, name,
+                          "settle\nstate " + name + ".json\nsleep 120000\n");
+  return {pid, InstanceWritten(folder / (name + ".json"))};
+}
+
+TEST(InstanceLimitTest, TenRunTheEleventhIsRefusedAndFreedNumbersAreReused) {
+  const fs::path folder = FreshFolder("instances");
+  std::vector<Holder> holders;
+  for (int i = 0; i < 10; ++i) {
+    holders.push_back(StartHolder(folder, "holder" + std::to_string(i)));
+    ASSERT_EQ(holders.back().instance, i);
+  }
+  const pid_t eleventh = Spawn(COUNTING_SCRIPT_RUNNER, folder, "eleventh",
+                               "settle\n"
+                               "expect-dialog \"Over instance limit!\" GUVKIT\n"
+                               "expect-state mainWindow null\n"
+                               "dialog-ok\n"
+                               "expect-exit 1\n");
+  EXPECT_EQ(WaitFor(eleventh), 0) << "the eleventh instance's script failed";
+
+  // With 0 ended and 1 to 9 running, the next start gets 0; then 0 and 3 ended: 0 again.
+  Kill(holders[0].pid);
+  Holder reuse = StartHolder(folder, "reuse");
+  EXPECT_EQ(reuse.instance, 0);
+  Kill(holders[3].pid);
+  Kill(reuse.pid);
+  Holder second = StartHolder(folder, "second");
+  EXPECT_EQ(second.instance, 0);
+  Holder third = StartHolder(folder, "third");
+  EXPECT_EQ(third.instance, 3);
+  for (std::size_t i = 1; i < holders.size(); ++i) {
+    if (i != 3) Kill(holders[i].pid);
+  }
+  Kill(second.pid);
+  Kill(third.pid);
+}
+
+// Whole runs, from the runner's start to its end; reported, and bounded only generously.
+double RunMs(const char* runner, const std::string& name, const std::string& script, int* status) {
+  const fs::path folder = FreshFolder(name);
+  const auto start = Clock::now();
+  *status = WaitFor(Spawn(runner, folder, name, script));
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+TEST(ExitTimingTest, IdleWorkerEndsAtOnce) {
+  int status = 0;
+  const double ms = RunMs(COUNTING_SCRIPT_RUNNER, "idle_exit", "settle\nexit\nexpect-exit 0\n",
+                          &status);
+  EXPECT_EQ(status, 0);
+  std::printf("start-up, Exit with an idle worker and the end: %.1f ms\n", ms);
+  RecordProperty("idle_exit_ms", std::to_string(ms));
+  EXPECT_LT(ms, 1900.0) << "the exit waited for the 2000 ms bound";
+}
+
+TEST(ExitTimingTest, StubbornWorkerIsLeftAfterTwoSeconds) {
+  int status = 0;
+  const double ms = RunMs(STUBBORN_SCRIPT_RUNNER, "stubborn_exit",
+                          "settle\nstart\nsettle\nexpect-state running 1\nexit\nexpect-exit 0\n",
+                          &status);
+  EXPECT_EQ(status, 0);
+  std::printf("start-up, Exit with a worker that ignores it and the end: %.1f ms\n", ms);
+  RecordProperty("stubborn_exit_ms", std::to_string(ms));
+  EXPECT_GE(ms, 2000.0);
+  EXPECT_LT(ms, 20000.0);
+}
+
+}  // namespace
