@@ -63,10 +63,11 @@ int GuvkitMain() {
   FormatMainClassName(InstanceNo, className);
   if (!RegisterFrameworkClasses(className)) return kExitRefused;
   platform::HMENU menuBar = CreateMainMenuBar();
-  MainWindowHandle = CreateMainWindow(className, menuBar);
+  // The creation handling sets MainWindowHandle before it starts the worker.
+  platform::HWND mainWindow = CreateMainWindow(className, menuBar);
   ShowScreenDepth();
-  platform::DragAcceptFiles(MainWindowHandle, platform::TRUE);
-  platform::UpdateWindow(MainWindowHandle);
+  platform::DragAcceptFiles(mainWindow, platform::TRUE);
+  platform::UpdateWindow(mainWindow);
   CreateTrueTypeFont();
   RunMessageLoop();
   platform::DeleteObject(TrueTypeFont);

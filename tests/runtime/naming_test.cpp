@@ -22,6 +22,8 @@ struct SeparatorCase {
   std::u16string expected;
 };
 
+void PrintTo(const SeparatorCase& c, std::ostream* os) { *os << c.path.size() << " units"; }
+
 class SeparatorTest : public testing::TestWithParam<SeparatorCase> {};
 
 TEST_P(SeparatorTest, EndsInOneSlash) {

@@ -21,6 +21,8 @@ struct SnapCase {
   RECT expected;
 };
 
+void PrintTo(const SnapCase& c, std::ostream* os) { *os << c.what; }
+
 class SnapTest : public testing::TestWithParam<SnapCase> {};
 
 TEST_P(SnapTest, ShiftsTheProposedRectangle) {

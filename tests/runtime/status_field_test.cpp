@@ -13,6 +13,8 @@ struct StatusCase {
   std::string shown;  // what follows the blanks
 };
 
+void PrintTo(const StatusCase& c, std::ostream* os) { *os << c.text.size() << " bytes"; }
+
 class StatusFieldTest : public testing::TestWithParam<StatusCase> {};
 
 TEST_P(StatusFieldTest, CentresAndCuts) {

@@ -36,6 +36,7 @@ pid_t Spawn(const char* runner, const fs::path& folder, const std::string& name,
   if (pid == 0) {
     if (chdir(folder.c_str()) != 0) _exit(127);
     setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
+    setenv("TSAN_OPTIONS", "halt_on_error=1", 0);  // the runner ends with _Exit
     execl(runner, runner, "--timeout", "30", path.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
