@@ -9,7 +9,6 @@
 #include "platform/window/window.h"
 #include "runtime/runtime.h"
 
-
 // CP932 lead bytes: 0x81..0x9F and 0xE0..0xFC.
 bool IsAnsiLeadByte(unsigned char byte) {
   return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);

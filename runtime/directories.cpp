@@ -9,12 +9,12 @@
 
 namespace {
 
-void ReadCurrentDirectory(platform::WCHAR (&wide)[kDirectoryUnits],
-                          char (&ansi)[kDirectoryUnits], bool withSeparator) {
+void ReadCurrentDirectory(platform::WCHAR (&wide)[kDirectoryUnits], char (&ansi)[kDirectoryUnits],
+                          bool withSeparator) {
   if (platform::GetCurrentDirectory(kDirectoryUnits, wide) >= kDirectoryUnits) wide[0] = 0;
   if (withSeparator) EndWithSeparator(wide, kDirectoryUnits);
-  if (platform::WideCharToMultiByte(platform::CP_ACP, 0, wide, -1, ansi, kDirectoryUnits,
-                                    nullptr, nullptr) == 0) {
+  if (platform::WideCharToMultiByte(platform::CP_ACP, 0, wide, -1, ansi, kDirectoryUnits, nullptr,
+                                    nullptr) == 0) {
     ansi[0] = 0;  // a path cut short would be a different path
   }
 }

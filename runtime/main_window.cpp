@@ -18,8 +18,8 @@ constexpr int kClientExtraHeight = 32;  // below the menu bar
 constexpr int kDropHeight = 55;
 
 // Vertical offsets of the drop-in animation; they add up to kDropHeight.
-constexpr int kDropSteps[] = {1,  2,  3,  4,  5,  6, 7, 8, 9, 10, -6, -5, -4, -3,
-                              -2, -1, 1,  2,  3,  4, 5, 6, -3, -2, -1, 1,  2,  3};
+constexpr int kDropSteps[] = {1,  2,  3, 4, 5, 6, 7, 8, 9,  10, -6, -5, -4, -3,
+                              -2, -1, 1, 2, 3, 4, 5, 6, -3, -2, -1, 1,  2,  3};
 constexpr int kDropStepMs = 20;
 constexpr int kDropPauseMs = 500;
 
@@ -32,8 +32,7 @@ void MoveDown(platform::HWND hwnd, int offset) {
   platform::RECT rect;
   platform::GetWindowRect(hwnd, &rect);
   platform::SetWindowPos(hwnd, nullptr, rect.left, rect.top + offset, 0, 0,
-                         platform::SWP_NOSIZE | platform::SWP_NOZORDER |
-                             platform::SWP_SHOWWINDOW);
+                         platform::SWP_NOSIZE | platform::SWP_NOZORDER | platform::SWP_SHOWWINDOW);
 }
 
 void DropIn(platform::HWND hwnd) {

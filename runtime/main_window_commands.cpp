@@ -13,7 +13,9 @@ namespace {
 constexpr int kEnabled = 0;
 constexpr int kGreyed = 3;
 
-bool CtrlHeld() { return platform::GetKeyState(platform::VK_CONTROL) < 0; }
+bool CtrlHeld() {
+  return platform::GetKeyState(platform::VK_CONTROL) < 0;
+}
 
 void PostCommand(platform::HWND hwnd, int id) {
   platform::PostMessage(hwnd, platform::WM_COMMAND, static_cast<platform::WPARAM>(id), 0);

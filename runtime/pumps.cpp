@@ -28,4 +28,6 @@ void PumpMessages() {
   Pump([](platform::MSG*) { return false; });
 }
 
-void PumpWorkerMessages() { Pump(OfferToDialogBoxes); }
+void PumpWorkerMessages() {
+  Pump(OfferToDialogBoxes);
+}

@@ -16,7 +16,9 @@ namespace {
 
 constexpr platform::DWORD kPosterWaitMs = 10;  // the worker wakes the poster when done
 
-bool WorkerTakesRequests() { return ExitState.load() == 0; }
+bool WorkerTakesRequests() {
+  return ExitState.load() == 0;
+}
 
 template <typename Condition>
 void PumpWhile(Condition condition) {
@@ -26,8 +28,12 @@ void PumpWhile(Condition condition) {
   }
 }
 
-bool ChannelBusy() { return RequestChannel.code.load() != 0; }
-bool RequestPending() { return RequestChannel.done.load() == 0; }
+bool ChannelBusy() {
+  return RequestChannel.code.load() != 0;
+}
+bool RequestPending() {
+  return RequestChannel.done.load() == 0;
+}
 
 struct Parameters {
   int index = 0;
@@ -72,13 +78,21 @@ bool PostAndWait(int code, const Parameters& parameters) {
 }  // namespace
 
 int AskCreateImage(int slot, const char* title, int width, int height, int bits) {
-  Parameters p{.index = slot, .title = title, .x = -1, .y = -1, .width = width, .height = height,
-               .zoom = 100, .bits = bits};
+  Parameters p{.index = slot,
+               .title = title,
+               .x = -1,
+               .y = -1,
+               .width = width,
+               .height = height,
+               .zoom = 100,
+               .bits = bits};
   if (!PostAndWait(RequestCreateImage, p)) return kRequestAbandoned;
   return RequestChannel.result.load();
 }
 
-void AskShowImage(int slot) { Place(RequestShowImage, Parameters{.index = slot}, false); }
+void AskShowImage(int slot) {
+  Place(RequestShowImage, Parameters{.index = slot}, false);
+}
 
 int AskLoadImage(int slot, const char* path) {
   if (!PostAndWait(RequestLoadImage, Parameters{.index = slot, .x = 0, .y = 0, .path = path})) {

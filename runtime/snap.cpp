@@ -21,7 +21,9 @@ constexpr int kSnapDistance = 8;  // 0..7 snaps
 std::mutex SnapLock;
 SnapEdgeTable SharedSnapEdges;
 
-bool Near(int a, int b) { return std::abs(a - b) < kSnapDistance; }
+bool Near(int a, int b) {
+  return std::abs(a - b) < kSnapDistance;
+}
 
 void ShiftX(platform::RECT* rect, int dx) {
   rect->left += dx;
@@ -57,8 +59,7 @@ void EnterSnapEdge(SnapEdgeTable* table, const platform::RECT& rect) {
 // is judged on the rectangle as shifted so far (touching counts), so that a window that has
 // just been snapped against an entry's side counts as beside it and gets its top or bottom
 // aligned, and one just stacked below or above gets its left or right aligned.
-void SnapRect(const SnapEdgeTable& table, const platform::RECT& current,
-              platform::RECT* proposed) {
+void SnapRect(const SnapEdgeTable& table, const platform::RECT& current, platform::RECT* proposed) {
   const int L = proposed->left, T = proposed->top, R = proposed->right, B = proposed->bottom;
   platform::RECT& r = *proposed;
   bool snappedX = false, snappedY = false;

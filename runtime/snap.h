@@ -26,5 +26,4 @@ void EnterSnapEdge(SnapEdgeTable* table, const platform::RECT& rect);
 // within 7 pixels, each axis at most once, earlier entries first. Distances are measured from
 // the proposed edges as they came in. `current` (the window before this step) is skipped
 // where the table holds it.
-void SnapRect(const SnapEdgeTable& table, const platform::RECT& current,
-              platform::RECT* proposed);
+void SnapRect(const SnapEdgeTable& table, const platform::RECT& current, platform::RECT* proposed);

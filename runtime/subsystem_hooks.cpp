@@ -12,13 +12,21 @@ void ResetSubsystemTables() {}
 void ResetTextPosition() {}
 
 // Image Window procedure (imagewindow).
-platform::WNDPROC ImageWindowProcedure() { return platform::DefWindowProc; }
+platform::WNDPROC ImageWindowProcedure() {
+  return platform::DefWindowProc;
+}
 // TextWindowProc (textwindow).
-platform::WNDPROC TextWindowProcedure() { return platform::DefWindowProc; }
+platform::WNDPROC TextWindowProcedure() {
+  return platform::DefWindowProc;
+}
 // Input Box procedure (boxes).
-platform::WNDPROC InputBoxProcedure() { return platform::DefWindowProc; }
+platform::WNDPROC InputBoxProcedure() {
+  return platform::DefWindowProc;
+}
 // Button Box procedure (boxes).
-platform::WNDPROC ButtonBoxProcedure() { return platform::DefWindowProc; }
+platform::WNDPROC ButtonBoxProcedure() {
+  return platform::DefWindowProc;
+}
 
 // LineInputWindow = 0 (textwindow).
 void EndLineInput() {}
@@ -26,21 +34,31 @@ void EndLineInput() {}
 void CloseLogs() {}
 
 // LineInputWindow != 0 (textwindow).
-bool LineInputRunning() { return false; }
+bool LineInputRunning() {
+  return false;
+}
 // PointPickingActive != 0 (imaging).
-bool PointPickingRunning() { return false; }
+bool PointPickingRunning() {
+  return false;
+}
 
 // True once Text Windows, Image Windows and the boxes are wired (the commands print and read
 // in a Text Window).
-bool HandCommandsAvailable() { return false; }
+bool HandCommandsAvailable() {
+  return false;
+}
 
 // 1026 Paste, 1027 Image Window, 1028 Text Window, 1044 Input Box, 1045 Window Info,
 // 1051 Button Box (textwindow, imagewindow, boxes).
-void RunHandCommand(int id) { (void)id; }
+void RunHandCommand(int id) {
+  (void)id;
+}
 
 // ImageSlot[i].window for inUse slots, TextWindowSlot[i].window for open ones, then the
 // Input Box and the Button Box windows when open.
-void ListSubsystemWindowsForSnapping(std::vector<platform::HWND>* windows) { (void)windows; }
+void ListSubsystemWindowsForSnapping(std::vector<platform::HWND>* windows) {
+  (void)windows;
+}
 
 // IsDialogMessage(Input Box window, msg), then IsDialogMessage(Button Box window, msg).
 bool OfferToDialogBoxes(platform::MSG* msg) {

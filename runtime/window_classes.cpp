@@ -10,7 +10,8 @@
 namespace {
 
 platform::HBRUSH ButtonFace() {
-  return reinterpret_cast<platform::HBRUSH>(static_cast<std::intptr_t>(platform::COLOR_BTNFACE + 1));
+  return reinterpret_cast<platform::HBRUSH>(
+      static_cast<std::intptr_t>(platform::COLOR_BTNFACE + 1));
 }
 
 platform::HBRUSH Black() {

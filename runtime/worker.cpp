@@ -55,9 +55,13 @@ platform::DWORD WorkerThreadMain(void*) {
 
 }  // namespace
 
-void NoteWorkerRest() { WorkerRests.fetch_add(1); }
+void NoteWorkerRest() {
+  WorkerRests.fetch_add(1);
+}
 
-std::uint64_t WorkerRestCount() { return WorkerRests.load(); }
+std::uint64_t WorkerRestCount() {
+  return WorkerRests.load();
+}
 
 void StartWorkerThread() {
   platform::DWORD id = 0;

@@ -22,7 +22,9 @@ struct SeparatorCase {
   std::u16string expected;
 };
 
-void PrintTo(const SeparatorCase& c, std::ostream* os) { *os << c.path.size() << " units"; }
+void PrintTo(const SeparatorCase& c, std::ostream* os) {
+  *os << c.path.size() << " units";
+}
 
 class SeparatorTest : public testing::TestWithParam<SeparatorCase> {};
 
@@ -36,8 +38,7 @@ TEST_P(SeparatorTest, EndsInOneSlash) {
 INSTANTIATE_TEST_SUITE_P(Cases, SeparatorTest,
                          testing::Values(SeparatorCase{u"/home/user", u"/home/user/"},
                                          SeparatorCase{u"/", u"/"},
-                                         SeparatorCase{u"/tmp/", u"/tmp/"},
-                                         SeparatorCase{u"", u""},
+                                         SeparatorCase{u"/tmp/", u"/tmp/"}, SeparatorCase{u"", u""},
                                          SeparatorCase{u"/" + std::u16string(257, u'x'),
                                                        u"/" + std::u16string(257, u'x') + u"/"},
                                          SeparatorCase{u"/" + std::u16string(258, u'x'), u""}));

@@ -125,8 +125,8 @@ double RunMs(const char* runner, const std::string& name, const std::string& scr
 
 TEST(ExitTimingTest, IdleWorkerEndsAtOnce) {
   int status = 0;
-  const double ms = RunMs(COUNTING_SCRIPT_RUNNER, "idle_exit", "settle\nexit\nexpect-exit 0\n",
-                          &status);
+  const double ms =
+      RunMs(COUNTING_SCRIPT_RUNNER, "idle_exit", "settle\nexit\nexpect-exit 0\n", &status);
   EXPECT_EQ(status, 0);
   std::printf("start-up, Exit with an idle worker and the end: %.1f ms\n", ms);
   RecordProperty("idle_exit_ms", std::to_string(ms));
@@ -135,9 +135,9 @@ TEST(ExitTimingTest, IdleWorkerEndsAtOnce) {
 
 TEST(ExitTimingTest, StubbornWorkerIsLeftAfterTwoSeconds) {
   int status = 0;
-  const double ms = RunMs(STUBBORN_SCRIPT_RUNNER, "stubborn_exit",
-                          "settle\nstart\nsettle\nexpect-state running 1\nexit\nexpect-exit 0\n",
-                          &status);
+  const double ms =
+      RunMs(STUBBORN_SCRIPT_RUNNER, "stubborn_exit",
+            "settle\nstart\nsettle\nexpect-state running 1\nexit\nexpect-exit 0\n", &status);
   EXPECT_EQ(status, 0);
   std::printf("start-up, Exit with a worker that ignores it and the end: %.1f ms\n", ms);
   RecordProperty("stubborn_exit_ms", std::to_string(ms));

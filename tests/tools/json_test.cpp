@@ -33,7 +33,9 @@ struct PathCase {
   const char* plain;  // null: absent
 };
 
-void PrintTo(const PathCase& c, std::ostream* os) { *os << c.path; }
+void PrintTo(const PathCase& c, std::ostream* os) {
+  *os << c.path;
+}
 
 class JsonPathTest : public testing::TestWithParam<PathCase> {};
 

@@ -12,7 +12,9 @@ struct LabelCase {
   std::string label;
 };
 
-void PrintTo(const LabelCase& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const LabelCase& c, std::ostream* os) {
+  *os << c.label;
+}
 
 class LabelTest : public testing::TestWithParam<LabelCase> {};
 
@@ -37,7 +39,9 @@ struct KeyCase {
   std::u16string text;
 };
 
-void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const KeyCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class KeyTest : public testing::TestWithParam<KeyCase> {};
 

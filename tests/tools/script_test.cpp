@@ -15,7 +15,9 @@ struct SplitCase {
   Words words;
 };
 
-void PrintTo(const SplitCase& c, std::ostream* os) { *os << c.line; }
+void PrintTo(const SplitCase& c, std::ostream* os) {
+  *os << c.line;
+}
 
 class SplitTest : public testing::TestWithParam<SplitCase> {};
 

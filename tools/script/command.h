@@ -12,9 +12,15 @@ struct Outcome {
   int status = 0;
   std::string message;
 };
-inline Outcome Done() { return {}; }
-inline Outcome Failed(std::string why) { return {1, std::move(why)}; }
-inline Outcome Wrong(std::string why) { return {2, std::move(why)}; }
+inline Outcome Done() {
+  return {};
+}
+inline Outcome Failed(std::string why) {
+  return {1, std::move(why)};
+}
+inline Outcome Wrong(std::string why) {
+  return {2, std::move(why)};
+}
 
 struct RunnerOptions {
   int screenWidth = 1920;

@@ -24,8 +24,8 @@ Modifiers ModifiersFrom(const Args& args, std::size_t from) {
 }
 
 // Checks that every word from `from` on is one of `allowed`.
-bool OnlyFlags(const Args& args, std::size_t from,
-               std::initializer_list<std::string_view> allowed, std::string* error) {
+bool OnlyFlags(const Args& args, std::size_t from, std::initializer_list<std::string_view> allowed,
+               std::string* error) {
   for (std::size_t i = from; i < args.size(); ++i) {
     bool known = false;
     for (std::string_view flag : allowed) known = known || args[i] == flag;
@@ -97,15 +97,24 @@ Outcome MoveCommand(const RunnerOptions&, const Args& args) {
 bool EdgePoint(const platform::RECT& r, std::string_view edge, platform::POINT* at) {
   const int midX = (r.left + r.right) / 2, midY = (r.top + r.bottom) / 2;
   const int left = r.left + 1, right = r.right - 2, top = r.top + 1, bottom = r.bottom - 2;
-  if (edge == "left") *at = {left, midY};
-  else if (edge == "right") *at = {right, midY};
-  else if (edge == "top") *at = {midX, top};
-  else if (edge == "bottom") *at = {midX, bottom};
-  else if (edge == "topleft") *at = {left, top};
-  else if (edge == "topright") *at = {right, top};
-  else if (edge == "bottomleft") *at = {left, bottom};
-  else if (edge == "bottomright") *at = {right, bottom};
-  else return false;
+  if (edge == "left")
+    *at = {left, midY};
+  else if (edge == "right")
+    *at = {right, midY};
+  else if (edge == "top")
+    *at = {midX, top};
+  else if (edge == "bottom")
+    *at = {midX, bottom};
+  else if (edge == "topleft")
+    *at = {left, top};
+  else if (edge == "topright")
+    *at = {right, top};
+  else if (edge == "bottomleft")
+    *at = {left, bottom};
+  else if (edge == "bottomright")
+    *at = {right, bottom};
+  else
+    return false;
   return true;
 }
 
@@ -138,7 +147,9 @@ Outcome ReleaseCommand(const RunnerOptions&, const Args& args) {
 }
 
 // Activates a window the way a person does: a click on its caption.
-void Activate(platform::HWND window) { Click(CaptionPoint(window), Button::kLeft, false, {}); }
+void Activate(platform::HWND window) {
+  Click(CaptionPoint(window), Button::kLeft, false, {});
+}
 
 // key [ctrl+][shift+]NAME [WINDOW]
 Outcome KeyCommand(const RunnerOptions&, const Args& args) {

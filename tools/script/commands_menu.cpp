@@ -11,8 +11,8 @@
 
 namespace {
 
-using platform::inspect::MenuItemInfo;
 using platform::input::Button;
+using platform::inspect::MenuItemInfo;
 
 const MenuItemInfo* FindItem(const std::vector<MenuItemInfo>& items, std::string_view label) {
   for (const MenuItemInfo& item : items) {
@@ -48,9 +48,15 @@ Outcome MenuBarCommand(const RunnerOptions&, const Args& args) {
   return ChooseFromMenuBar(window, args[next]);
 }
 
-Outcome StartCommand(const RunnerOptions&, const Args&) { return ChooseOnMain("Start"); }
-Outcome StopCommand(const RunnerOptions&, const Args&) { return ChooseOnMain("Stop"); }
-Outcome ExitCommand(const RunnerOptions&, const Args&) { return ChooseOnMain("Exit"); }
+Outcome StartCommand(const RunnerOptions&, const Args&) {
+  return ChooseOnMain("Start");
+}
+Outcome StopCommand(const RunnerOptions&, const Args&) {
+  return ChooseOnMain("Stop");
+}
+Outcome ExitCommand(const RunnerOptions&, const Args&) {
+  return ChooseOnMain("Exit");
+}
 
 std::vector<std::string> SplitPath(const std::string& path) {
   std::vector<std::string> parts;

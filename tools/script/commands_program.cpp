@@ -17,4 +17,6 @@ Outcome ExpectExitCommand(const RunnerOptions& options, const Args& args) {
 
 }  // namespace
 
-void AddProgramCommands(CommandTable* table) { table->push_back({"expect-exit", ExpectExitCommand}); }
+void AddProgramCommands(CommandTable* table) {
+  table->push_back({"expect-exit", ExpectExitCommand});
+}

@@ -10,11 +10,21 @@ void WriteString(const std::string& s, std::string* out) {
   out->push_back('"');
   for (unsigned char c : s) {
     switch (c) {
-      case '"': *out += "\\\""; break;
-      case '\\': *out += "\\\\"; break;
-      case '\n': *out += "\\n"; break;
-      case '\t': *out += "\\t"; break;
-      case '\r': *out += "\\r"; break;
+      case '"':
+        *out += "\\\"";
+        break;
+      case '\\':
+        *out += "\\\\";
+        break;
+      case '\n':
+        *out += "\\n";
+        break;
+      case '\t':
+        *out += "\\t";
+        break;
+      case '\r':
+        *out += "\\r";
+        break;
       default:
         if (c < 0x20) {
           char escaped[8];
@@ -40,7 +50,9 @@ void Json::Set(std::string key, Json value) {
   std::get<Object>(value_).emplace_back(std::move(key), std::move(value));
 }
 
-void Json::Push(Json value) { std::get<Array>(value_).push_back(std::move(value)); }
+void Json::Push(Json value) {
+  std::get<Array>(value_).push_back(std::move(value));
+}
 
 void Json::Write(std::string* out) const {
   if (std::holds_alternative<std::nullptr_t>(value_)) {

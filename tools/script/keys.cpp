@@ -12,15 +12,22 @@ struct NamedKey {
 };
 
 constexpr NamedKey kNamedKeys[] = {
-    {"Enter", platform::VK_RETURN, u'\r'}, {"Esc", platform::VK_ESCAPE, 0x1B},
-    {"Tab", platform::VK_TAB, u'\t'},      {"Backspace", platform::VK_BACK, 0x08},
-    {"Space", platform::VK_SPACE, u' '},   {"Up", platform::VK_UP, 0},
-    {"Down", platform::VK_DOWN, 0},        {"Left", platform::VK_LEFT, 0},
-    {"Right", platform::VK_RIGHT, 0},      {"Add", platform::VK_ADD, u'+'},
+    {"Enter", platform::VK_RETURN, u'\r'},
+    {"Esc", platform::VK_ESCAPE, 0x1B},
+    {"Tab", platform::VK_TAB, u'\t'},
+    {"Backspace", platform::VK_BACK, 0x08},
+    {"Space", platform::VK_SPACE, u' '},
+    {"Up", platform::VK_UP, 0},
+    {"Down", platform::VK_DOWN, 0},
+    {"Left", platform::VK_LEFT, 0},
+    {"Right", platform::VK_RIGHT, 0},
+    {"Add", platform::VK_ADD, u'+'},
     {"Subtract", platform::VK_SUBTRACT, u'-'},
 };
 
-std::u16string Typed(char16_t c) { return c == 0 ? std::u16string() : std::u16string(1, c); }
+std::u16string Typed(char16_t c) {
+  return c == 0 ? std::u16string() : std::u16string(1, c);
+}
 
 }  // namespace
 

@@ -5,8 +5,7 @@
 
 std::string MenuItemLabel(const std::u16string& text) {
   std::u16string label = text.substr(0, text.find(u'\t'));
-  for (std::size_t at = label.find(u"(&"); at != std::u16string::npos;
-       at = label.find(u"(&", at)) {
+  for (std::size_t at = label.find(u"(&"); at != std::u16string::npos; at = label.find(u"(&", at)) {
     if (at + 3 < label.size() && label[at + 3] == u')') {
       label.erase(at, 4);
     } else {

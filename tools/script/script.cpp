@@ -3,15 +3,26 @@
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\r';
+}
 
 bool Unescape(char c, char* out) {
   switch (c) {
-    case 't': *out = '\t'; return true;
-    case 'n': *out = '\n'; return true;
-    case '"': *out = '"'; return true;
-    case '\\': *out = '\\'; return true;
-    default: return false;
+    case 't':
+      *out = '\t';
+      return true;
+    case 'n':
+      *out = '\n';
+      return true;
+    case '"':
+      *out = '"';
+      return true;
+    case '\\':
+      *out = '\\';
+      return true;
+    default:
+      return false;
   }
 }
 

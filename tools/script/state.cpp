@@ -11,9 +11,12 @@ struct StateSection {
 // running, startRequested, stopRequested, exitState, instance | status | mainWindow |
 // windows | menus | ended, exitCode
 constexpr StateSection kSections[] = {
-    {"run control", WriteRunControlState}, {"status", WriteStatusState},
-    {"main window", WriteMainWindowState}, {"windows", WriteWindowsState},
-    {"menus", WriteMenusState},            {"program", WriteProgramState},
+    {"run control", WriteRunControlState},
+    {"status", WriteStatusState},
+    {"main window", WriteMainWindowState},
+    {"windows", WriteWindowsState},
+    {"menus", WriteMenusState},
+    {"program", WriteProgramState},
 };
 
 }  // namespace

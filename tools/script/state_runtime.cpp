@@ -23,7 +23,9 @@ std::string Trimmed(const std::u16string& text) {
   return platform::Utf16ToUtf8(text.substr(first, last - first + 1));
 }
 
-bool DescribeMain(platform::inspect::WindowInfo* info) { return FindMainWindow(info) != nullptr; }
+bool DescribeMain(platform::inspect::WindowInfo* info) {
+  return FindMainWindow(info) != nullptr;
+}
 
 // The instance number is the last character of the Main Window's class, "guvkit_mw%d".
 Json Instance() {

@@ -10,11 +10,13 @@ namespace {
 
 struct WindowName {
   std::string_view name;
-  bool numbered;                    // followed by a number: `text 0`
+  bool numbered;                       // followed by a number: `text 0`
   platform::HWND (*find)(int number);  // null when not there
 };
 
-platform::HWND MainWindow(int) { return FindMainWindow(nullptr); }
+platform::HWND MainWindow(int) {
+  return FindMainWindow(nullptr);
+}
 
 platform::HWND FrontDialog(int) {
   platform::inspect::MessageBoxInfo box;
