@@ -25,14 +25,30 @@ bool Near(int a, int b) {
   return std::abs(a - b) < kSnapDistance;
 }
 
-void ShiftX(platform::RECT* rect, int dx) {
-  rect->left += dx;
-  rect->right += dx;
+enum class Axis { kX, kY };
+
+void Shift(platform::RECT* rect, Axis axis, int d) {
+  if (axis == Axis::kX) {
+    rect->left += d;
+    rect->right += d;
+  } else {
+    rect->top += d;
+    rect->bottom += d;
+  }
 }
 
-void ShiftY(platform::RECT* rect, int dy) {
-  rect->top += dy;
-  rect->bottom += dy;
+// Shifts along `axis` by the first of two edge pairs within reach; true when one was.
+bool SnapPair(Axis axis, int entryEdge, int edge, int otherEntryEdge, int otherEdge,
+              platform::RECT* rect) {
+  if (Near(entryEdge, edge)) {
+    Shift(rect, axis, entryEdge - edge);
+    return true;
+  }
+  if (Near(otherEntryEdge, otherEdge)) {
+    Shift(rect, axis, otherEntryEdge - otherEdge);
+    return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -69,48 +85,14 @@ void SnapRect(const SnapEdgeTable& table, const platform::RECT& current, platfor
     if (platform::RECT{eL, eT, eR, eB} == current) continue;
     const auto overlapX = [&] { return eL <= r.right && eR >= r.left; };
     const auto overlapY = [&] { return eT <= r.bottom && eB >= r.top; };
-    // Side by side.
-    if (!snappedX && overlapY()) {
-      if (Near(eR, L)) {
-        ShiftX(&r, eR - L);
-        snappedX = true;
-      } else if (Near(eL, R)) {
-        ShiftX(&r, eL - R);
-        snappedX = true;
-      }
-    }
-    if (!snappedY) {
-      // Tops or bottoms aligned after a side snap.
-      if (snappedX && overlapX()) {
-        if (Near(eT, T)) {
-          ShiftY(&r, eT - T);
-          snappedY = true;
-        } else if (Near(eB, B)) {
-          ShiftY(&r, eB - B);
-          snappedY = true;
-        }
-      }
-      // Stacked.
-      if (!snappedY && overlapX()) {
-        if (Near(eB, T)) {
-          ShiftY(&r, eB - T);
-          snappedY = true;
-        } else if (Near(eT, B)) {
-          ShiftY(&r, eT - B);
-          snappedY = true;
-        }
-      }
-    }
+    // Side by side: its left edge meets the entry's right edge, or its right the entry's left.
+    if (!snappedX && overlapY()) snappedX = SnapPair(Axis::kX, eR, L, eL, R, &r);
+    // Tops or bottoms aligned after a side snap.
+    if (!snappedY && snappedX && overlapX()) snappedY = SnapPair(Axis::kY, eT, T, eB, B, &r);
+    // Stacked: its top meets the entry's bottom, or its bottom the entry's top.
+    if (!snappedY && overlapX()) snappedY = SnapPair(Axis::kY, eB, T, eT, B, &r);
     // Lefts or rights aligned after a stack snap.
-    if (!snappedX && snappedY && overlapY()) {
-      if (Near(eL, L)) {
-        ShiftX(&r, eL - L);
-        snappedX = true;
-      } else if (Near(eR, R)) {
-        ShiftX(&r, eR - R);
-        snappedX = true;
-      }
-    }
+    if (!snappedX && snappedY && overlapY()) snappedX = SnapPair(Axis::kX, eL, L, eR, R, &r);
   }
 }
 
