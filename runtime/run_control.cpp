@@ -49,6 +49,10 @@ void StopUserProgram() {
 }
 
 void ExitProgram() {
+  // Exit may be asked for again by a message served during the exit wait.
+  static bool exiting = false;
+  if (exiting) return;
+  exiting = true;
   EndLineInput();
   StopRequested = 1;
   ExitState = 1;

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -27,17 +28,20 @@ fs::path FreshFolder(const std::string& name) {
   return folder;
 }
 
-// Starts `runner` on `script` in `folder`, with the folder as its runtime directory.
+// Starts `runner` on `script` in `folder`, with the folder as its runtime directory and its
+// error output in <name>.err there. `timeout` is the runner's --timeout.
 pid_t Spawn(const char* runner, const fs::path& folder, const std::string& name,
-            const std::string& script) {
+            const std::string& script, const char* timeout = "30") {
   const fs::path path = folder / (name + ".script");
   std::ofstream(path) << script;
+  const std::string errors = (folder / (name + ".err")).string();
   const pid_t pid = fork();
   if (pid == 0) {
     if (chdir(folder.c_str()) != 0) _exit(127);
+    if (!std::freopen(errors.c_str(), "w", stderr)) _exit(127);
     setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
     setenv("TSAN_OPTIONS", "halt_on_error=1", 0);  // the runner ends with _Exit
-    execl(runner, runner, "--timeout", "30", path.c_str(), static_cast<char*>(nullptr));
+    execl(runner, runner, "--timeout", timeout, path.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
   return pid;
@@ -144,5 +148,54 @@ TEST(ExitTimingTest, StubbornWorkerIsLeftAfterTwoSeconds) {
   EXPECT_GE(ms, 2000.0);
   EXPECT_LT(ms, 20000.0);
 }
+
+// The runner's exit statuses and its "line N: ..." messages.
+struct StatusCase {
+  const char* what;
+  const char* runner;
+  const char* timeout;
+  const char* script;
+  int status;
+  const char* message;  // the start of its error output
+};
+
+void PrintTo(const StatusCase& c, std::ostream* os) {
+  *os << c.what;
+}
+
+class RunnerStatusTest : public testing::TestWithParam<StatusCase> {};
+
+TEST_P(RunnerStatusTest, EndsWithItsStatusAndSaysWhy) {
+  const StatusCase& c = GetParam();
+  std::string name = std::string("status ") + c.what;
+  std::replace(name.begin(), name.end(), ' ', '_');
+  const fs::path folder = FreshFolder(name);
+  EXPECT_EQ(WaitFor(Spawn(c.runner, folder, "case", c.script, c.timeout)), c.status);
+  std::ifstream in(folder / "case.err");
+  std::stringstream errors;
+  errors << in.rdbuf();
+  EXPECT_EQ(errors.str().substr(0, std::string(c.message).size()), c.message) << errors.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RunnerStatusTest,
+    testing::Values(
+        StatusCase{"all lines ran", COUNTING_SCRIPT_RUNNER, "30", "settle\nstart\nsettle\n", 0, ""},
+        StatusCase{"unknown command", COUNTING_SCRIPT_RUNNER, "30", "settle\n\nfrobnicate\n", 2,
+                   "line 3: unknown command frobnicate"},
+        StatusCase{"bad quoting", COUNTING_SCRIPT_RUNNER, "30", "type \"open\n", 2,
+                   "line 1: unterminated quoted argument"},
+        StatusCase{"unknown window", COUNTING_SCRIPT_RUNNER, "30", "settle\nclick nowhere 1 1\n", 2,
+                   "line 2: unknown window name: nowhere"},
+        StatusCase{"bad argument", COUNTING_SCRIPT_RUNNER, "30", "settle\nsleep soon\n", 2,
+                   "line 2: sleep needs MS"},
+        StatusCase{"failed expectation", COUNTING_SCRIPT_RUNNER, "30",
+                   "settle\nexpect-state running 1\nstart\n", 1, "line 2: running is 0, not 1"},
+        StatusCase{"no message box", COUNTING_SCRIPT_RUNNER, "30", "settle\ndialog-ok\n", 2,
+                   "line 2: window not found: dialog"},
+        StatusCase{"wrong exit code", COUNTING_SCRIPT_RUNNER, "30", "settle\nexit\nexpect-exit 3\n",
+                   1, "line 3: the program ended with 0"},
+        StatusCase{"settle timed out", CHATTY_SCRIPT_RUNNER, "0.05", "settle\nstart\nsettle\n", 1,
+                   "line 3: settle timed out"}));
 
 }  // namespace
