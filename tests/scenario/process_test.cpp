@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "line 2: window not found: dialog"},
         StatusCase{"wrong exit code", COUNTING_SCRIPT_RUNNER, "30", "settle\nexit\nexpect-exit 3\n",
                    1, "line 3: the program ended with 0"},
-        StatusCase{"settle timed out", CHATTY_SCRIPT_RUNNER, "0.05", "settle\nstart\nsettle\n", 1,
+        StatusCase{"settle timed out", BUSY_SCRIPT_RUNNER, "2", "settle\nstart\nsettle\n", 1,
                    "line 3: settle timed out"}));
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The script loop and the end of the program.
 #include "tools/script/runner.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/window/inspect.h"
@@ -8,6 +9,10 @@
 #include "tools/script/inject.h"
 #include "tools/script/program.h"
 #include "tools/script/settle.h"
+
+namespace {
+constexpr int kBriefSettleMs = 2000;
+}
 
 bool CheckCommands(const std::vector<ScriptLine>& lines, std::string* error) {
   for (const ScriptLine& line : lines) {
@@ -34,10 +39,13 @@ int RunScript(const std::vector<ScriptLine>& lines, const RunnerOptions& options
 
 int EndProgram(const RunnerOptions& options) {
   if (ProgramEnded()) return 0;
-  Settle(options.timeoutMs);
+  // Let the last lines' input arrive (a popup menu opening) without waiting long for a worker
+  // that does not rest.
+  const int brief = std::min(options.timeoutMs, kBriefSettleMs);
+  Settle(brief);
   for (int tries = 0; !platform::inspect::OpenPopupMenus().empty() && tries < 8; ++tries) {
     TapKey(platform::VK_ESCAPE, u"\x1b", {});
-    Settle(options.timeoutMs);
+    Settle(brief);
   }
   const Command* exit = FindCommand("exit");
   if (exit->run(options, {}).status != 0) {
