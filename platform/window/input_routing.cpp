@@ -99,7 +99,9 @@ LPARAM ClientPoint(Window* w, POINT pt) {
   return MAKELPARAM(pt.x - c.left, pt.y - c.top);
 }
 
-LPARAM ScreenPoint(POINT pt) { return MAKELPARAM(pt.x, pt.y); }
+LPARAM ScreenPoint(POINT pt) {
+  return MAKELPARAM(pt.x, pt.y);
+}
 
 // Which window gets a pointer event, and whether it is a client or non-client event.
 Window* PointerTarget(POINT pt, int* hit) {
@@ -182,9 +184,15 @@ void ForgetWindow(HWND hwnd) {
   if (s.lastClickWindow == hwnd) s.lastClickWindow = nullptr;
 }
 
-HWND& FocusWindow() { return S().focus; }
-HWND& ActiveWindow() { return S().active; }
-HWND& CaptureWindow() { return S().capture; }
+HWND& FocusWindow() {
+  return S().focus;
+}
+HWND& ActiveWindow() {
+  return S().active;
+}
+HWND& CaptureWindow() {
+  return S().capture;
+}
 
 }  // namespace wm
 
@@ -245,7 +253,9 @@ void KeyChanged(int vk, bool down, const std::u16string& text) {
   std::lock_guard<std::recursive_mutex> lock(WindowLock());
   if (vk == 0) vk = kPacketKey;
   SetKey(vk, down);
-  Window* w = Find(S().focus);
+  // A window holding the capture (a menu, a drag) hears the keys too, so that Esc ends it.
+  Window* w = Find(S().capture);
+  if (!w) w = Find(S().focus);
   if (!w) w = Find(S().active);
   if (!w || !IsEnabledChain(w)) return;
   LPARAM lParam = down ? 1 : static_cast<LPARAM>(0xC0000001u);
