@@ -7,6 +7,7 @@
 // (SetCapture) takes precedence and turns everything into client messages.
 #include <cstdlib>
 
+#include "platform/controls/controls.h"
 #include "platform/system/system.h"
 #include "platform/window/input.h"
 #include "platform/window/window_state.h"
@@ -61,11 +62,16 @@ bool IsEnabledChain(Window* w) {
   return true;
 }
 
+// Static text lets the pointer through to its parent unless it asks to be told (SS_NOTIFY).
+bool IsTransparent(const Window* w) {
+  return w->cls->name == u"STATIC" && !(w->style & SS_NOTIFY);
+}
+
 // The deepest visible child under `pt`, or the window itself.
 Window* ChildAt(Window* w, POINT pt) {
   for (HWND c : w->children) {
     Window* child = Find(c);
-    if (!child || !child->visible || child->destroying) continue;
+    if (!child || !child->visible || child->destroying || IsTransparent(child)) continue;
     if (Contains(ScreenRect(child), pt)) return ChildAt(child, pt);
   }
   return w;
