@@ -26,7 +26,7 @@ struct WorkerRests {
 
 struct Snapshot {
   bool quiet = false;  // queues empty, UI thread waiting
-  bool workerGone = true;
+  bool workerGone = false;
   WorkerRests worker;
 };
 
@@ -38,13 +38,13 @@ Snapshot Look() {
   for (const auto& queue : platform::inspect::Queues()) {
     if (queue.thread == ui) uiWaiting = queue.waiting;
     if (queue.thread == worker) {
-      s.workerGone = false;
       s.worker.platform = queue.rests;
       s.worker.waiting = queue.waiting;
     }
   }
   s.worker.runtime = WorkerRestCount();
-  if (worker == 0 || ExitState.load() == 2) s.workerGone = true;
+  // A worker that has just started may have no queue yet; it counts all the same.
+  s.workerGone = worker == 0 || ExitState.load() == 2;
   s.quiet = platform::inspect::AllQueuesEmpty() && (uiWaiting || ProgramEnded());
   return s;
 }
