@@ -4,6 +4,7 @@
 #include <atomic>
 
 #include "platform/backend/headless/headless.h"
+#include "platform/gdi/surface.h"
 
 namespace platform {
 namespace {
@@ -16,16 +17,25 @@ void InstallBackend(std::unique_ptr<Backend> backend) {
   // Kept for the life of the process: windows of any thread may still call it during exit.
   Backend* expected = nullptr;
   Backend* fresh = backend.release();
-  if (!installed.compare_exchange_strong(expected, fresh)) delete fresh;
+  if (!installed.compare_exchange_strong(expected, fresh)) {
+    delete fresh;
+    return;
+  }
+  SIZE screen = fresh->ScreenSize();
+  SetScreenSize(screen.cx, screen.cy);
 }
 
-void InstallDefaultBackend() { InstallBackend(CreateHeadlessBackend()); }
+void InstallDefaultBackend() {
+  InstallBackend(CreateHeadlessBackend());
+}
 
 Backend& CurrentBackend() {
   if (!installed.load()) InstallDefaultBackend();
   return *installed.load();
 }
 
-bool HasBackend() { return installed.load() != nullptr; }
+bool HasBackend() {
+  return installed.load() != nullptr;
+}
 
 }  // namespace platform

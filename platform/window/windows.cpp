@@ -111,6 +111,16 @@ void Unlink(Window* w) {
   ForgetWindow(w->handle);
 }
 
+// Frees a window's records and system objects; no messages.
+void Release(const std::shared_ptr<Window>& w) {
+  if (w->ownDC) DeleteDC(w->ownDC);
+  if (w->surface) {
+    CurrentBackend().DestroySurface(w->handle);
+    DeleteObject(w->surface);
+    WithdrawClass(w->cls->name);
+  }
+}
+
 void DestroyTree(HWND hwnd) {
   SendMessage(hwnd, WM_DESTROY, 0, 0);
   std::vector<HWND> children;
@@ -134,12 +144,15 @@ void DestroyTree(HWND hwnd) {
     Unlink(keep.get());
     AllWindows().erase(reinterpret_cast<std::uintptr_t>(hwnd));
   }
-  if (keep->ownDC) DeleteDC(keep->ownDC);
-  if (keep->surface) {
-    CurrentBackend().DestroySurface(hwnd);
-    DeleteObject(keep->surface);
-    WithdrawClass(keep->cls->name);
-  }
+  Release(keep);
+}
+
+// Copies as much as fits with its terminator; returns the units copied.
+int CopyText(const std::u16string& text, WCHAR* buffer, int maxCount) {
+  int n = std::min<int>(static_cast<int>(text.size()), maxCount - 1);
+  std::copy_n(text.data(), n, buffer);
+  buffer[n] = 0;
+  return n;
 }
 
 HWND ActivateNext(HWND gone) {
@@ -151,15 +164,31 @@ HWND ActivateNext(HWND gone) {
   }
   for (HWND h : ZOrder()) {
     Window* w = Find(h);
-    if (h != gone && w && w->visible && !w->destroying && !(w->exStyle & WS_EX_TOPMOST))
-      return h;
+    if (h != gone && w && w->visible && !w->destroying && !(w->exStyle & WS_EX_TOPMOST)) return h;
   }
   return nullptr;
 }
 
-Window* Checked(HWND hwnd) { return Find(hwnd); }
-
 }  // namespace
+
+void ReleaseThreadWindows(DWORD thread) {
+  std::vector<std::shared_ptr<Window>> gone;
+  {
+    std::lock_guard<std::recursive_mutex> lock(WindowLock());
+    for (auto& [id, w] : AllWindows())
+      if (w->thread == thread) gone.push_back(w);
+    for (auto& w : gone) {
+      w->destroying = true;
+      Unlink(w.get());
+      AllWindows().erase(reinterpret_cast<std::uintptr_t>(w->handle));
+    }
+  }
+  for (auto& w : gone) {
+    if (!(w->style & WS_CHILD)) CurrentBackend().ShowSurface(w->handle, false);
+    Release(w);
+  }
+}
+
 }  // namespace wm
 
 using namespace wm;
@@ -185,10 +214,12 @@ BOOL UnregisterClass(const WCHAR* className, HINSTANCE) {
   return Classes().erase(className) ? TRUE : FALSE;
 }
 
-HCURSOR LoadCursor(HINSTANCE, HCURSOR name) { return name; }
+HCURSOR LoadCursor(HINSTANCE, HCURSOR name) {
+  return name;
+}
 
-HWND CreateWindowEx(DWORD exStyle, const WCHAR* className, const WCHAR* windowName,
-                    DWORD style, int x, int y, int width, int height, HWND parent, HMENU menu,
+HWND CreateWindowEx(DWORD exStyle, const WCHAR* className, const WCHAR* windowName, DWORD style,
+                    int x, int y, int width, int height, HWND parent, HMENU menu,
                     HINSTANCE instance, void* param) {
   EnsureSystemClasses();
   if (!HasBackend()) InstallDefaultBackend();
@@ -305,9 +336,9 @@ BOOL IsWindowVisible(HWND hwnd) {
 }
 
 BOOL ShowWindow(HWND hwnd, int cmd) {
-  return SetWindowPos(hwnd, nullptr, 0, 0, 0, 0,
-                      SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER |
-                          (cmd == SW_HIDE ? SWP_HIDEWINDOW : SWP_SHOWWINDOW));
+  return SetWindowPos(
+      hwnd, nullptr, 0, 0, 0, 0,
+      SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | (cmd == SW_HIDE ? SWP_HIDEWINDOW : SWP_SHOWWINDOW));
 }
 
 BOOL SetWindowPos(HWND hwnd, HWND, int x, int y, int cx, int cy, UINT flags) {
@@ -316,7 +347,7 @@ BOOL SetWindowPos(HWND hwnd, HWND, int x, int y, int cx, int cy, UINT flags) {
   RECT outer;
   {
     std::lock_guard<std::recursive_mutex> lock(WindowLock());
-    Window* w = Checked(hwnd);
+    Window* w = Find(hwnd);
     if (!w) return FALSE;
     topLevel = !(w->style & WS_CHILD);
     RECT r = w->rect;
@@ -433,14 +464,7 @@ int GetWindowText(HWND hwnd, WCHAR* buffer, int maxCount) {
   if (!buffer || maxCount <= 0) return 0;
   std::lock_guard<std::recursive_mutex> lock(WindowLock());
   Window* w = Find(hwnd);
-  if (!w) {
-    buffer[0] = 0;
-    return 0;
-  }
-  int n = std::min<int>(static_cast<int>(w->title.size()), maxCount - 1);
-  std::copy_n(w->title.data(), n, buffer);
-  buffer[n] = 0;
-  return n;
+  return CopyText(w ? w->title : std::u16string(), buffer, maxCount);
 }
 
 int GetWindowTextLength(HWND hwnd) {
@@ -453,11 +477,7 @@ int GetClassName(HWND hwnd, WCHAR* buffer, int maxCount) {
   if (!buffer || maxCount <= 0) return 0;
   std::lock_guard<std::recursive_mutex> lock(WindowLock());
   Window* w = Find(hwnd);
-  if (!w) return 0;
-  int n = std::min<int>(static_cast<int>(w->cls->name.size()), maxCount - 1);
-  std::copy_n(w->cls->name.data(), n, buffer);
-  buffer[n] = 0;
-  return n;
+  return CopyText(w ? w->cls->name : std::u16string(), buffer, maxCount);
 }
 
 HWND GetParent(HWND hwnd) {
