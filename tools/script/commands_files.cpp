@@ -21,12 +21,10 @@ Outcome ScreenshotCommand(const RunnerOptions&, const Args& args) {
 
 // save WINDOW FILE: the window's whole outer surface.
 Outcome SaveCommand(const RunnerOptions&, const Args& args) {
-  std::size_t next = 0;
-  platform::HWND window;
-  std::string error;
-  if (!NameWindow(args, &next, &window, &error)) return Wrong(error);
-  if (next + 1 != args.size()) return Wrong("save needs WINDOW FILE");
-  return WriteCapture(platform::inspect::CaptureWindow(window), args[next]);
+  const NamedWindow named = NameWindow(args);
+  if (named.window == nullptr) return Wrong(named.error);
+  if (named.next + 1 != args.size()) return Wrong("save needs WINDOW FILE");
+  return WriteCapture(platform::inspect::CaptureWindow(named.window), args[named.next]);
 }
 
 }  // namespace

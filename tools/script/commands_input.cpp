@@ -49,18 +49,18 @@ platform::inspect::WindowInfo Info(platform::HWND window) {
 
 // click WINDOW X Y [left|right|middle] [double] [ctrl] [shift]
 Outcome ClickCommand(const RunnerOptions&, const Args& args) {
-  std::size_t next = 0;
-  platform::HWND window;
+  const NamedWindow named = NameWindow(args);
+  if (named.window == nullptr) return Wrong(named.error);
   std::string error;
-  if (!NameWindow(args, &next, &window, &error)) return Wrong(error);
   int x = 0, y = 0;
-  if (!TwoInts(args, next, &x, &y)) return Wrong("click needs client coordinates X Y");
-  if (!OnlyFlags(args, next + 2, {"left", "right", "middle", "double", "ctrl", "shift"}, &error)) {
+  if (!TwoInts(args, named.next, &x, &y)) return Wrong("click needs client coordinates X Y");
+  if (!OnlyFlags(args, named.next + 2, {"left", "right", "middle", "double", "ctrl", "shift"},
+                 &error)) {
     return Wrong(error);
   }
-  const platform::RECT client = Info(window).client;
-  Click({client.left + x, client.top + y}, ButtonFrom(args, next + 2),
-        HasFlag(args, next + 2, "double"), ModifiersFrom(args, next + 2));
+  const platform::RECT client = Info(named.window).client;
+  Click({client.left + x, client.top + y}, ButtonFrom(args, named.next + 2),
+        HasFlag(args, named.next + 2, "double"), ModifiersFrom(args, named.next + 2));
   return Done();
 }
 
@@ -70,26 +70,24 @@ platform::POINT CaptionPoint(platform::HWND window) {
 
 // caption-click WINDOW [left|right]
 Outcome CaptionClickCommand(const RunnerOptions&, const Args& args) {
-  std::size_t next = 0;
-  platform::HWND window;
+  const NamedWindow named = NameWindow(args);
+  if (named.window == nullptr) return Wrong(named.error);
   std::string error;
-  if (!NameWindow(args, &next, &window, &error)) return Wrong(error);
-  if (!OnlyFlags(args, next, {"left", "right"}, &error)) return Wrong(error);
-  Click(CaptionPoint(window), ButtonFrom(args, next), false, {});
+  if (!OnlyFlags(args, named.next, {"left", "right"}, &error)) return Wrong(error);
+  Click(CaptionPoint(named.window), ButtonFrom(args, named.next), false, {});
   return Done();
 }
 
 // move WINDOW DX DY [ctrl] [hold]
 Outcome MoveCommand(const RunnerOptions&, const Args& args) {
-  std::size_t next = 0;
-  platform::HWND window;
+  const NamedWindow named = NameWindow(args);
+  if (named.window == nullptr) return Wrong(named.error);
   std::string error;
-  if (!NameWindow(args, &next, &window, &error)) return Wrong(error);
   int dx = 0, dy = 0;
-  if (!TwoInts(args, next, &dx, &dy)) return Wrong("move needs DX DY");
-  if (!OnlyFlags(args, next + 2, {"ctrl", "hold"}, &error)) return Wrong(error);
-  Drag(CaptionPoint(window), dx, dy, ModifiersFrom(args, next + 2),
-       HasFlag(args, next + 2, "hold"));
+  if (!TwoInts(args, named.next, &dx, &dy)) return Wrong("move needs DX DY");
+  if (!OnlyFlags(args, named.next + 2, {"ctrl", "hold"}, &error)) return Wrong(error);
+  Drag(CaptionPoint(named.window), dx, dy, ModifiersFrom(args, named.next + 2),
+       HasFlag(args, named.next + 2, "hold"));
   return Done();
 }
 
@@ -120,16 +118,14 @@ bool EdgePoint(const platform::RECT& r, std::string_view edge, platform::POINT* 
 
 // resize WINDOW EDGE DX DY
 Outcome ResizeCommand(const RunnerOptions&, const Args& args) {
-  std::size_t next = 0;
-  platform::HWND window;
-  std::string error;
-  if (!NameWindow(args, &next, &window, &error)) return Wrong(error);
+  const NamedWindow named = NameWindow(args);
+  if (named.window == nullptr) return Wrong(named.error);
   platform::POINT at;
-  if (next >= args.size() || !EdgePoint(Info(window).rect, args[next], &at)) {
+  if (named.next >= args.size() || !EdgePoint(Info(named.window).rect, args[named.next], &at)) {
     return Wrong("resize needs an edge: left, right, top, bottom or a corner");
   }
   int dx = 0, dy = 0;
-  if (!TwoInts(args, next + 1, &dx, &dy) || next + 3 != args.size()) {
+  if (!TwoInts(args, named.next + 1, &dx, &dy) || named.next + 3 != args.size()) {
     return Wrong("resize needs EDGE DX DY");
   }
   Drag(at, dx, dy, {}, false);
@@ -171,12 +167,10 @@ Outcome KeyCommand(const RunnerOptions&, const Args& args) {
     return Wrong("unknown key: " + std::string(name));
   }
   if (args.size() > 1) {
-    std::size_t next = 1;
-    platform::HWND window;
-    std::string error;
-    if (!NameWindow(args, &next, &window, &error)) return Wrong(error);
-    if (next != args.size()) return Wrong("unexpected argument: " + args[next]);
-    Activate(window);
+    const NamedWindow named = NameWindow(args, 1);
+    if (named.window == nullptr) return Wrong(named.error);
+    if (named.next != args.size()) return Wrong("unexpected argument: " + args[named.next]);
+    Activate(named.window);
   }
   TapKey(stroke.vk, stroke.text, mods);
   return Done();

@@ -30,22 +30,17 @@ Outcome ChooseFromMenuBar(platform::HWND window, std::string_view label) {
 }
 
 Outcome ChooseOnMain(std::string_view label) {
-  Args args{"main"};
-  std::size_t next = 0;
-  platform::HWND window;
-  std::string error;
-  if (!NameWindow(args, &next, &window, &error)) return Wrong(error);
-  return ChooseFromMenuBar(window, label);
+  const NamedWindow named = NameWindow({"main"});
+  if (named.window == nullptr) return Wrong(named.error);
+  return ChooseFromMenuBar(named.window, label);
 }
 
 // menubar WINDOW ITEM
 Outcome MenuBarCommand(const RunnerOptions&, const Args& args) {
-  std::size_t next = 0;
-  platform::HWND window;
-  std::string error;
-  if (!NameWindow(args, &next, &window, &error)) return Wrong(error);
-  if (next + 1 != args.size()) return Wrong("menubar needs WINDOW ITEM");
-  return ChooseFromMenuBar(window, args[next]);
+  const NamedWindow named = NameWindow(args);
+  if (named.window == nullptr) return Wrong(named.error);
+  if (named.next + 1 != args.size()) return Wrong("menubar needs WINDOW ITEM");
+  return ChooseFromMenuBar(named.window, args[named.next]);
 }
 
 Outcome StartCommand(const RunnerOptions&, const Args&) {
@@ -111,16 +106,14 @@ bool MenuPoint(platform::HWND window, const Args& args, std::size_t from, platfo
 
 // menu-pick WINDOW PATH [middle] [ctrl] [at X Y]
 Outcome MenuPickCommand(const RunnerOptions& options, const Args& args) {
-  std::size_t next = 0;
-  platform::HWND window;
-  std::string error;
-  if (!NameWindow(args, &next, &window, &error)) return Wrong(error);
-  if (next >= args.size()) return Wrong("menu-pick needs a PATH");
-  const std::string path = args[next];
-  const bool middle = HasFlag(args, next + 1, "middle");
-  const Modifiers mods{HasFlag(args, next + 1, "ctrl"), false};
+  const NamedWindow named = NameWindow(args);
+  if (named.window == nullptr) return Wrong(named.error);
+  if (named.next >= args.size()) return Wrong("menu-pick needs a PATH");
+  const std::string path = args[named.next];
+  const bool middle = HasFlag(args, named.next + 1, "middle");
+  const Modifiers mods{HasFlag(args, named.next + 1, "ctrl"), false};
   platform::POINT at;
-  if (!MenuPoint(window, args, next + 1, &at)) return Wrong("menu-pick: at needs X Y");
+  if (!MenuPoint(named.window, args, named.next + 1, &at)) return Wrong("menu-pick: at needs X Y");
   Click(at, middle ? Button::kMiddle : Button::kRight, false, mods);
   Outcome outcome = Walk(SplitPath(path), options.timeoutMs);
   if (outcome.status != 0) CloseMenus();

@@ -17,7 +17,6 @@ class Json {
   Json(bool b) : value_(b) {}
   Json(int i) : value_(static_cast<std::int64_t>(i)) {}
   Json(std::int64_t i) : value_(i) {}
-  Json(std::uint64_t i) : value_(static_cast<std::int64_t>(i)) {}
   Json(double d) : value_(d) {}
   Json(const char* s) : value_(std::string(s)) {}
   Json(std::string s) : value_(std::move(s)) {}

@@ -60,29 +60,27 @@ platform::HWND FindMainWindow(platform::inspect::WindowInfo* info) {
   return nullptr;
 }
 
-bool NameWindow(const Args& args, std::size_t* next, platform::HWND* window, std::string* error) {
-  if (*next >= args.size()) {
-    *error = "a window name is missing";
-    return false;
+NamedWindow NameWindow(const Args& args, std::size_t at) {
+  NamedWindow named;
+  if (at >= args.size()) {
+    named.error = "a window name is missing";
+    return named;
   }
-  const std::string& name = args[*next];
+  const std::string& name = args[at];
   for (const WindowName& row : Names()) {
     if (row.name != name) continue;
     int number = 0;
-    if (row.numbered) {
-      if (*next + 1 >= args.size() || !ParseInt(args[*next + 1], &number)) {
-        *error = "window '" + name + "' needs a number";
-        return false;
-      }
+    if (row.numbered && (at + 1 >= args.size() || !ParseInt(args[at + 1], &number))) {
+      named.error = "window '" + name + "' needs a number";
+      return named;
     }
-    *window = row.find(number);
-    if (*window == nullptr) {
-      *error = "window not found: " + name + (row.numbered ? " " + args[*next + 1] : "");
-      return false;
+    named.window = row.find(number);
+    named.next = at + (row.numbered ? 2 : 1);
+    if (named.window == nullptr) {
+      named.error = "window not found: " + name + (row.numbered ? " " + args[at + 1] : "");
     }
-    *next += row.numbered ? 2 : 1;
-    return true;
+    return named;
   }
-  *error = "unknown window name: " + name;
-  return false;
+  named.error = "unknown window name: " + name;
+  return named;
 }

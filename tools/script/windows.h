@@ -9,10 +9,14 @@
 #include "platform/window/inspect.h"
 #include "tools/script/command.h"
 
-// Reads a window name from args[*next] on (one word, or two for the numbered kinds) and
-// advances *next past it. False, with `error` set, for an unknown name or a window that is not
-// there.
-bool NameWindow(const Args& args, std::size_t* next, platform::HWND* window, std::string* error);
+struct NamedWindow {
+  platform::HWND window = nullptr;  // null for an unknown name or a window that is not there
+  std::size_t next = 0;             // the first word after the name
+  std::string error;                // why there is no window
+};
+
+// Reads a window name from args[at] on: one word, or two for the numbered kinds.
+NamedWindow NameWindow(const Args& args, std::size_t at = 0);
 
 // The Main Window (and its description when `info` is given), or null.
 platform::HWND FindMainWindow(platform::inspect::WindowInfo* info);
