@@ -1,6 +1,7 @@
 // Script runners as separate processes: the instance limit across ten live programs with the
 // reuse of freed numbers, and how long Exit takes with an idle and with a stubborn worker.
 #include <gtest/gtest.h>
+#include <png.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -147,6 +148,50 @@ TEST(ExitTimingTest, StubbornWorkerIsLeftAfterTwoSeconds) {
   RecordProperty("stubborn_exit_ms", std::to_string(ms));
   EXPECT_GE(ms, 2000.0);
   EXPECT_LT(ms, 20000.0);
+}
+
+struct Picture {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> pixels;  // 0xAARRGGBB as libpng's BGRA bytes read on this machine
+};
+
+Picture ReadPng(const fs::path& path) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  Picture picture;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) return picture;
+  image.format = PNG_FORMAT_BGRA;
+  picture.width = static_cast<int>(image.width);
+  picture.height = static_cast<int>(image.height);
+  picture.pixels.resize(static_cast<std::size_t>(picture.width) * picture.height);
+  if (!png_image_finish_read(&image, nullptr, picture.pixels.data(), 0, nullptr)) return {};
+  return picture;
+}
+
+// `save main` writes the Main Window's outer surface; the screenshot shows the same pixels
+// where the window lies on the screen.
+TEST(PictureTest, SavedWindowMatchesTheScreenshot) {
+  const fs::path folder = FreshFolder("pictures");
+  const pid_t pid = Spawn(COUNTING_SCRIPT_RUNNER, folder, "pictures",
+                          "settle\nsave main main.png\nscreenshot screen.png\n");
+  ASSERT_EQ(WaitFor(pid), 0);
+  const Picture main = ReadPng(folder / "main.png");
+  const Picture screen = ReadPng(folder / "screen.png");
+  ASSERT_EQ(main.width, 248);
+  ASSERT_EQ(main.height, 83);
+  ASSERT_EQ(screen.width, 1920);
+  ASSERT_EQ(screen.height, 1080);
+  int differing = 0;
+  for (int y = 0; y < main.height; ++y) {
+    for (int x = 0; x < main.width; ++x) {
+      const std::uint32_t onScreen = screen.pixels[(997 + y) * screen.width + 836 + x];
+      differing += onScreen != main.pixels[y * main.width + x];
+    }
+  }
+  EXPECT_EQ(differing, 0);
+  EXPECT_NE(main.pixels[5 * main.width + 100], main.pixels[70 * main.width + 100])
+      << "the caption and the client area look alike";
 }
 
 // The runner's exit statuses and its "line N: ..." messages.
