@@ -36,7 +36,7 @@ void Carry(RequestChannelRecord& r) {
       break;
     case RequestOpenTextWindow:
       if (r.index.load() < kTextWindows) {
-        // GUV_OpenTextWindow(r.index, r.x, r.y, r.width, r.height).
+        GUV_OpenTextWindow(r.index, r.x, r.y, r.width, r.height);
       }
       break;
     case RequestOpenInputBox:

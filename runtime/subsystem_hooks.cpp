@@ -4,6 +4,11 @@
 // it does nothing (the class procedures are the default procedure, the conditions are false).
 #include "runtime/subsystem_hooks.h"
 
+#include "textwindow/line_input.h"
+#include "textwindow/point_picking_flag.h"
+#include "textwindow/text_log.h"
+#include "textwindow/text_window.h"
+
 // Image slots inUse = 0, SelectionStack 0; Text Windows open = 0; custom colours 0;
 // LastInputLine empty. The tables start that way; nothing to do until they exist.
 void ResetSubsystemTables() {}
@@ -15,9 +20,8 @@ void ResetTextPosition() {}
 platform::WNDPROC ImageWindowProcedure() {
   return platform::DefWindowProc;
 }
-// TextWindowProc (textwindow).
 platform::WNDPROC TextWindowProcedure() {
-  return platform::DefWindowProc;
+  return TextWindowProc;
 }
 // Input Box procedure (boxes).
 platform::WNDPROC InputBoxProcedure() {
@@ -28,18 +32,19 @@ platform::WNDPROC ButtonBoxProcedure() {
   return platform::DefWindowProc;
 }
 
-// LineInputWindow = 0 (textwindow).
-void EndLineInput() {}
-// CloseAllLogs() (textwindow).
-void CloseLogs() {}
-
-// LineInputWindow != 0 (textwindow).
-bool LineInputRunning() {
-  return false;
+void EndLineInput() {
+  CancelLineInput();
 }
-// PointPickingActive != 0 (imaging).
+void CloseLogs() {
+  CloseAllLogs();
+}
+
+bool LineInputRunning() {
+  return LineInputWindow != 0;
+}
+// PointPickingActive is owned by Text Windows until the point picker takes it over.
 bool PointPickingRunning() {
-  return false;
+  return PointPickingActive != 0;
 }
 
 // True once Text Windows, Image Windows and the boxes are wired (the commands print and read
@@ -57,7 +62,10 @@ void RunHandCommand(int id) {
 // ImageSlot[i].window for inUse slots, TextWindowSlot[i].window for open ones, then the
 // Input Box and the Button Box windows when open.
 void ListSubsystemWindowsForSnapping(std::vector<platform::HWND>* windows) {
-  (void)windows;
+  TextWindowGuard guard(TextWindowLock());
+  for (const TextWindowSlot& slot : TextWindowTable) {
+    if (slot.open) windows->push_back(slot.window);
+  }
 }
 
 // IsDialogMessage(Input Box window, msg), then IsDialogMessage(Button Box window, msg).
@@ -66,8 +74,7 @@ bool OfferToDialogBoxes(platform::MSG* msg) {
   return false;
 }
 
-// TextWindowSlot[index].open ? TextWindowSlot[index].window : null (textwindow).
 platform::HWND OpenTextWindow(int index) {
-  (void)index;
-  return nullptr;
+  TextWindowGuard guard(TextWindowLock());
+  return IsOpenTextWindow(index) ? TextWindowTable[index].window : nullptr;
 }
