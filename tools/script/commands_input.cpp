@@ -116,6 +116,17 @@ bool EdgePoint(const platform::RECT& r, std::string_view edge, platform::POINT* 
   return true;
 }
 
+// close WINDOW: a click on the window's close box.
+Outcome CloseCommand(const RunnerOptions&, const Args& args) {
+  const NamedWindow named = NameWindow(args);
+  if (named.window == nullptr) return Wrong(named.error);
+  if (named.next != args.size()) return Wrong("unexpected argument: " + args[named.next]);
+  const platform::RECT box = platform::inspect::NonClient(named.window).closeBox;
+  if (box.right <= box.left) return Wrong("the window has no close box");
+  Click(Centre(box), Button::kLeft, false, {});
+  return Done();
+}
+
 // resize WINDOW EDGE DX DY
 Outcome ResizeCommand(const RunnerOptions&, const Args& args) {
   const NamedWindow named = NameWindow(args);
@@ -179,14 +190,7 @@ Outcome KeyCommand(const RunnerOptions&, const Args& args) {
 // type TEXT: one key press per character (a surrogate pair is one character).
 Outcome TypeCommand(const RunnerOptions&, const Args& args) {
   if (args.size() != 1) return Wrong("type needs one TEXT argument (quote it if it has blanks)");
-  const std::u16string text = platform::Utf8ToUtf16(args[0]);
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const bool pair = text[i] >= 0xD800 && text[i] < 0xDC00 && i + 1 < text.size();
-    const std::u16string character = text.substr(i, pair ? 2 : 1);
-    const bool capital = text[i] >= u'A' && text[i] <= u'Z';
-    TapKey(KeyForCharacter(text[i]), character, {false, capital});
-    if (pair) ++i;
-  }
+  TypeText(platform::Utf8ToUtf16(args[0]));
   return Done();
 }
 
@@ -197,6 +201,7 @@ void AddInputCommands(CommandTable* table) {
   table->push_back({"caption-click", CaptionClickCommand});
   table->push_back({"move", MoveCommand});
   table->push_back({"resize", ResizeCommand});
+  table->push_back({"close", CloseCommand});
   table->push_back({"release", ReleaseCommand});
   table->push_back({"key", KeyCommand});
   table->push_back({"type", TypeCommand});

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/window/window.h"
+#include "tools/script/keys.h"
 
 namespace {
 constexpr int kDragStep = 4;
@@ -60,4 +61,14 @@ void TapKey(int vk, const std::u16string& text, const Modifiers& mods) {
   platform::input::KeyChanged(vk, true, text);
   platform::input::KeyChanged(vk, false);
   HoldModifiers(mods, false);
+}
+
+void TypeText(const std::u16string& text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool pair = text[i] >= 0xD800 && text[i] < 0xDC00 && i + 1 < text.size();
+    const std::u16string character = text.substr(i, pair ? 2 : 1);
+    const bool capital = text[i] >= u'A' && text[i] <= u'Z';
+    TapKey(KeyForCharacter(text[i]), character, {false, capital});
+    if (pair) ++i;
+  }
 }

@@ -23,3 +23,5 @@ void Click(platform::POINT at, platform::input::Button button, bool twice, const
 void Drag(platform::POINT from, int dx, int dy, const Modifiers& mods, bool hold);
 // Presses and releases a key; `text` is what the press types.
 void TapKey(int vk, const std::u16string& text, const Modifiers& mods);
+// One key press per character of `text` (a surrogate pair is one character).
+void TypeText(const std::u16string& text);

@@ -9,11 +9,12 @@ struct StateSection {
 };
 
 // running, startRequested, stopRequested, exitState, instance | status | mainWindow |
-// windows | menus | ended, exitCode
+// currentTextWindow, lineInput, textWindows | windows | menus | ended, exitCode
 constexpr StateSection kSections[] = {
     {"run control", WriteRunControlState},
     {"status", WriteStatusState},
     {"main window", WriteMainWindowState},
+    {"text windows", WriteTextWindowState},
     {"windows", WriteWindowsState},
     {"menus", WriteMenusState},
     {"program", WriteProgramState},

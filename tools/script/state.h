@@ -15,6 +15,7 @@ void WriteMainWindowState(Json* state);
 void WriteWindowsState(Json* state);
 void WriteMenusState(Json* state);
 void WriteProgramState(Json* state);
+void WriteTextWindowState(Json* state);
 
 // [left, top, right, bottom]
 Json RectJson(const platform::RECT& rect);

@@ -1,9 +1,11 @@
 // The table of window names.
 #include "tools/script/windows.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/text/codepage.h"
 #include "platform/window/inspect.h"
 
 namespace {
@@ -37,11 +39,21 @@ platform::HWND OpenMenu(int) {
   return nullptr;
 }
 
+// Text Window N, by its class and title "TextWindow N".
+platform::HWND TextWindowNumbered(int number) {
+  const std::u16string title = platform::Utf8ToUtf16("TextWindow " + std::to_string(number));
+  for (const auto& window : platform::inspect::TopLevelWindows()) {
+    if (window.className == u"guv_twi" && window.title == title) return window.hwnd;
+  }
+  return nullptr;
+}
+
 const std::vector<WindowName>& Names() {
   static const std::vector<WindowName> names = {
       {"main", false, MainWindow},
       {"dialog", false, FrontDialog},
       {"menu", false, OpenMenu},
+      {"text", true, TextWindowNumbered},
   };
   return names;
 }

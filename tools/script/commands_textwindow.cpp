@@ -1,0 +1,80 @@
+// Text Window commands: answer, and the text clipboard (clipboard-set-text, clipboard-get-text).
+#include <cstring>
+#include <fstream>
+#include <string>
+
+#include "platform/clipboard/clipboard.h"
+#include "platform/text/codepage.h"
+#include "platform/window/window.h"
+#include "textwindow/line_input.h"
+#include "tools/script/command.h"
+#include "tools/script/inject.h"
+#include "tools/script/settle.h"
+
+namespace {
+
+// answer TEXT: waits for a line input, then types TEXT and Enter into it. The keys go to the
+// focused window, which the input brought to the front; any Text Window feeds the input.
+Outcome AnswerCommand(const RunnerOptions& options, const Args& args) {
+  if (args.size() != 1) return Wrong("answer needs one TEXT argument (quote it if it has blanks)");
+  if (!SettleUntil([] { return LineInputWindow.load() != 0; }, options.timeoutMs)) {
+    return Failed("no line input runs");
+  }
+  TypeText(platform::Utf8ToUtf16(args[0]));
+  TapKey(platform::VK_RETURN, u"\r", {});
+  return Done();
+}
+
+platform::HGLOBAL BlockOf(const void* bytes, std::size_t size) {
+  platform::HGLOBAL block = platform::GlobalAlloc(platform::GMEM_MOVEABLE, size);
+  if (block) {
+    std::memcpy(platform::GlobalLock(block), bytes, size);
+    platform::GlobalUnlock(block);
+  }
+  return block;
+}
+
+// Opens the clipboard, waiting while the program has it open.
+bool OpenClipboardWhenFree(const RunnerOptions& options) {
+  return SettleUntil([] { return platform::OpenClipboard(nullptr) != 0; }, options.timeoutMs);
+}
+
+// clipboard-set-text TEXT: as CF_UNICODETEXT and CF_TEXT.
+Outcome ClipboardSetTextCommand(const RunnerOptions& options, const Args& args) {
+  if (args.size() != 1) return Wrong("clipboard-set-text needs one TEXT argument");
+  const std::u16string unicode = platform::Utf8ToUtf16(args[0]);
+  const std::string ansi = platform::Utf16ToAnsi(unicode);
+  if (!OpenClipboardWhenFree(options)) return Failed("the clipboard stays open");
+  platform::EmptyClipboard();
+  platform::SetClipboardData(platform::CF_UNICODETEXT,
+                             BlockOf(unicode.c_str(), (unicode.size() + 1) * sizeof(char16_t)));
+  platform::SetClipboardData(platform::CF_TEXT, BlockOf(ansi.c_str(), ansi.size() + 1));
+  platform::CloseClipboard();
+  return Done();
+}
+
+// clipboard-get-text FILE: the CF_TEXT bytes as they are, without the final zero (an empty
+// file when the clipboard holds no text).
+Outcome ClipboardGetTextCommand(const RunnerOptions& options, const Args& args) {
+  if (args.size() != 1) return Wrong("clipboard-get-text needs FILE");
+  std::string bytes;
+  if (!OpenClipboardWhenFree(options)) return Failed("the clipboard stays open");
+  platform::HGLOBAL block = platform::GetClipboardData(platform::CF_TEXT);
+  if (const auto* text = static_cast<const char*>(platform::GlobalLock(block))) {
+    bytes.assign(text, strnlen(text, platform::GlobalSize(block)));
+    platform::GlobalUnlock(block);
+  }
+  platform::CloseClipboard();
+  std::ofstream out(args[0], std::ios::binary);
+  out << bytes;
+  if (!out) return Wrong("cannot write " + args[0]);
+  return Done();
+}
+
+}  // namespace
+
+void AddTextWindowCommands(CommandTable* table) {
+  table->push_back({"answer", AnswerCommand});
+  table->push_back({"clipboard-set-text", ClipboardSetTextCommand});
+  table->push_back({"clipboard-get-text", ClipboardGetTextCommand});
+}
