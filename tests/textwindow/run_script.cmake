@@ -1,0 +1,21 @@
+# Runs RUNNER on SCRIPT in the folder RUN (emptied first), then compares each file of the
+# folder EXPECTED (when it exists) byte for byte with the file of that name the run left.
+file(REMOVE_RECURSE ${RUN})
+file(MAKE_DIRECTORY ${RUN})
+execute_process(COMMAND ${RUNNER} --timeout 30 ${SCRIPT} WORKING_DIRECTORY ${RUN}
+                RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "${SCRIPT}: the runner ended with ${status}")
+endif()
+file(GLOB expected_files ${EXPECTED}/*)
+foreach(expected_file ${expected_files})
+  get_filename_component(name ${expected_file} NAME)
+  file(READ ${expected_file} expected HEX)
+  set(actual "")
+  if(EXISTS ${RUN}/${name})
+    file(READ ${RUN}/${name} actual HEX)
+  endif()
+  if(NOT actual STREQUAL expected)
+    message(FATAL_ERROR "${name} differs from ${expected_file}:\n${actual}\nexpected:\n${expected}")
+  endif()
+endforeach()
