@@ -45,7 +45,7 @@ int RunCommandMode() {
       GUV_Printf("Command list:exit help start ver color\n");
       return 0;
     case textwindow::Command::kVersion:
-      PostMessage(CurrentTextWindowHandle(), WM_COMMAND, kCommandAbout, 0);
+      PostMessage(CurrentTextWindowHandle(), WM_COMMAND, kTextCommandAbout, 0);
       return 0;
     case textwindow::Command::kColour:
       PrintColours();

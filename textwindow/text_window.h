@@ -50,11 +50,11 @@ platform::LRESULT TextWindowProc(platform::HWND window, platform::UINT message,
                                  platform::WPARAM wParam, platform::LPARAM lParam);
 
 // Window commands of a Text Window.
-constexpr int kCommandDestroy = 1006;
-constexpr int kCommandAbout = 1020;
-constexpr int kCommandStartLog = 1024;
-constexpr int kCommandStopLog = 1025;
-constexpr int kCommandCommandMode = 1029;
-constexpr int kCommandCopyLog = 1030;
-constexpr int kCommandWindowInfo = 1045;
-constexpr int kCommandSelect = 1069;
+constexpr int kTextCommandDestroy = 1006;
+constexpr int kTextCommandAbout = 1020;
+constexpr int kTextCommandStartLog = 1024;
+constexpr int kTextCommandStopLog = 1025;
+constexpr int kTextCommandCommandMode = 1029;
+constexpr int kTextCommandCopyLog = 1030;
+constexpr int kTextCommandWindowInfo = 1045;
+constexpr int kTextCommandSelect = 1069;

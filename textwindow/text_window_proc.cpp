@@ -56,18 +56,18 @@ void ShowMenu(HWND window, int i) {
   char copyText[64];
   std::snprintf(copyText, sizeof copyText, "&Copy GUVKIT%d%d.LOG\tCtrl+C", InstanceNo, i);
   HMENU menu = CreatePopupMenu();
-  AddMenuItem(menu, 0, i == CurrentTextWindow ? kChecked : kEnabled, kCommandSelect,
+  AddMenuItem(menu, 0, i == CurrentTextWindow ? kChecked : kEnabled, kTextCommandSelect,
               "&Select\tCtrl+S");
-  AddMenuItem(menu, 1, kEnabled, kCommandWindowInfo, "&Window Info.\tCtrl+W");
-  AddMenuItem(menu, 2, kEnabled, kCommandCommandMode, "Command");
+  AddMenuItem(menu, 1, kEnabled, kTextCommandWindowInfo, "&Window Info.\tCtrl+W");
+  AddMenuItem(menu, 2, kEnabled, kTextCommandCommandMode, "Command");
   AddMenuSeparator(menu, 3);
-  AddMenuItem(menu, 4, logState == 1 ? kChecked : kEnabled, kCommandStartLog, "Start Log");
-  AddMenuItem(menu, 5, logState == 2 ? kChecked : kEnabled, kCommandStopLog, "Stop Log");
-  AddMenuItem(menu, 6, kEnabled, kCommandCopyLog, copyText);
+  AddMenuItem(menu, 4, logState == 1 ? kChecked : kEnabled, kTextCommandStartLog, "Start Log");
+  AddMenuItem(menu, 5, logState == 2 ? kChecked : kEnabled, kTextCommandStopLog, "Stop Log");
+  AddMenuItem(menu, 6, kEnabled, kTextCommandCopyLog, copyText);
   AddMenuSeparator(menu, 7);
-  AddMenuItem(menu, 8, kEnabled, kCommandAbout, "&About GUVKIT\tCtrl+A");
+  AddMenuItem(menu, 8, kEnabled, kTextCommandAbout, "&About GUVKIT\tCtrl+A");
   AddMenuSeparator(menu, 9);
-  AddMenuItem(menu, 10, kEnabled, kCommandDestroy, "&Destroy\tCtrl+Q");
+  AddMenuItem(menu, 10, kEnabled, kTextCommandDestroy, "&Destroy\tCtrl+Q");
   POINT cursor;
   GetCursorPos(&cursor);
   TrackPopupMenu(menu, TPM_RIGHTBUTTON, cursor.x, cursor.y, 0, window, nullptr);
@@ -84,19 +84,19 @@ void KeyDown(HWND window, int i, WPARAM key) {
   auto toMainWindow = [&] { PostMessage(MainWindowHandle, WM_KEYDOWN, key, 0); };
   switch (key) {
     case 'A':
-      if (ctrl) command(kCommandAbout);
+      if (ctrl) command(kTextCommandAbout);
       break;
     case 'C':
-      ctrl ? command(kCommandCopyLog) : toMainWindow();
+      ctrl ? command(kTextCommandCopyLog) : toMainWindow();
       break;
     case 'Q':
-      if (ctrl) command(kCommandDestroy);
+      if (ctrl) command(kTextCommandDestroy);
       break;
     case 'S':
-      ctrl ? command(kCommandSelect) : toMainWindow();
+      ctrl ? command(kTextCommandSelect) : toMainWindow();
       break;
     case 'W':
-      if (ctrl) command(kCommandWindowInfo);
+      if (ctrl) command(kTextCommandWindowInfo);
       break;
     case 'X':
     case VK_ESCAPE:
@@ -113,26 +113,26 @@ void KeyDown(HWND window, int i, WPARAM key) {
 
 void Command(int i, int id) {
   switch (id) {
-    case kCommandDestroy:
+    case kTextCommandDestroy:
       CloseTextWindow(i);
       break;
-    case kCommandAbout:
+    case kTextCommandAbout:
       PrintVersionBanner();
       break;
-    case kCommandStartLog:
+    case kTextCommandStartLog:
       StartLog(i);
       break;
-    case kCommandStopLog:
+    case kTextCommandStopLog:
       StopLog(i);
       break;
-    case kCommandCommandMode:
+    case kTextCommandCommandMode:
       RunCommandMode();
       break;
-    case kCommandCopyLog:
+    case kTextCommandCopyLog:
       CopyLogToClipboard(i);
       break;
-    case kCommandWindowInfo:
-    case kCommandSelect:
+    case kTextCommandWindowInfo:
+    case kTextCommandSelect:
       SelectTextWindow(i);
       break;
   }
