@@ -18,8 +18,6 @@ namespace {
 // Bounds a wait in case a wake-up is missed; nothing else needs the loop to turn.
 constexpr platform::DWORD kIdleWaitMs = 50;
 
-std::atomic<std::uint64_t> WorkerRests{0};
-
 void RunUserMainOnce() {
   platform::DragAcceptFiles(MainWindowHandle, platform::FALSE);
   Running = 1;
@@ -54,14 +52,6 @@ platform::DWORD WorkerThreadMain(void*) {
 }
 
 }  // namespace
-
-void NoteWorkerRest() {
-  WorkerRests.fetch_add(1);
-}
-
-std::uint64_t WorkerRestCount() {
-  return WorkerRests.load();
-}
 
 void StartWorkerThread() {
   platform::DWORD id = 0;
