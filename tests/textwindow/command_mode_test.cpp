@@ -5,6 +5,7 @@
 
 #include "guvkit.h"
 #include "imaging/pixels.h"
+#include "platform/window/input.h"
 #include "platform/window/window.h"
 #include "runtime/runtime.h"
 #include "tests/textwindow/text_window_fixture.h"
@@ -130,7 +131,8 @@ TEST_F(CommandMode, SpaceInATextWindowMakesItCurrentAndRunsCommandMode) {
   ASSERT_EQ(GUV_OpenTextWindow(1, 500, 0, 200, 100), 0);
   EXPECT_EQ(CurrentTextWindow, 1);
   SetForegroundWindow(Window(0));
-  Press(VK_SPACE);
+  input::KeyChanged(VK_SPACE, true, u" ");  // the key types a blank as well
+  input::KeyChanged(VK_SPACE, false);
   std::thread typist = TypeDuringInput([] { Type(u"help\r"); });
   PumpWorkerMessages();
   typist.join();
