@@ -74,15 +74,6 @@ void ShowMenu(HWND window, int i) {
   DestroyMenu(menu);
 }
 
-// The Space that opens command mode also types a blank, queued right behind the key; it would
-// become the first character of the command, which must have no blanks. It is taken away here.
-void DropTypedSpace(HWND window) {
-  MSG typed;
-  if (PeekMessage(&typed, window, WM_CHAR, WM_CHAR, PM_NOREMOVE) && typed.wParam == u' ') {
-    PeekMessage(&typed, window, WM_CHAR, WM_CHAR, PM_REMOVE);
-  }
-}
-
 void KeyDown(HWND window, int i, WPARAM key) {
   if (LineInputWindow != 0) {
     LineInputKeyDown(key);
@@ -113,7 +104,6 @@ void KeyDown(HWND window, int i, WPARAM key) {
       break;
     case VK_SPACE:
       if (!ctrl) {
-        DropTypedSpace(window);
         SelectTextWindow(i);
         RunCommandMode();
       }

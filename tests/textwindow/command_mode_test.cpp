@@ -131,7 +131,8 @@ TEST_F(CommandMode, SpaceInATextWindowMakesItCurrentAndRunsCommandMode) {
   ASSERT_EQ(GUV_OpenTextWindow(1, 500, 0, 200, 100), 0);
   EXPECT_EQ(CurrentTextWindow, 1);
   SetForegroundWindow(Window(0));
-  input::KeyChanged(VK_SPACE, true, u" ");  // the key types a blank as well
+  // The key types a blank as well; the prompt's pump takes it before the input starts.
+  input::KeyChanged(VK_SPACE, true, u" ");
   input::KeyChanged(VK_SPACE, false);
   std::thread typist = TypeDuringInput([] { Type(u"help\r"); });
   PumpWorkerMessages();
