@@ -58,8 +58,11 @@ void ShowScreenDepthStatus() {
 struct TypedLine {
   char16_t units[kLineUnits + 1];
   int n = 0;
-  int r = 0;                   // wrapped rows
-  int savedX[kLineUnits + 1];  // x at which row i-1 was left, for row i = 1..r
+  int r = 0;  // wrapped rows
+  // x at which row i-1 was left, for row i = 1..r. A character can leave two rows (a wide one
+  // moved whole to a new row, then no room for the caret after it, in a window narrower than
+  // three cells), so a line of 255 units can have 510 rows.
+  int savedX[2 * kLineUnits + 1];
 };
 
 // The output position moves to the start of the next row; returns to the caller once the

@@ -177,6 +177,26 @@ TEST_F(LineInput, LongWideLineIsCutAtACharacterBoundary) {
   EXPECT_EQ(line, Ansi(std::u16string(127, u'日')));
 }
 
+// In a window narrower than three cells each wide character moves to a new row and then leaves
+// no room for the caret: it leaves two rows.
+class NarrowLineInput : public LineInput {
+ protected:
+  void SetUp() override {
+    LineInput::SetUp();
+    CloseTextWindow(0);
+    ASSERT_EQ(GUV_OpenTextWindow(0, 0, 0, 10, 40), 0);
+  }
+};
+
+TEST_F(NarrowLineInput, TwoHundredWideCharactersLeaveFourHundredRows) {
+  EXPECT_EQ(Read(std::u16string(200, u'日') + u"\r"), Ansi(std::u16string(127, u'日')));
+}
+
+TEST_F(NarrowLineInput, BackspaceTakesBothRowsOfAWideCharacterBack) {
+  EXPECT_EQ(Read(u"日日日\b\b\bx\r"), "x");
+  EXPECT_EQ(Slot().cursorX, 0);
+}
+
 TEST_F(LineInput, KeysTypedOutsideAnInputAreNotCollected) {
   Type(u"zz");
   PumpWorkerMessages();
