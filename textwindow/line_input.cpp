@@ -65,8 +65,8 @@ struct TypedLine {
   int savedX[2 * kLineUnits + 1];
 };
 
-// The output position moves to the start of the next row; returns to the caller once the
-// window has scrolled (and been invalidated) if it had to.
+// Moves the output position to the start of the next row, scrolling the window (and
+// invalidating all of it) when that row would not fit.
 void NextRow(TextWindowSlot& slot, int index) {
   slot.cursorX = 0;
   slot.cursorY += slot.charHeight;
