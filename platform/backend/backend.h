@@ -60,8 +60,10 @@ class Backend {
   }
 };
 
-// The backend in use. Installed once, before the first window is created.
+// The backend in use. Installed once, before the first window is created; a program that
+// installs none gets the headless one.
 void InstallBackend(std::unique_ptr<Backend> backend);
+void InstallDefaultBackend();
 Backend& CurrentBackend();
 bool HasBackend();
 

@@ -31,4 +31,8 @@ void TakeSurfaceDamage(HBITMAP surface,
 // Runs `use` with the surface's pixels under its lock (capture); damage is left alone.
 void ReadSurface(HBITMAP surface, const std::function<void(const PixelView&)>& use);
 
+// The screen size that GetDeviceCaps reports (HORZRES, VERTRES); 1920 x 1080 until set.
+// The window layer sets it from the backend.
+void SetScreenSize(int width, int height);
+
 }  // namespace platform

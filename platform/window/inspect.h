@@ -20,6 +20,8 @@ struct WindowInfo {
   DWORD thread = 0;  // owner thread
   HWND owner = nullptr;
   int id = 0;  // control id of a child
+  bool enabled = true;
+  bool acceptsFiles = false;  // DragAcceptFiles
 };
 
 // Top-level windows, front first (popup menus and message boxes included).

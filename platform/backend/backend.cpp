@@ -1,0 +1,31 @@
+// The process's one backend.
+#include "platform/backend/backend.h"
+
+#include <atomic>
+
+#include "platform/backend/headless/headless.h"
+
+namespace platform {
+namespace {
+
+std::atomic<Backend*> installed{nullptr};
+
+}  // namespace
+
+void InstallBackend(std::unique_ptr<Backend> backend) {
+  // Kept for the life of the process: windows of any thread may still call it during exit.
+  Backend* expected = nullptr;
+  Backend* fresh = backend.release();
+  if (!installed.compare_exchange_strong(expected, fresh)) delete fresh;
+}
+
+void InstallDefaultBackend() { InstallBackend(CreateHeadlessBackend()); }
+
+Backend& CurrentBackend() {
+  if (!installed.load()) InstallDefaultBackend();
+  return *installed.load();
+}
+
+bool HasBackend() { return installed.load() != nullptr; }
+
+}  // namespace platform

@@ -1,0 +1,85 @@
+// Opening the display and reading the properties of its default screen.
+#include "platform/backend/x11/connection.h"
+
+#include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
+
+#include <atomic>
+#include <bit>
+
+namespace platform::x11 {
+namespace {
+
+std::atomic<unsigned long> errorCount{0};
+
+int CountError(Display*, XErrorEvent*) {
+  errorCount.fetch_add(1, std::memory_order_relaxed);
+  return 0;
+}
+
+// The shift of an 8-bit channel mask, or -1 when the mask is not 8 contiguous bits.
+int ChannelShift(unsigned long mask) {
+  if (mask == 0) return -1;
+  const int shift = std::countr_zero(mask);
+  return (mask >> shift) == 0xFF ? shift : -1;
+}
+
+int BitsPerPixelOfDepth(Display* display, int depth) {
+  int count = 0;
+  XPixmapFormatValues* formats = XListPixmapFormats(display, &count);
+  int bits = 0;
+  for (int i = 0; i < count; ++i) {
+    if (formats[i].depth == depth) bits = formats[i].bits_per_pixel;
+  }
+  if (formats != nullptr) XFree(formats);
+  return bits;
+}
+
+bool ReadVisual(Connection* c) {
+  c->visual = DefaultVisual(c->display, c->screen);
+  c->depth = DefaultDepth(c->display, c->screen);
+  c->bitsPerPixel = BitsPerPixelOfDepth(c->display, c->depth);
+  if (c->visual->c_class != TrueColor || (c->depth != 24 && c->depth != 32) ||
+      c->bitsPerPixel != 32) {
+    return false;
+  }
+  c->format.redShift = ChannelShift(c->visual->red_mask);
+  c->format.greenShift = ChannelShift(c->visual->green_mask);
+  c->format.blueShift = ChannelShift(c->visual->blue_mask);
+  const bool hostIsLsbFirst = std::endian::native == std::endian::little;
+  c->format.swapBytes = (ImageByteOrder(c->display) == LSBFirst) != hostIsLsbFirst;
+  return c->format.redShift >= 0 && c->format.greenShift >= 0 && c->format.blueShift >= 0;
+}
+
+Atoms InternAtoms(Display* display) {
+  return Atoms{
+      XInternAtom(display, "_MOTIF_WM_HINTS", False), XInternAtom(display, "_NET_WM_NAME", False),
+      XInternAtom(display, "UTF8_STRING", False), XInternAtom(display, "_NET_WORKAREA", False),
+      XInternAtom(display, "_NET_CURRENT_DESKTOP", False)};
+}
+
+}  // namespace
+
+Connection::~Connection() {
+  if (display != nullptr) XCloseDisplay(display);
+}
+
+std::unique_ptr<Connection> OpenConnection() {
+  XInitThreads();
+  auto c = std::make_unique<Connection>();
+  c->display = XOpenDisplay(nullptr);
+  if (c->display == nullptr) return nullptr;
+  XSetErrorHandler(CountError);
+  c->screen = DefaultScreen(c->display);
+  c->root = RootWindow(c->display, c->screen);
+  if (!ReadVisual(c.get())) return nullptr;
+  c->hasShm = XShmQueryExtension(c->display) == True;
+  c->atoms = InternAtoms(c->display);
+  return c;
+}
+
+unsigned long XErrorCount() {
+  return errorCount.load(std::memory_order_relaxed);
+}
+
+}  // namespace platform::x11

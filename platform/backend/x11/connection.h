@@ -1,0 +1,57 @@
+// One connection to the X server and what the backend needs to know about it: the default
+// screen, the pixel layout of its visual, MIT-SHM and the atoms it uses.
+#pragma once
+
+#include <X11/Xlib.h>
+
+#include <cstdint>
+#include <memory>
+
+namespace platform::x11 {
+
+// Where the 8-bit channels of a 0x00RRGGBB pixel go in the server's 32-bit pixel, and whether
+// the server wants the bytes in the other order.
+struct PixelFormat {
+  int redShift = 16;
+  int greenShift = 8;
+  int blueShift = 0;
+  bool swapBytes = false;
+
+  // 0x00RRGGBB in host order is already the server's pixel: rows can be copied as they are.
+  bool IsIdentity() const {
+    return redShift == 16 && greenShift == 8 && blueShift == 0 && !swapBytes;
+  }
+};
+
+struct Atoms {
+  Atom motifWmHints;
+  Atom netWmName;
+  Atom utf8String;
+  Atom netWorkarea;
+  Atom netCurrentDesktop;
+};
+
+struct Connection {
+  Display* display = nullptr;
+  int screen = 0;
+  Window root = 0;
+  Visual* visual = nullptr;
+  int depth = 0;
+  int bitsPerPixel = 0;
+  PixelFormat format;
+  bool hasShm = false;
+  Atoms atoms{};
+
+  ~Connection();
+};
+
+// Opens $DISPLAY (after XInitThreads). nullptr when there is no display or its default
+// visual is not TrueColor with 8-bit channels in 32-bit pixels.
+std::unique_ptr<Connection> OpenConnection();
+
+// X errors are reported asynchronously and Xlib's default handler ends the process; the
+// backend's requests may race with a window manager or a closed window, so errors are
+// counted instead. The count lets a caller see whether a request it synced failed.
+unsigned long XErrorCount();
+
+}  // namespace platform::x11

@@ -1,0 +1,39 @@
+// The thread that reads the connection's events and hands each to the handler for its type.
+//
+// It sleeps in poll() on the connection and a wake-up pipe. Other threads' Xlib calls can
+// read events into Xlib's queue without touching the socket again, so after such calls the
+// backend calls Wake() when events are queued, and the thread drains the queue.
+#pragma once
+
+#include <X11/Xlib.h>
+
+#include <atomic>
+#include <thread>
+
+#include "platform/backend/x11/keyboard.h"
+
+namespace platform::x11 {
+
+class EventThread {
+ public:
+  // `helperWindow` serves the input method as its client window; it must outlive this.
+  EventThread(Display* display, Window helperWindow);
+  ~EventThread();  // stops the thread and waits for it
+  EventThread(const EventThread&) = delete;
+  EventThread& operator=(const EventThread&) = delete;
+
+  void Wake();
+
+ private:
+  void Run();
+  void DispatchQueued();
+
+  Display* display_;
+  Keyboard keyboard_;
+  int wakeRead_ = -1;
+  int wakeWrite_ = -1;
+  std::atomic<bool> stopping_{false};
+  std::thread thread_;
+};
+
+}  // namespace platform::x11

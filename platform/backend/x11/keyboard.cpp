@@ -1,0 +1,183 @@
+// The keysym -> virtual-key table and the input method that gives the typed text.
+#include "platform/backend/x11/keyboard.h"
+
+#include <X11/XKBlib.h>
+#include <X11/Xutil.h>
+#include <X11/keysym.h>
+
+#include <vector>
+
+#include "platform/text/codepage.h"
+#include "platform/window/input.h"
+#include "platform/window/window.h"
+
+namespace platform::x11 {
+namespace {
+
+struct KeyName {
+  KeySym keysym;
+  int vk;
+};
+
+// Keys other than letters, digits, keypad digits and function keys (those are ranges).
+constexpr KeyName kKeys[] = {
+    {XK_Return, VK_RETURN},
+    {XK_KP_Enter, VK_RETURN},
+    {XK_Escape, VK_ESCAPE},
+    {XK_Tab, VK_TAB},
+    {XK_ISO_Left_Tab, VK_TAB},
+    {XK_BackSpace, VK_BACK},
+    {XK_space, VK_SPACE},
+    {XK_KP_Space, VK_SPACE},
+    {XK_Left, VK_LEFT},
+    {XK_Up, VK_UP},
+    {XK_Right, VK_RIGHT},
+    {XK_Down, VK_DOWN},
+    {XK_KP_Left, VK_LEFT},
+    {XK_KP_Up, VK_UP},
+    {XK_KP_Right, VK_RIGHT},
+    {XK_KP_Down, VK_DOWN},
+    {XK_Prior, VK_PRIOR},
+    {XK_Next, VK_NEXT},
+    {XK_KP_Prior, VK_PRIOR},
+    {XK_KP_Next, VK_NEXT},
+    {XK_Home, VK_HOME},
+    {XK_End, VK_END},
+    {XK_KP_Home, VK_HOME},
+    {XK_KP_End, VK_END},
+    {XK_Insert, VK_INSERT},
+    {XK_Delete, VK_DELETE},
+    {XK_KP_Insert, VK_INSERT},
+    {XK_KP_Delete, VK_DELETE},
+    {XK_KP_Begin, 0x0C},
+    {XK_KP_Multiply, VK_MULTIPLY},
+    {XK_KP_Add, VK_ADD},
+    {XK_KP_Separator, 0x6C},
+    {XK_KP_Subtract, VK_SUBTRACT},
+    {XK_KP_Decimal, VK_DECIMAL},
+    {XK_KP_Divide, VK_DIVIDE},
+    {XK_Shift_L, VK_SHIFT},
+    {XK_Shift_R, VK_SHIFT},
+    {XK_Control_L, VK_CONTROL},
+    {XK_Control_R, VK_CONTROL},
+    {XK_Alt_L, VK_MENU},
+    {XK_Alt_R, VK_MENU},
+    {XK_Meta_L, VK_MENU},
+    {XK_Meta_R, VK_MENU},
+    {XK_Pause, 0x13},
+    {XK_Caps_Lock, 0x14},
+    {XK_Print, 0x2C},
+    {XK_Super_L, 0x5B},
+    {XK_Super_R, 0x5C},
+    {XK_Menu, 0x5D},
+    {XK_Num_Lock, 0x90},
+    {XK_Scroll_Lock, 0x91},
+    {XK_semicolon, 0xBA},
+    {XK_equal, 0xBB},
+    {XK_comma, 0xBC},
+    {XK_minus, 0xBD},
+    {XK_period, 0xBE},
+    {XK_slash, 0xBF},
+    {XK_grave, 0xC0},
+    {XK_bracketleft, 0xDB},
+    {XK_backslash, 0xDC},
+    {XK_bracketright, 0xDD},
+    {XK_apostrophe, 0xDE},
+};
+
+int VirtualKeyOfKeysym(KeySym k) {
+  if (k >= XK_a && k <= XK_z) return 'A' + static_cast<int>(k - XK_a);
+  if (k >= XK_A && k <= XK_Z) return 'A' + static_cast<int>(k - XK_A);
+  if (k >= XK_0 && k <= XK_9) return '0' + static_cast<int>(k - XK_0);
+  if (k >= XK_KP_0 && k <= XK_KP_9) return VK_NUMPAD0 + static_cast<int>(k - XK_KP_0);
+  if (k >= XK_F1 && k <= XK_F24) return VK_F1 + static_cast<int>(k - XK_F1);
+  for (const KeyName& key : kKeys) {
+    if (key.keysym == k) return key.vk;
+  }
+  return 0;
+}
+
+// The desktop types no character for Delete, where X gives DEL (0x7F).
+bool TypesNothing(int vk) {
+  return vk == VK_DELETE;
+}
+
+XIM OpenInputMethod(Display* display) {
+  // The user's method ($XMODIFIERS) first, then Xlib's built-in one.
+  XSetLocaleModifiers("");
+  if (XIM method = XOpenIM(display, nullptr, nullptr, nullptr)) return method;
+  XSetLocaleModifiers("@im=none");
+  return XOpenIM(display, nullptr, nullptr, nullptr);
+}
+
+std::u16string Latin1ToUtf16(const char* bytes, int count) {
+  std::u16string text;
+  for (int i = 0; i < count; ++i) text.push_back(static_cast<unsigned char>(bytes[i]));
+  return text;
+}
+
+}  // namespace
+
+int VirtualKeyOf(KeySym unshifted, KeySym typed) {
+  return VirtualKeyOfKeysym(IsKeypadKey(unshifted) ? typed : unshifted);
+}
+
+Keyboard::Keyboard(Display* display, Window clientWindow)
+    : display_(display), focus_(clientWindow) {
+  Bool detectable = False;
+  XkbSetDetectableAutoRepeat(display, True, &detectable);
+  method_ = OpenInputMethod(display);
+  if (method_ == nullptr) return;
+  context_ = XCreateIC(method_, XNInputStyle, XIMPreeditNothing | XIMStatusNothing, XNClientWindow,
+                       clientWindow, XNFocusWindow, clientWindow, nullptr);
+}
+
+Keyboard::~Keyboard() {
+  if (context_ != nullptr) XDestroyIC(context_);
+  if (method_ != nullptr) XCloseIM(method_);
+}
+
+bool Keyboard::Filter(XEvent* event) {
+  const bool isKey = event->type == KeyPress || event->type == KeyRelease;
+  if (context_ != nullptr && isKey && event->xkey.window != focus_) {
+    focus_ = event->xkey.window;
+    XSetICValues(context_, XNFocusWindow, focus_, nullptr);
+  }
+  return XFilterEvent(event, None) == True;
+}
+
+std::u16string Keyboard::TypedText(XKeyEvent* event, KeySym* typed) {
+  std::vector<char> buffer(64);
+  if (context_ == nullptr) {
+    const int n =
+        XLookupString(event, buffer.data(), static_cast<int>(buffer.size()), typed, nullptr);
+    return Latin1ToUtf16(buffer.data(), n);
+  }
+  Status status = 0;
+  int n = Xutf8LookupString(context_, event, buffer.data(), static_cast<int>(buffer.size()), typed,
+                            &status);
+  if (status == XBufferOverflow) {
+    buffer.resize(static_cast<std::size_t>(n));
+    n = Xutf8LookupString(context_, event, buffer.data(), n, typed, &status);
+  }
+  if (status != XLookupBoth && status != XLookupKeySym) *typed = NoSymbol;
+  if (status != XLookupBoth && status != XLookupChars) return {};
+  return Utf8ToUtf16(std::string_view(buffer.data(), static_cast<std::size_t>(n)));
+}
+
+void Keyboard::Report(XKeyEvent* event) {
+  const bool down = event->type == KeyPress;
+  const KeySym unshifted = XLookupKeysym(event, 0);
+  KeySym typed = NoSymbol;
+  std::u16string text;
+  if (down) {
+    text = TypedText(event, &typed);
+  } else {
+    XLookupString(event, nullptr, 0, &typed, nullptr);
+  }
+  const int vk = VirtualKeyOf(unshifted, typed);
+  if (TypesNothing(vk)) text.clear();
+  input::KeyChanged(vk, down, text);
+}
+
+}  // namespace platform::x11

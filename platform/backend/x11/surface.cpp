@@ -1,0 +1,150 @@
+// Native surfaces: window attributes and properties, the background pixmap and presenting.
+#include "platform/backend/x11/surface.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+
+#include <algorithm>
+
+#include "platform/text/codepage.h"
+
+namespace platform::x11 {
+namespace {
+
+constexpr long kEventMask =
+    KeyPressMask | KeyReleaseMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask;
+
+// X windows cannot be empty; an empty surface is shown as one pixel.
+int Extent(LONG from, LONG to) {
+  return std::max<LONG>(1, to - from);
+}
+
+// _MOTIF_WM_HINTS: flags, functions, decorations, input mode, status.
+constexpr long kMotifHintsDecorations = 1L << 1;
+
+}  // namespace
+
+Surface::Surface(const Connection& connection, SurfaceKind kind, const RECT& outer)
+    : connection_(connection), kind_(kind) {
+  Display* d = connection.display;
+  width_ = Extent(outer.left, outer.right);
+  height_ = Extent(outer.top, outer.bottom);
+  XSetWindowAttributes attributes{};
+  attributes.background_pixmap = None;
+  attributes.override_redirect = kind == SurfaceKind::kPopup ? True : False;
+  attributes.save_under = kind == SurfaceKind::kPopup ? True : False;
+  attributes.event_mask = kEventMask;
+  window_ =
+      XCreateWindow(d, connection.root, outer.left, outer.top, width_, height_, 0, connection.depth,
+                    InputOutput, connection.visual,
+                    CWBackPixmap | CWOverrideRedirect | CWSaveUnder | CWEventMask, &attributes);
+  gc_ = XCreateGC(d, window_, 0, nullptr);
+  CreatePixels(width_, height_);
+
+  XClassHint classHint{const_cast<char*>("guvkit"), const_cast<char*>("Guvkit")};
+  XSetClassHint(d, window_, &classHint);
+  if (kind == SurfaceKind::kTopLevel) {
+    MarkUndecorated();
+    XSizeHints hints{};
+    hints.flags = USPosition | USSize;
+    XSetWMNormalHints(d, window_, &hints);
+  }
+}
+
+Surface::~Surface() {
+  Display* d = connection_.display;
+  XDestroyWindow(d, window_);
+  XFreePixmap(d, pixmap_);
+  XFreeGC(d, gc_);
+  image_.reset();
+  XFlush(d);
+}
+
+// A window manager must not frame the window: the layer draws caption and frame itself.
+void Surface::MarkUndecorated() {
+  const long hints[5] = {kMotifHintsDecorations, 0, 0, 0, 0};
+  XChangeProperty(connection_.display, window_, connection_.atoms.motifWmHints,
+                  connection_.atoms.motifWmHints, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(hints), 5);
+}
+
+// A new pixmap of the new size keeps what the old one showed where both overlap; the rest is
+// black until the layer presents it.
+void Surface::CreatePixels(int width, int height) {
+  Display* d = connection_.display;
+  const Pixmap pixmap = XCreatePixmap(d, window_, width, height, connection_.depth);
+  XSetForeground(d, gc_, 0);
+  XFillRectangle(d, pixmap, gc_, 0, 0, width, height);
+  if (pixmap_ != 0) {
+    XCopyArea(d, pixmap_, pixmap, gc_, 0, 0, std::min(width, width_), std::min(height, height_), 0,
+              0);
+    XFreePixmap(d, pixmap_);
+  }
+  pixmap_ = pixmap;
+  XSetWindowBackgroundPixmap(d, window_, pixmap_);
+  image_.reset();
+  image_ = std::make_unique<FrameImage>(connection_, width, height);
+  width_ = width;
+  height_ = height;
+}
+
+void Surface::Move(const RECT& outer) {
+  const int width = Extent(outer.left, outer.right);
+  const int height = Extent(outer.top, outer.bottom);
+  if (width != width_ || height != height_) CreatePixels(width, height);
+  XMoveResizeWindow(connection_.display, window_, outer.left, outer.top, width, height);
+  XFlush(connection_.display);
+}
+
+void Surface::Show(bool visible) {
+  if (visible) {
+    XMapWindow(connection_.display, window_);
+  } else {
+    XUnmapWindow(connection_.display, window_);
+  }
+  visible_ = visible;
+  XFlush(connection_.display);
+}
+
+void Surface::Raise() {
+  Display* d = connection_.display;
+  XRaiseWindow(d, window_);
+  // Focusing a window that is not viewable yet (a window manager may still be mapping it)
+  // fails with an X error, which the connection counts and otherwise ignores.
+  if (kind_ == SurfaceKind::kTopLevel && visible_) {
+    XSetInputFocus(d, window_, RevertToPointerRoot, CurrentTime);
+  }
+  XFlush(d);
+}
+
+void Surface::SetTitle(const std::u16string& title) {
+  const std::string utf8 = Utf16ToUtf8(title);
+  const auto* bytes = reinterpret_cast<const unsigned char*>(utf8.data());
+  const int length = static_cast<int>(utf8.size());
+  Display* d = connection_.display;
+  XChangeProperty(d, window_, connection_.atoms.netWmName, connection_.atoms.utf8String, 8,
+                  PropModeReplace, bytes, length);
+  XChangeProperty(d, window_, XA_WM_NAME, connection_.atoms.utf8String, 8, PropModeReplace, bytes,
+                  length);
+  XFlush(d);
+}
+
+void Surface::Present(const PixelView& pixels, const RECT& damage) {
+  const int left = std::max<LONG>(damage.left, 0);
+  const int top = std::max<LONG>(damage.top, 0);
+  const int right =
+      std::min({damage.right, static_cast<LONG>(width_), static_cast<LONG>(pixels.width)});
+  const int bottom =
+      std::min({damage.bottom, static_cast<LONG>(height_), static_cast<LONG>(pixels.height)});
+  if (right <= left || bottom <= top || pixels.pixels == nullptr) return;
+  const int w = right - left;
+  const int h = bottom - top;
+  image_->Store(pixels, left, top, w, h);
+  image_->Put(pixmap_, gc_, left, top, w, h);
+  XClearArea(connection_.display, window_, left, top, w, h, False);
+  // The shared image is stored into again by the next Present; an unshared one has been
+  // copied into the request already, but syncing both keeps "presented" meaning "on screen".
+  XSync(connection_.display, False);
+}
+
+}  // namespace platform::x11

@@ -1,0 +1,47 @@
+// One native surface: an undecorated X window whose background is a pixmap holding the last
+// presented pixels, so that the server repaints exposed parts by itself.
+#pragma once
+
+#include <X11/Xlib.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/backend/backend.h"
+#include "platform/backend/x11/connection.h"
+#include "platform/backend/x11/frame_image.h"
+
+namespace platform::x11 {
+
+class Surface {
+ public:
+  Surface(const Connection& connection, SurfaceKind kind, const RECT& outer);
+  ~Surface();
+  Surface(const Surface&) = delete;
+  Surface& operator=(const Surface&) = delete;
+
+  void Move(const RECT& outer);
+  void Show(bool visible);
+  // Raising a top-level surface also gives it the keyboard: without a window manager X
+  // focus would follow the pointer, and keys typed elsewhere would be lost.
+  void Raise();
+  void SetTitle(const std::u16string& title);
+  // Shows `damage` of `pixels` (clipped to both). Returns once the server has the pixels.
+  void Present(const PixelView& pixels, const RECT& damage);
+
+ private:
+  void CreatePixels(int width, int height);
+  void MarkUndecorated();
+
+  const Connection& connection_;
+  const SurfaceKind kind_;
+  Window window_ = 0;
+  Pixmap pixmap_ = 0;
+  GC gc_ = nullptr;
+  std::unique_ptr<FrameImage> image_;
+  int width_ = 0;
+  int height_ = 0;
+  bool visible_ = false;
+};
+
+}  // namespace platform::x11

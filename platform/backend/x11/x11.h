@@ -1,0 +1,16 @@
+// The X11 backend: each surface an undecorated X window (popups override-redirect), pixels
+// shown through a server-side pixmap (MIT-SHM where the server has it), input read on an
+// event thread and reported through platform/window/input.h.
+#pragma once
+
+#include <memory>
+
+#include "platform/backend/backend.h"
+
+namespace platform {
+
+// Connects to $DISPLAY; nullptr when no display can be opened or its default visual is not
+// a 24- or 32-bit TrueColor visual with 32 bits per pixel.
+std::unique_ptr<Backend> CreateX11Backend();
+
+}  // namespace platform

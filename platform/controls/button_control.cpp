@@ -1,0 +1,162 @@
+// The "BUTTON" control as a push button: pressed while the left button is held over it, and a
+// BN_CLICKED notification to its parent when released over it (or on Space or Enter).
+#include <mutex>
+#include <unordered_map>
+
+#include "platform/controls/control_classes.h"
+#include "platform/gdi/gdi.h"
+#include "platform/gdi/system_colours.h"
+
+namespace platform::controls {
+namespace {
+
+struct State {
+  bool tracking = false;
+  bool pressed = false;
+  bool focused = false;
+};
+
+std::mutex& Lock() {
+  static auto* m = new std::mutex;
+  return *m;
+}
+
+std::unordered_map<HWND, State>& States() {
+  static auto* states = new std::unordered_map<HWND, State>;
+  return *states;
+}
+
+State Get(HWND hwnd) {
+  std::lock_guard<std::mutex> lock(Lock());
+  return States()[hwnd];
+}
+
+void Update(HWND hwnd, const State& s) {
+  {
+    std::lock_guard<std::mutex> lock(Lock());
+    States()[hwnd] = s;
+  }
+  InvalidateRect(hwnd, nullptr, TRUE);
+}
+
+void Edge(HDC dc, RECT r, bool sunken) {
+  HPEN light = CreatePen(PS_SOLID, 1, SystemColour(COLOR_BTNHIGHLIGHT));
+  HPEN dark = CreatePen(PS_SOLID, 1, SystemColour(COLOR_BTNSHADOW));
+  HGDIOBJ old = SelectObject(dc, sunken ? dark : light);
+  MoveToEx(dc, r.left, r.bottom - 1, nullptr);
+  LineTo(dc, r.left, r.top);
+  LineTo(dc, r.right - 1, r.top);
+  SelectObject(dc, sunken ? light : dark);
+  LineTo(dc, r.right - 1, r.bottom - 1);
+  LineTo(dc, r.left, r.bottom - 1);
+  SelectObject(dc, old);
+  DeleteObject(light);
+  DeleteObject(dark);
+}
+
+void Paint(HWND hwnd) {
+  State s = Get(hwnd);
+  PAINTSTRUCT ps;
+  HDC dc = BeginPaint(hwnd, &ps);
+  RECT r;
+  GetClientRect(hwnd, &r);
+  FillRect(dc, &r, SystemColourBrush(COLOR_BTNFACE));
+  FrameRect(dc, &r, SystemColourBrush(s.focused ? COLOR_WINDOWTEXT : COLOR_BTNSHADOW));
+  RECT inner{r.left + 1, r.top + 1, r.right - 1, r.bottom - 1};
+  Edge(dc, inner, s.pressed);
+  WCHAR text[512];
+  int n = GetWindowText(hwnd, text, 512);
+  HFONT font = reinterpret_cast<HFONT>(SendMessage(hwnd, WM_GETFONT, 0, 0));
+  HGDIOBJ old =
+      SelectObject(dc, font ? static_cast<HGDIOBJ>(font) : GetStockObject(DEFAULT_GUI_FONT));
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, SystemColour(IsWindowEnabled(hwnd) ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
+  RECT t = s.pressed ? RECT{inner.left + 1, inner.top + 1, inner.right + 1, inner.bottom + 1}
+                     : inner;
+  DWORD style = static_cast<DWORD>(GetWindowLongPtr(hwnd, GWL_STYLE));
+  if (style & BS_MULTILINE) {
+    RECT measure = t;
+    int h = DrawText(dc, text, n, &measure, DT_CENTER | DT_WORDBREAK | DT_CALCRECT);
+    t.top += ((t.bottom - t.top) - h) / 2;
+    DrawText(dc, text, n, &t, DT_CENTER | DT_WORDBREAK);
+  } else {
+    DrawText(dc, text, n, &t, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  }
+  SelectObject(dc, old);
+  EndPaint(hwnd, &ps);
+}
+
+void Click(HWND hwnd) {
+  WPARAM wParam = static_cast<WPARAM>(GetDlgCtrlID(hwnd) & 0xFFFF) |
+                  (static_cast<WPARAM>(BN_CLICKED) << 16);
+  SendMessage(GetParent(hwnd), WM_COMMAND, wParam, reinterpret_cast<LPARAM>(hwnd));
+}
+
+bool Inside(HWND hwnd, LPARAM lParam) {
+  RECT r;
+  GetClientRect(hwnd, &r);
+  int x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
+  return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+}
+
+}  // namespace
+
+LRESULT ButtonProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  switch (msg) {
+    case WM_PAINT:
+      Paint(hwnd);
+      return 0;
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: {
+      SetFocus(hwnd);
+      SetCapture(hwnd);
+      State s = Get(hwnd);
+      s.tracking = s.pressed = true;
+      Update(hwnd, s);
+      return 0;
+    }
+    case WM_MOUSEMOVE: {
+      State s = Get(hwnd);
+      if (s.tracking && s.pressed != Inside(hwnd, lParam)) {
+        s.pressed = !s.pressed;
+        Update(hwnd, s);
+      }
+      return 0;
+    }
+    case WM_LBUTTONUP: {
+      State s = Get(hwnd);
+      if (!s.tracking) return 0;
+      s.tracking = s.pressed = false;
+      Update(hwnd, s);
+      if (GetCapture() == hwnd) ReleaseCapture();
+      if (Inside(hwnd, lParam)) Click(hwnd);
+      return 0;
+    }
+    case WM_KEYDOWN:
+      if (wParam == VK_SPACE || wParam == VK_RETURN) Click(hwnd);
+      return 0;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS: {
+      State s = Get(hwnd);
+      s.focused = msg == WM_SETFOCUS;
+      Update(hwnd, s);
+      return 0;
+    }
+    case WM_SETTEXT: {
+      LRESULT r = DefWindowProc(hwnd, msg, wParam, lParam);
+      InvalidateRect(hwnd, nullptr, TRUE);
+      return r;
+    }
+    case WM_NCDESTROY: {
+      std::lock_guard<std::mutex> lock(Lock());
+      States().erase(hwnd);
+      return 0;
+    }
+    default:
+      return DefWindowProc(hwnd, msg, wParam, lParam);
+  }
+}
+
+}  // namespace platform::controls

@@ -1,0 +1,24 @@
+// Registration of the system control classes, once per process.
+#include <mutex>
+
+#include "platform/controls/control_classes.h"
+
+namespace platform {
+
+void EnsureSystemClasses() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    WNDCLASSEX wc;
+    wc.style = 0;
+    wc.hCursor = IDC_ARROW;
+    wc.lpfnWndProc = controls::StaticProc;
+    wc.lpszClassName = u"STATIC";
+    RegisterClassEx(&wc);
+    wc.style = CS_DBLCLKS;
+    wc.lpfnWndProc = controls::ButtonProc;
+    wc.lpszClassName = u"BUTTON";
+    RegisterClassEx(&wc);
+  });
+}
+
+}  // namespace platform

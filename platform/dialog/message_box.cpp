@@ -1,0 +1,177 @@
+// The message box window: icon, wrapped text and a row of buttons, centred on the screen.
+#include "platform/dialog/message_box.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "platform/gdi/gdi.h"
+#include "platform/gdi/system_colours.h"
+#include "platform/window/window.h"
+
+namespace platform {
+namespace {
+
+constexpr int kMargin = 12;
+constexpr int kIcon = 32;
+constexpr int kButtonW = 75;
+constexpr int kButtonH = 23;
+constexpr int kMaxTextWidth = 420;
+
+struct BoxState {
+  int result = 0;
+  bool icon = false;
+  bool cancel = false;
+};
+
+void DrawErrorIcon(HDC dc, int x, int y) {
+  HBRUSH red = CreateSolidBrush(RGB(200, 0, 0));
+  HPEN none = CreatePen(PS_NULL, 0, 0);
+  HGDIOBJ oldBrush = SelectObject(dc, red);
+  HGDIOBJ oldPen = SelectObject(dc, none);
+  // A disc, row by row, so that it needs no ellipse primitive.
+  for (int row = 0; row < kIcon; ++row) {
+    double dy = row + 0.5 - kIcon / 2.0;
+    int half = static_cast<int>(std::sqrt(std::max(0.0, kIcon * kIcon / 4.0 - dy * dy)) + 0.5);
+    RECT r{x + kIcon / 2 - half, y + row, x + kIcon / 2 + half, y + row + 1};
+    FillRect(dc, &r, red);
+  }
+  HPEN white = CreatePen(PS_SOLID, 1, RGB(255, 255, 255));
+  SelectObject(dc, white);
+  for (int t = -1; t <= 1; ++t) {
+    MoveToEx(dc, x + 10 + t, y + 10, nullptr);
+    LineTo(dc, x + 22 + t, y + 22);
+    MoveToEx(dc, x + 21 + t, y + 10, nullptr);
+    LineTo(dc, x + 9 + t, y + 22);
+  }
+  SelectObject(dc, oldBrush);
+  SelectObject(dc, oldPen);
+  DeleteObject(white);
+  DeleteObject(none);
+  DeleteObject(red);
+}
+
+BoxState* StateOf(HWND hwnd) {
+  return reinterpret_cast<BoxState*>(GetWindowLongPtr(hwnd, GWLP_USERDATA));
+}
+
+LRESULT BoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  BoxState* s = StateOf(hwnd);
+  switch (msg) {
+    case WM_COMMAND:
+      if (s && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)) s->result = LOWORD(wParam);
+      return 0;
+    case WM_CLOSE:
+      if (s) s->result = s->cancel ? IDCANCEL : IDOK;
+      return 0;
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      HDC dc = BeginPaint(hwnd, &ps);
+      if (s && s->icon) DrawErrorIcon(dc, kMargin, kMargin);
+      EndPaint(hwnd, &ps);
+      return 0;
+    }
+    default:
+      return DefWindowProc(hwnd, msg, wParam, lParam);
+  }
+}
+
+void RegisterBoxClass() {
+  static bool done = [] {
+    WNDCLASSEX wc;
+    wc.lpfnWndProc = BoxProc;
+    wc.lpszClassName = kDialogClass;
+    wc.hCursor = IDC_ARROW;
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<std::intptr_t>(COLOR_BTNFACE + 1));
+    RegisterClassEx(&wc);
+    return true;
+  }();
+  (void)done;
+}
+
+SIZE MeasureText(const std::u16string& text) {
+  HDC dc = CreateCompatibleDC(nullptr);
+  SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
+  RECT r{0, 0, kMaxTextWidth, 0};
+  DrawText(dc, text.c_str(), static_cast<int>(text.size()), &r,
+           DT_WORDBREAK | DT_NOPREFIX | DT_CALCRECT);
+  DeleteDC(dc);
+  return {r.right - r.left, r.bottom - r.top};
+}
+
+HWND Child(HWND parent, const WCHAR* cls, const WCHAR* text, DWORD style, RECT r, int id) {
+  HWND h = CreateWindowEx(0, cls, text, WS_CHILD | WS_VISIBLE | style, r.left, r.top,
+                          r.right - r.left, r.bottom - r.top, parent,
+                          reinterpret_cast<HMENU>(static_cast<std::intptr_t>(id)), nullptr,
+                          nullptr);
+  SendMessage(h, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), 0);
+  return h;
+}
+
+HWND CreateBox(const std::u16string& text, const std::u16string& caption, BoxState* state) {
+  SIZE t = MeasureText(text);
+  int textLeft = kMargin + (state->icon ? kIcon + kMargin : 0);
+  int buttons = state->cancel ? 2 : 1;
+  int buttonsW = buttons * kButtonW + (buttons - 1) * 8;
+  int bodyH = std::max<int>(t.cy, state->icon ? kIcon : 0);
+  int clientW = std::max({textLeft + static_cast<int>(t.cx) + kMargin, buttonsW + 2 * kMargin, 160});
+  int clientH = kMargin + bodyH + kMargin + kButtonH + kMargin;
+  DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+  RECT outer{0, 0, clientW, clientH};
+  AdjustWindowRect(&outer, style, FALSE);
+  int w = outer.right - outer.left, h = outer.bottom - outer.top;
+  int x = (GetSystemMetrics(SM_CXSCREEN) - w) / 2, y = (GetSystemMetrics(SM_CYSCREEN) - h) / 2;
+  HWND box = CreateWindowEx(WS_EX_TOPMOST, kDialogClass, caption.c_str(), style, x, y, w, h,
+                            nullptr, nullptr, nullptr, nullptr);
+  SetWindowLongPtr(box, GWLP_USERDATA, reinterpret_cast<std::intptr_t>(state));
+  int textTop = kMargin + (bodyH - static_cast<int>(t.cy)) / 2;
+  Child(box, u"STATIC", text.c_str(), SS_LEFT,
+        {textLeft, textTop, textLeft + static_cast<int>(t.cx), textTop + static_cast<int>(t.cy)},
+        kMessageBoxTextId);
+  int bx = (clientW - buttonsW) / 2, by = clientH - kMargin - kButtonH;
+  HWND ok = Child(box, u"BUTTON", u"OK", BS_DEFPUSHBUTTON, {bx, by, bx + kButtonW, by + kButtonH},
+                  IDOK);
+  if (state->cancel) {
+    bx += kButtonW + 8;
+    Child(box, u"BUTTON", u"Cancel", BS_PUSHBUTTON, {bx, by, bx + kButtonW, by + kButtonH},
+          IDCANCEL);
+  }
+  ShowWindow(box, SW_SHOW);
+  SetActiveWindow(box);
+  SetFocus(ok);
+  return box;
+}
+
+bool IsWithin(HWND hwnd, HWND box) { return hwnd == box || GetParent(hwnd) == box; }
+
+}  // namespace
+
+int MessageBox(HWND owner, const WCHAR* text, const WCHAR* caption, UINT type) {
+  RegisterBoxClass();
+  BoxState state;
+  state.icon = (type & 0xF0) == MB_ICONERROR;
+  state.cancel = (type & 0x0F) == MB_OKCANCEL;
+  bool ownerWasEnabled = owner && IsWindowEnabled(owner);
+  if (ownerWasEnabled) EnableWindow(owner, FALSE);
+  HWND box = CreateBox(text ? text : u"", caption ? caption : u"Error", &state);
+  MSG msg;
+  while (!state.result && IsWindow(box)) {
+    if (!GetMessage(&msg, nullptr, 0, 0)) {
+      PostQuitMessage(static_cast<int>(msg.wParam));
+      break;
+    }
+    if (msg.message == WM_KEYDOWN && IsWithin(msg.hwnd, box)) {
+      if (msg.wParam == VK_RETURN) state.result = IDOK;
+      if (msg.wParam == VK_ESCAPE) state.result = state.cancel ? IDCANCEL : IDOK;
+      if (state.result) break;
+    }
+    TranslateMessage(&msg);
+    DispatchMessage(&msg);
+  }
+  if (ownerWasEnabled) EnableWindow(owner, TRUE);
+  SetWindowLongPtr(box, GWLP_USERDATA, 0);
+  DestroyWindow(box);
+  return state.result ? state.result : IDCANCEL;
+}
+
+}  // namespace platform

@@ -1,0 +1,12 @@
+#include "platform/dragdrop/dragdrop.h"
+
+#include "platform/window/window_state.h"
+
+namespace platform {
+
+void DragAcceptFiles(HWND hwnd, BOOL accept) {
+  std::lock_guard<std::recursive_mutex> lock(wm::WindowLock());
+  if (wm::Window* w = wm::Find(hwnd)) w->acceptFiles = accept != 0;
+}
+
+}  // namespace platform

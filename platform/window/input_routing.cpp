@@ -1,0 +1,274 @@
+// Raw input to messages: pointer, buttons, wheel and keys, routed to the owner thread of the
+// window that should receive them.
+//
+// While a button is held the pointer stays with the window it was pressed on (as an X server's
+// implicit grab does), so a caption drag or a menu never loses the release to a window that
+// happened to be under the pointer before the owner thread caught up. An explicit capture
+// (SetCapture) takes precedence and turns everything into client messages.
+#include <cstdlib>
+
+#include "platform/system/system.h"
+#include "platform/window/input.h"
+#include "platform/window/window_state.h"
+
+namespace platform {
+namespace wm {
+namespace {
+
+constexpr int kPacketKey = 0xE7;  // key messages for typed text that has no key of its own
+constexpr DWORD kDoubleClickMs = 500;
+
+struct InputState {
+  KeyStates keys{};
+  POINT cursor{0, 0};
+  HWND grab = nullptr;  // window the held buttons were pressed on
+  int grabHit = HTNOWHERE;
+  HWND capture = nullptr;
+  HWND focus = nullptr;
+  HWND active = nullptr;
+  // Double-click tracking.
+  HWND lastClickWindow = nullptr;
+  UINT lastClickMessage = 0;
+  DWORD lastClickTime = 0;
+  POINT lastClickPoint{0, 0};
+};
+
+InputState& S() {
+  static InputState* state = new InputState;
+  return *state;
+}
+
+WPARAM MouseKeyFlags() {
+  const KeyStates& k = S().keys;
+  WPARAM flags = 0;
+  if (k[VK_LBUTTON] & 0x80) flags |= MK_LBUTTON;
+  if (k[VK_RBUTTON] & 0x80) flags |= MK_RBUTTON;
+  if (k[VK_MBUTTON] & 0x80) flags |= MK_MBUTTON;
+  if (k[VK_SHIFT] & 0x80) flags |= MK_SHIFT;
+  if (k[VK_CONTROL] & 0x80) flags |= MK_CONTROL;
+  return flags;
+}
+
+bool AnyButtonDown() {
+  const KeyStates& k = S().keys;
+  return (k[VK_LBUTTON] | k[VK_RBUTTON] | k[VK_MBUTTON]) & 0x80;
+}
+
+bool IsEnabledChain(Window* w) {
+  for (; w; w = (w->style & WS_CHILD) ? Find(w->parent) : nullptr) {
+    if (!w->enabled) return false;
+  }
+  return true;
+}
+
+// The deepest visible child under `pt`, or the window itself.
+Window* ChildAt(Window* w, POINT pt) {
+  for (HWND c : w->children) {
+    Window* child = Find(c);
+    if (!child || !child->visible || child->destroying) continue;
+    if (Contains(ScreenRect(child), pt)) return ChildAt(child, pt);
+  }
+  return w;
+}
+
+Window* WindowAt(POINT pt) {
+  for (HWND h : ZOrder()) {
+    Window* w = Find(h);
+    if (!w || !w->visible || w->destroying) continue;
+    if (Contains(ScreenRect(w), pt)) return ChildAt(w, pt);
+  }
+  return nullptr;
+}
+
+void Queue(Window* w, UINT message, WPARAM wParam, LPARAM lParam, std::u16string text = {}) {
+  QueuedMessage m;
+  m.msg.hwnd = w->handle;
+  m.msg.message = message;
+  m.msg.wParam = wParam;
+  m.msg.lParam = lParam;
+  m.msg.time = GetTickCount();
+  m.msg.pt = S().cursor;
+  m.input = true;
+  m.keys = std::make_shared<const KeyStates>(S().keys);
+  m.text = std::move(text);
+  PostToQueue(*w->queue, std::move(m));
+}
+
+LPARAM ClientPoint(Window* w, POINT pt) {
+  RECT c = ClientScreenRect(w);
+  return MAKELPARAM(pt.x - c.left, pt.y - c.top);
+}
+
+LPARAM ScreenPoint(POINT pt) { return MAKELPARAM(pt.x, pt.y); }
+
+// Which window gets a pointer event, and whether it is a client or non-client event.
+Window* PointerTarget(POINT pt, int* hit) {
+  InputState& s = S();
+  if (Window* c = Find(s.capture)) {
+    *hit = HTCLIENT;
+    return c;
+  }
+  if (Window* g = Find(s.grab)) {
+    *hit = s.grabHit;
+    return g;
+  }
+  Window* w = WindowAt(pt);
+  *hit = w ? HitTest(w, pt) : HTNOWHERE;
+  return w;
+}
+
+UINT ButtonMessage(input::Button b, bool down, bool nonClient, bool dbl) {
+  static constexpr UINT kClient[3][3] = {{WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK},
+                                         {WM_RBUTTONDOWN, WM_RBUTTONUP, WM_RBUTTONDBLCLK},
+                                         {WM_MBUTTONDOWN, WM_MBUTTONUP, WM_MBUTTONDBLCLK}};
+  static constexpr UINT kNonClient[3][3] = {
+      {WM_NCLBUTTONDOWN, WM_NCLBUTTONUP, WM_NCLBUTTONDBLCLK},
+      {WM_NCRBUTTONDOWN, WM_NCRBUTTONUP, WM_NCRBUTTONDOWN},
+      {WM_NCMBUTTONDOWN, WM_NCMBUTTONDOWN + 1, WM_NCMBUTTONDOWN}};
+  int row = static_cast<int>(b);
+  int col = down ? (dbl ? 2 : 0) : 1;
+  return nonClient ? kNonClient[row][col] : kClient[row][col];
+}
+
+int ButtonKey(input::Button b) {
+  switch (b) {
+    case input::Button::kLeft:
+      return VK_LBUTTON;
+    case input::Button::kRight:
+      return VK_RBUTTON;
+    case input::Button::kMiddle:
+      return VK_MBUTTON;
+  }
+  return VK_LBUTTON;
+}
+
+bool IsDoubleClick(Window* w, UINT message, POINT pt) {
+  InputState& s = S();
+  DWORD now = GetTickCount();
+  int dx = GetSystemMetrics(SM_CXDOUBLECLK) / 2;
+  int dy = GetSystemMetrics(SM_CYDOUBLECLK) / 2;
+  bool dbl = (w->cls->style & CS_DBLCLKS) && s.lastClickWindow == w->handle &&
+             s.lastClickMessage == message && now - s.lastClickTime <= kDoubleClickMs &&
+             std::abs(pt.x - s.lastClickPoint.x) <= dx && std::abs(pt.y - s.lastClickPoint.y) <= dy;
+  if (dbl) {
+    s.lastClickWindow = nullptr;
+  } else {
+    s.lastClickWindow = w->handle;
+    s.lastClickMessage = message;
+    s.lastClickTime = now;
+    s.lastClickPoint = pt;
+  }
+  return dbl;
+}
+
+void SetKey(int vk, bool down) {
+  BYTE& k = S().keys[static_cast<BYTE>(vk)];
+  if (down) {
+    if (!(k & 0x80)) k ^= 1;
+    k |= 0x80;
+  } else {
+    k &= static_cast<BYTE>(~0x80);
+  }
+}
+
+}  // namespace
+
+void ForgetWindow(HWND hwnd) {
+  InputState& s = S();
+  if (s.grab == hwnd) s.grab = nullptr;
+  if (s.capture == hwnd) s.capture = nullptr;
+  if (s.focus == hwnd) s.focus = nullptr;
+  if (s.active == hwnd) s.active = nullptr;
+  if (s.lastClickWindow == hwnd) s.lastClickWindow = nullptr;
+}
+
+HWND& FocusWindow() { return S().focus; }
+HWND& ActiveWindow() { return S().active; }
+HWND& CaptureWindow() { return S().capture; }
+
+}  // namespace wm
+
+using namespace wm;
+
+namespace input {
+
+void PointerMoved(int x, int y) {
+  std::lock_guard<std::recursive_mutex> lock(WindowLock());
+  S().cursor = {x, y};
+  int hit = HTNOWHERE;
+  Window* w = PointerTarget(S().cursor, &hit);
+  if (!w) return;
+  if (hit == HTCLIENT)
+    Queue(w, WM_MOUSEMOVE, MouseKeyFlags(), ClientPoint(w, S().cursor));
+  else
+    Queue(w, WM_NCMOUSEMOVE, static_cast<WPARAM>(hit), ScreenPoint(S().cursor));
+}
+
+void ButtonChanged(Button button, bool down, int x, int y) {
+  std::lock_guard<std::recursive_mutex> lock(WindowLock());
+  InputState& s = S();
+  s.cursor = {x, y};
+  int hit = HTNOWHERE;
+  Window* w = PointerTarget(s.cursor, &hit);
+  SetKey(ButtonKey(button), down);
+  if (!w) {
+    if (!AnyButtonDown()) s.grab = nullptr;
+    return;
+  }
+  if (down && !s.grab && !s.capture) {
+    s.grab = w->handle;
+    s.grabHit = hit;
+  }
+  if (!AnyButtonDown()) s.grab = nullptr;
+  if (!IsEnabledChain(w)) return;
+  bool nonClient = hit != HTCLIENT;
+  UINT probe = ButtonMessage(button, down, nonClient, false);
+  bool dbl = down && !nonClient && IsDoubleClick(w, probe, s.cursor);
+  UINT message = ButtonMessage(button, down, nonClient, dbl);
+  if (nonClient)
+    Queue(w, message, static_cast<WPARAM>(hit), ScreenPoint(s.cursor));
+  else
+    Queue(w, message, MouseKeyFlags(), ClientPoint(w, s.cursor));
+}
+
+void WheelTurned(int delta, int x, int y) {
+  std::lock_guard<std::recursive_mutex> lock(WindowLock());
+  S().cursor = {x, y};
+  int hit = HTNOWHERE;
+  Window* w = PointerTarget(S().cursor, &hit);
+  if (!w || !IsEnabledChain(w)) return;
+  WPARAM wParam = (static_cast<WPARAM>(static_cast<WORD>(delta)) << 16) | MouseKeyFlags();
+  Queue(w, WM_MOUSEWHEEL, wParam, ScreenPoint(S().cursor));
+}
+
+void KeyChanged(int vk, bool down, const std::u16string& text) {
+  std::lock_guard<std::recursive_mutex> lock(WindowLock());
+  if (vk == 0) vk = kPacketKey;
+  SetKey(vk, down);
+  Window* w = Find(S().focus);
+  if (!w) w = Find(S().active);
+  if (!w || !IsEnabledChain(w)) return;
+  LPARAM lParam = down ? 1 : static_cast<LPARAM>(0xC0000001u);
+  Queue(w, down ? WM_KEYDOWN : WM_KEYUP, static_cast<WPARAM>(vk), lParam, down ? text : u"");
+}
+
+}  // namespace input
+
+BOOL GetCursorPos(POINT* pt) {
+  std::lock_guard<std::recursive_mutex> lock(WindowLock());
+  *pt = S().cursor;
+  return TRUE;
+}
+
+short GetAsyncKeyState(int vk) {
+  std::lock_guard<std::recursive_mutex> lock(WindowLock());
+  return (S().keys[static_cast<BYTE>(vk)] & 0x80) ? static_cast<short>(0x8000) : 0;
+}
+
+HWND WindowFromPoint(POINT pt) {
+  std::lock_guard<std::recursive_mutex> lock(WindowLock());
+  Window* w = WindowAt(pt);
+  return w ? w->handle : nullptr;
+}
+
+}  // namespace platform

@@ -1,0 +1,347 @@
+// Per-thread message queues: posting, sending across threads, retrieval and waiting.
+//
+// Retrieval order: messages sent from other threads are delivered first (inside the call),
+// then posted messages and input in arrival order, then WM_QUIT, then WM_PAINT. A thread
+// blocked in SendMessage keeps delivering messages sent to it, so two threads sending to
+// each other never deadlock.
+#include <chrono>
+
+#include "platform/system/system.h"
+#include "platform/window/window_state.h"
+
+namespace platform {
+namespace wm {
+namespace {
+
+bool Matches(const MSG& m, HWND hwnd, UINT lo, UINT hi) {
+  if (hwnd && m.hwnd != hwnd) return false;
+  if (lo == 0 && hi == 0) return true;
+  return m.message >= lo && m.message <= hi;
+}
+
+bool HasWork(const ThreadQueue& q) {
+  return !q.posted.empty() || !q.sent.empty() || q.quit || q.woken || q.paintFlag;
+}
+
+// The calling thread's next window needing paint (non-client parts are painted on the spot).
+HWND NextPaint(DWORD thread, HWND filter) {
+  std::vector<HWND> nonClient;
+  HWND found = nullptr;
+  {
+    std::lock_guard<std::recursive_mutex> lock(WindowLock());
+    for (auto& [id, w] : AllWindows()) {
+      if (w->thread != thread || !w->created || w->destroying) continue;
+      if (!w->visible) continue;
+      if (!(w->style & WS_CHILD) && w->nonClientDirty) nonClient.push_back(w->handle);
+      if (IsEmpty(w->update)) continue;
+      if (filter && w->handle != filter) continue;
+      // Parents before their children, so that a parent's erase never covers a child.
+      if (!found) {
+        found = w->handle;
+      } else {
+        Window* f = Find(found);
+        for (Window* p = f ? Find(f->parent) : nullptr; p; p = Find(p->parent)) {
+          if (p->handle == w->handle) {
+            found = w->handle;
+            break;
+          }
+        }
+      }
+    }
+  }
+  for (HWND h : nonClient) PaintNonClient(h);
+  return found;
+}
+
+void ApplyInput(ThreadQueue& q, const QueuedMessage& m) {
+  if (m.keys) q.keys = *m.keys;
+  if (m.msg.message == WM_KEYDOWN) q.pendingText = m.text;
+}
+
+bool IsButtonDown(UINT message) {
+  switch (message) {
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDBLCLK:
+    case WM_NCLBUTTONDOWN:
+    case WM_NCRBUTTONDOWN:
+    case WM_NCMBUTTONDOWN:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Waits until the queue has something to retrieve or `ms` pass (INFINITE: no bound).
+bool WaitForWork(ThreadQueue& q, DWORD ms) {
+  PresentThreadSurfaces(q.thread);
+  std::unique_lock<std::mutex> lock(q.mutex);
+  q.waiting = true;
+  ++q.rests;
+  bool woke = true;
+  if (ms == INFINITE) {
+    q.wake.wait(lock, [&] { return HasWork(q); });
+  } else {
+    woke = q.wake.wait_for(lock, std::chrono::milliseconds(ms), [&] { return HasWork(q); });
+  }
+  q.waiting = false;
+  q.woken = false;
+  return woke;
+}
+
+}  // namespace
+
+void PostToQueue(ThreadQueue& q, QueuedMessage m) {
+  std::lock_guard<std::mutex> lock(q.mutex);
+  if (!q.alive) return;
+  // Pointer moves are coalesced, as on the desktop: only the latest position matters.
+  if (m.input && m.msg.message == WM_MOUSEMOVE && !q.posted.empty()) {
+    QueuedMessage& last = q.posted.back();
+    if (last.input && last.msg.message == WM_MOUSEMOVE && last.msg.hwnd == m.msg.hwnd) {
+      last = std::move(m);
+      q.wake.notify_all();
+      return;
+    }
+  }
+  q.posted.push_back(std::move(m));
+  q.wake.notify_all();
+}
+
+LRESULT CallProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  std::shared_ptr<Window> w = FindShared(hwnd);
+  if (!w || !w->proc) return 0;
+  return w->proc(hwnd, msg, wParam, lParam);
+}
+
+void CompleteSent(SentMessage& s, LRESULT result) {
+  std::shared_ptr<ThreadQueue> sender = s.sender.lock();
+  if (!sender) return;
+  std::lock_guard<std::mutex> lock(sender->mutex);
+  s.result = result;
+  s.done = true;
+  sender->wake.notify_all();
+}
+
+bool DeliverSentMessages(ThreadQueue& q) {
+  bool any = false;
+  for (;;) {
+    std::shared_ptr<SentMessage> s;
+    {
+      std::lock_guard<std::mutex> lock(q.mutex);
+      if (q.sent.empty()) break;
+      s = q.sent.front();
+      q.sent.pop_front();
+      ++q.inSendDelivery;
+    }
+    any = true;
+    LRESULT result = CallProc(s->hwnd, s->message, s->wParam, s->lParam);
+    {
+      std::lock_guard<std::mutex> lock(q.mutex);
+      --q.inSendDelivery;
+    }
+    CompleteSent(*s, result);
+  }
+  return any;
+}
+
+void MarkPaintPending(Window* w) {
+  if (!w->queue) return;
+  std::lock_guard<std::mutex> lock(w->queue->mutex);
+  w->queue->paintFlag = true;
+  w->queue->wake.notify_all();
+}
+
+}  // namespace wm
+
+using namespace wm;
+
+BOOL PostMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  std::shared_ptr<ThreadQueue> q;
+  if (!hwnd) {
+    q = CurrentQueue();
+  } else {
+    std::lock_guard<std::recursive_mutex> lock(WindowLock());
+    Window* w = Find(hwnd);
+    if (!w) return FALSE;
+    q = w->queue;
+  }
+  if (!q) return FALSE;
+  QueuedMessage m;
+  m.msg.hwnd = hwnd;
+  m.msg.message = msg;
+  m.msg.wParam = wParam;
+  m.msg.lParam = lParam;
+  m.msg.time = GetTickCount();
+  GetCursorPos(&m.msg.pt);
+  PostToQueue(*q, std::move(m));
+  return TRUE;
+}
+
+BOOL PostThreadMessage(DWORD threadId, UINT msg, WPARAM wParam, LPARAM lParam) {
+  std::shared_ptr<ThreadQueue> q = QueueOf(threadId);
+  if (!q) return FALSE;
+  QueuedMessage m;
+  m.msg.message = msg;
+  m.msg.wParam = wParam;
+  m.msg.lParam = lParam;
+  m.msg.time = GetTickCount();
+  PostToQueue(*q, std::move(m));
+  return TRUE;
+}
+
+LRESULT SendMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  std::shared_ptr<ThreadQueue> target;
+  {
+    std::lock_guard<std::recursive_mutex> lock(WindowLock());
+    Window* w = Find(hwnd);
+    if (!w) return 0;
+    target = w->queue;
+  }
+  std::shared_ptr<ThreadQueue> self = CurrentQueue();
+  if (target == self || !target) return CallProc(hwnd, msg, wParam, lParam);
+
+  auto s = std::make_shared<SentMessage>();
+  s->hwnd = hwnd;
+  s->message = msg;
+  s->wParam = wParam;
+  s->lParam = lParam;
+  s->sender = self;
+  {
+    std::lock_guard<std::mutex> lock(target->mutex);
+    if (!target->alive) return 0;
+    target->sent.push_back(s);
+    target->wake.notify_all();
+  }
+  for (;;) {
+    {
+      std::unique_lock<std::mutex> lock(self->mutex);
+      self->wake.wait(lock, [&] { return s->done || !self->sent.empty(); });
+      if (s->done) return s->result;
+    }
+    DeliverSentMessages(*self);
+  }
+}
+
+BOOL InSendMessage() {
+  std::shared_ptr<ThreadQueue> q = CurrentQueue();
+  std::lock_guard<std::mutex> lock(q->mutex);
+  return q->inSendDelivery > 0;
+}
+
+BOOL PeekMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT remove) {
+  std::shared_ptr<ThreadQueue> q = CurrentQueue();
+  DeliverSentMessages(*q);
+
+  bool found = false;
+  bool activate = false;
+  {
+    std::lock_guard<std::mutex> lock(q->mutex);
+    for (auto it = q->posted.begin(); it != q->posted.end(); ++it) {
+      if (!Matches(it->msg, hwnd, filterMin, filterMax)) continue;
+      *msg = it->msg;
+      if (remove & PM_REMOVE) {
+        if (it->input) {
+          ApplyInput(*q, *it);
+          activate = IsButtonDown(it->msg.message);
+        }
+        q->posted.erase(it);
+      }
+      found = true;
+      break;
+    }
+    if (!found && q->quit && (filterMin == 0 || filterMin <= WM_QUIT) &&
+        (filterMax == 0 || filterMax >= WM_QUIT)) {
+      *msg = MSG{};
+      msg->message = WM_QUIT;
+      msg->wParam = static_cast<WPARAM>(q->quitCode);
+      if (remove & PM_REMOVE) q->quit = false;
+      found = true;
+    }
+  }
+  if (found) {
+    q->lastMessage = *msg;
+    if (activate) ActivateOnClick(msg->hwnd);
+    return TRUE;
+  }
+
+  if (HWND paint = NextPaint(q->thread, hwnd)) {
+    *msg = MSG{};
+    msg->hwnd = paint;
+    msg->message = WM_PAINT;
+    return TRUE;
+  }
+  {
+    std::lock_guard<std::mutex> lock(q->mutex);
+    q->paintFlag = false;
+    ++q->rests;
+  }
+  PresentThreadSurfaces(q->thread);
+  return FALSE;
+}
+
+BOOL GetMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax) {
+  std::shared_ptr<ThreadQueue> q = CurrentQueue();
+  while (!PeekMessage(msg, hwnd, filterMin, filterMax, PM_REMOVE)) WaitForWork(*q, INFINITE);
+  return msg->message != WM_QUIT;
+}
+
+BOOL WaitMessage() {
+  WaitForWork(*CurrentQueue(), INFINITE);
+  return TRUE;
+}
+
+BOOL WaitMessageTimeout(DWORD ms) { return WaitForWork(*CurrentQueue(), ms) ? TRUE : FALSE; }
+
+void WakeThread(DWORD threadId) {
+  std::shared_ptr<ThreadQueue> q = QueueOf(threadId);
+  if (!q) return;
+  std::lock_guard<std::mutex> lock(q->mutex);
+  q->woken = true;
+  q->wake.notify_all();
+}
+
+BOOL TranslateMessage(const MSG* msg) {
+  if (msg->message != WM_KEYDOWN) return FALSE;
+  std::shared_ptr<ThreadQueue> q = CurrentQueue();
+  std::u16string text;
+  text.swap(q->pendingText);
+  if (text.empty()) return FALSE;
+  // The characters go to the front: they belong before any key that was pressed after this one.
+  std::lock_guard<std::mutex> lock(q->mutex);
+  for (auto it = text.rbegin(); it != text.rend(); ++it) {
+    QueuedMessage m;
+    m.msg = *msg;
+    m.msg.message = WM_CHAR;
+    m.msg.wParam = *it;
+    q->posted.push_front(std::move(m));
+  }
+  return TRUE;
+}
+
+LRESULT DispatchMessage(const MSG* msg) {
+  if (!msg->hwnd) return 0;
+  return CallProc(msg->hwnd, msg->message, msg->wParam, msg->lParam);
+}
+
+void PostQuitMessage(int exitCode) {
+  std::shared_ptr<ThreadQueue> q = CurrentQueue();
+  std::lock_guard<std::mutex> lock(q->mutex);
+  q->quit = true;
+  q->quitCode = exitCode;
+  q->wake.notify_all();
+}
+
+DWORD GetMessageTime() { return CurrentQueue()->lastMessage.time; }
+
+POINT GetMessagePos() { return CurrentQueue()->lastMessage.pt; }
+
+short GetKeyState(int vk) {
+  const KeyStates& keys = CurrentQueue()->keys;
+  BYTE k = keys[static_cast<BYTE>(vk)];
+  return static_cast<short>(((k & 0x80) ? 0xFF80 : 0) | (k & 1));
+}
+
+}  // namespace platform

@@ -1,0 +1,171 @@
+// The registry of classes, windows and thread queues, and the geometry every part shares.
+#include <algorithm>
+
+#include "platform/system/system.h"
+#include "platform/window/window_state.h"
+
+namespace platform::wm {
+namespace {
+
+struct Registry {
+  std::recursive_mutex lock;
+  std::unordered_map<std::uintptr_t, std::shared_ptr<Window>> windows;
+  std::unordered_map<std::u16string, std::shared_ptr<WindowClass>> classes;
+  std::vector<HWND> zOrder;
+  std::unordered_map<DWORD, std::shared_ptr<ThreadQueue>> queues;
+};
+
+Registry& R() {
+  static Registry* registry = new Registry;  // never destroyed: threads may outlive main()
+  return *registry;
+}
+
+// Ends the thread's queue with the thread: nothing can be delivered to it any more, so
+// senders waiting on it are released with a result of 0.
+struct QueueHolder {
+  std::shared_ptr<ThreadQueue> queue;
+  ~QueueHolder() {
+    if (!queue) return;
+    {
+      std::lock_guard<std::recursive_mutex> wmLock(R().lock);
+      R().queues.erase(queue->thread);
+    }
+    std::deque<std::shared_ptr<SentMessage>> orphans;
+    {
+      std::lock_guard<std::mutex> lock(queue->mutex);
+      queue->alive = false;
+      orphans.swap(queue->sent);
+    }
+    for (auto& s : orphans) CompleteSent(*s, 0);
+  }
+};
+
+thread_local QueueHolder tQueue;
+
+}  // namespace
+
+std::recursive_mutex& WindowLock() { return R().lock; }
+
+std::unordered_map<std::uintptr_t, std::shared_ptr<Window>>& AllWindows() { return R().windows; }
+
+Window* Find(HWND hwnd) {
+  auto it = R().windows.find(reinterpret_cast<std::uintptr_t>(hwnd));
+  return it == R().windows.end() ? nullptr : it->second.get();
+}
+
+std::shared_ptr<Window> FindShared(HWND hwnd) {
+  std::lock_guard<std::recursive_mutex> lock(R().lock);
+  auto it = R().windows.find(reinterpret_cast<std::uintptr_t>(hwnd));
+  return it == R().windows.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<WindowClass> FindClass(const std::u16string& name) {
+  auto it = R().classes.find(name);
+  return it == R().classes.end() ? nullptr : it->second;
+}
+
+std::unordered_map<std::u16string, std::shared_ptr<WindowClass>>& Classes() {
+  return R().classes;
+}
+
+std::vector<HWND>& ZOrder() { return R().zOrder; }
+
+std::shared_ptr<ThreadQueue> CurrentQueue() {
+  if (!tQueue.queue) {
+    auto q = std::make_shared<ThreadQueue>();
+    q->thread = GetCurrentThreadId();
+    std::lock_guard<std::recursive_mutex> lock(R().lock);
+    R().queues[q->thread] = q;
+    tQueue.queue = q;
+  }
+  return tQueue.queue;
+}
+
+std::shared_ptr<ThreadQueue> QueueOf(DWORD thread) {
+  std::lock_guard<std::recursive_mutex> lock(R().lock);
+  auto it = R().queues.find(thread);
+  return it == R().queues.end() ? nullptr : it->second;
+}
+
+std::vector<std::shared_ptr<ThreadQueue>> AllQueues() {
+  std::lock_guard<std::recursive_mutex> lock(R().lock);
+  std::vector<std::shared_ptr<ThreadQueue>> all;
+  for (auto& [id, q] : R().queues) all.push_back(q);
+  return all;
+}
+
+// --- Geometry ------------------------------------------------------------------------------
+
+bool IsEmpty(const RECT& r) { return r.right <= r.left || r.bottom <= r.top; }
+
+RECT Intersect(const RECT& a, const RECT& b) {
+  RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+         std::min(a.bottom, b.bottom)};
+  return IsEmpty(r) ? RECT{} : r;
+}
+
+RECT Union(const RECT& a, const RECT& b) {
+  if (IsEmpty(a)) return b;
+  if (IsEmpty(b)) return a;
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+          std::max(a.bottom, b.bottom)};
+}
+
+RECT Offset(const RECT& r, int dx, int dy) {
+  return {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
+}
+
+bool Contains(const RECT& r, POINT p) {
+  return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
+}
+
+int FrameWidth(DWORD style, DWORD exStyle) {
+  int frame = 0;
+  if (style & WS_THICKFRAME)
+    frame = GetSystemMetrics(SM_CXFRAME);
+  else if ((style & WS_CAPTION) == WS_CAPTION)
+    frame = 3;
+  else if (style & WS_BORDER)
+    frame = 1;
+  if (exStyle & WS_EX_CLIENTEDGE) frame += 2;
+  return frame;
+}
+
+int CaptionHeight(DWORD style) {
+  return (style & WS_CAPTION) == WS_CAPTION ? GetSystemMetrics(SM_CYCAPTION) : 0;
+}
+
+int MenuBarHeight(const Window* w) {
+  return (w->menu && !(w->style & WS_CHILD)) ? GetSystemMetrics(SM_CYMENU) : 0;
+}
+
+Window* TopLevelOf(Window* w) {
+  while (w && (w->style & WS_CHILD) && w->parent) {
+    Window* p = Find(w->parent);
+    if (!p) break;
+    w = p;
+  }
+  return w;
+}
+
+RECT ScreenRect(Window* w) {
+  if (!(w->style & WS_CHILD) || !w->parent) return w->rect;
+  Window* p = Find(w->parent);
+  if (!p) return w->rect;
+  RECT pc = ClientScreenRect(p);
+  return Offset(w->rect, pc.left, pc.top);
+}
+
+RECT ClientScreenRect(Window* w) {
+  RECT r = ScreenRect(w);
+  int frame = FrameWidth(w->style, w->exStyle);
+  r.left += frame;
+  r.right -= frame;
+  r.top += frame + CaptionHeight(w->style) + MenuBarHeight(w);
+  r.bottom -= frame;
+  if (r.right < r.left) r.right = r.left;
+  if (r.bottom < r.top) r.bottom = r.top;
+  return r;
+}
+
+}  // namespace platform::wm

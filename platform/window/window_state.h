@@ -1,0 +1,169 @@
+// The window layer's private state: classes, windows, thread queues and the one lock that
+// guards them.
+//
+// Start reading here. Every record below is reached only under `WindowLock()`; nothing in the
+// layer calls a window procedure, the backend or another thread's wait while holding it.
+// Window procedures always run on the owner thread, delivered from that thread's queue.
+#pragma once
+
+#include <array>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/window/window.h"
+
+namespace platform::wm {
+
+struct WindowClass {
+  std::u16string name;
+  UINT style = 0;
+  WNDPROC proc = nullptr;
+  HCURSOR cursor = nullptr;
+  HBRUSH background = nullptr;
+  HDC sharedDC = nullptr;  // CS_CLASSDC: one context shared by the class's windows
+};
+
+// Key state as a thread sees it: the state at the moment its last input message was queued.
+using KeyStates = std::array<BYTE, 256>;  // bit 7 down, bit 0 toggled
+
+// A message sent from one thread to a window of another; the sender waits for `done`.
+struct SentMessage {
+  HWND hwnd = nullptr;
+  UINT message = 0;
+  WPARAM wParam = 0;
+  LPARAM lParam = 0;
+  LRESULT result = 0;
+  bool done = false;
+  std::weak_ptr<struct ThreadQueue> sender;
+};
+
+struct QueuedMessage {
+  MSG msg;
+  bool input = false;
+  std::shared_ptr<const KeyStates> keys;  // input only
+  std::u16string text;                    // WM_KEYDOWN: what the key types
+};
+
+// One per thread that has used a window service. Its own mutex guards the deques so that
+// posting never waits for the window lock's holder; the wait itself is on `wake`.
+struct ThreadQueue {
+  DWORD thread = 0;
+  std::mutex mutex;
+  std::condition_variable wake;
+  std::deque<QueuedMessage> posted;
+  std::deque<std::shared_ptr<SentMessage>> sent;
+  bool quit = false;
+  int quitCode = 0;
+  bool woken = false;      // WakeThread without a message
+  bool paintFlag = false;  // some window of this thread has an update region
+  bool alive = true;
+  bool waiting = false;
+  std::uint64_t rests = 0;
+  int inSendDelivery = 0;  // sent messages being handled right now
+
+  // Owner thread only (no lock needed).
+  KeyStates keys{};
+  MSG lastMessage;
+  std::u16string pendingText;  // text of the last WM_KEYDOWN retrieved, for TranslateMessage
+};
+
+struct Window {
+  HWND handle = nullptr;
+  std::shared_ptr<WindowClass> cls;
+  WNDPROC proc = nullptr;
+  DWORD style = 0;
+  DWORD exStyle = 0;
+  std::u16string title;
+  // Top-level: outer rectangle in screen coordinates. Child: in the parent's client coordinates.
+  RECT rect;
+  HWND parent = nullptr;  // children
+  HWND owner = nullptr;   // top-level windows
+  std::vector<HWND> children;  // top of the z-order first
+  int controlId = 0;
+  HMENU menu = nullptr;
+  DWORD thread = 0;
+  std::shared_ptr<ThreadQueue> queue;
+  bool visible = false;
+  bool enabled = true;
+  bool destroying = false;
+  bool created = false;
+  bool popup = false;  // WS_POPUP without caption: menus, shown over everything
+  RECT update;         // client coordinates; empty when valid
+  bool erase = false;
+  bool nonClientDirty = true;
+  HBITMAP surface = nullptr;  // top-level windows only
+  HDC ownDC = nullptr;        // CS_OWNDC
+  std::intptr_t userData = 0;
+  HFONT font = nullptr;
+  bool acceptFiles = false;
+};
+
+std::recursive_mutex& WindowLock();
+
+// Registry. All under WindowLock().
+Window* Find(HWND hwnd);
+std::shared_ptr<Window> FindShared(HWND hwnd);
+std::shared_ptr<WindowClass> FindClass(const std::u16string& name);
+std::unordered_map<std::u16string, std::shared_ptr<WindowClass>>& Classes();
+// Top-level windows, front first.
+std::vector<HWND>& ZOrder();
+std::unordered_map<std::uintptr_t, std::shared_ptr<Window>>& AllWindows();
+
+// The calling thread's queue, created on first use; and another thread's, if it has one.
+std::shared_ptr<ThreadQueue> CurrentQueue();
+std::shared_ptr<ThreadQueue> QueueOf(DWORD thread);
+std::vector<std::shared_ptr<ThreadQueue>> AllQueues();
+
+// Geometry (under the lock).
+Window* TopLevelOf(Window* w);
+RECT ScreenRect(Window* w);       // outer rectangle on the screen
+RECT ClientScreenRect(Window* w);  // client area on the screen
+int FrameWidth(DWORD style, DWORD exStyle);
+int CaptionHeight(DWORD style);
+int MenuBarHeight(const Window* w);
+bool IsEmpty(const RECT& r);
+RECT Intersect(const RECT& a, const RECT& b);
+RECT Union(const RECT& a, const RECT& b);
+RECT Offset(const RECT& r, int dx, int dy);
+bool Contains(const RECT& r, POINT p);
+
+// Delivery.
+void PostToQueue(ThreadQueue& q, QueuedMessage m);
+LRESULT CallProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+// Delivers the messages other threads have sent to the calling thread; true if any.
+bool DeliverSentMessages(ThreadQueue& q);
+void MarkPaintPending(Window* w);
+// Presents the damaged parts of the calling thread's top-level surfaces.
+void PresentThreadSurfaces(DWORD thread);
+void PresentWindow(HWND topLevel);
+
+// Where a window's client area lies on its top-level surface: the surface position of client
+// (0, 0), and the visible part of the client area (clipped by every ancestor), in surface pixels.
+void ClientMapping(Window* w, POINT* origin, RECT* clip);
+
+// Painting of the parts the layer draws itself.
+void PaintNonClient(HWND hwnd);
+int HitTest(Window* w, POINT screen);
+
+// Activation on a click, done on the owner thread when the message is retrieved.
+void ActivateOnClick(HWND hwnd);
+void ForgetWindow(HWND hwnd);  // focus, capture, activation, input routing
+// The input state's window slots (under WindowLock()).
+HWND& FocusWindow();
+HWND& ActiveWindow();
+HWND& CaptureWindow();
+// Sends to a window of this thread, posts to another's: notifications must never block.
+void Notify(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+// Moves a top-level window to the front of its band (topmost windows stay above the rest).
+void BringToFront(HWND hwnd);
+
+// Marks a sent message answered and wakes its sender.
+void CompleteSent(SentMessage& s, LRESULT result);
+
+}  // namespace platform::wm

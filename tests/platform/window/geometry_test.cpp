@@ -1,0 +1,80 @@
+// Window geometry: frames, captions and menu bars around the client area, and child windows.
+#include <gtest/gtest.h>
+
+#include "platform/menu/menu.h"
+#include "platform/window/inspect.h"
+#include "platform/window/window.h"
+#include "window_thread.h"
+
+namespace platform {
+namespace {
+
+struct AdjustCase {
+  DWORD style;
+  BOOL menu;
+  RECT expected;  // for a client rectangle {0, 0, 240, 52}
+};
+
+TEST(Geometry, AdjustWindowRectAddsFrameCaptionAndMenu) {
+  const AdjustCase cases[] = {
+      {WS_VISIBLE | WS_CAPTION | WS_THICKFRAME, FALSE, {-4, -27, 244, 56}},
+      {WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, TRUE, {-4, -47, 244, 56}},
+      {WS_CAPTION | WS_SYSMENU, FALSE, {-3, -26, 243, 55}},
+      {WS_POPUP, FALSE, {0, 0, 240, 52}},
+      {WS_CHILD | WS_BORDER, FALSE, {-1, -1, 241, 53}},
+  };
+  for (const AdjustCase& c : cases) {
+    RECT r{0, 0, 240, 52};
+    AdjustWindowRect(&r, c.style, c.menu);
+    EXPECT_EQ(r, c.expected) << "style " << std::hex << c.style;
+  }
+}
+
+TEST(Geometry, HeadlessMetrics) {
+  EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 1920);
+  EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN), 1080);
+  EXPECT_EQ(GetSystemMetrics(SM_CXFULLSCREEN), 1920);
+  EXPECT_EQ(GetSystemMetrics(SM_CYFULLSCREEN), 1080 - 23);
+  EXPECT_EQ(GetSystemMetrics(SM_CYCAPTION), 23);
+  EXPECT_EQ(GetSystemMetrics(SM_CXFRAME), 4);
+  EXPECT_EQ(GetSystemMetrics(SM_CYMENU), 20);
+}
+
+TEST(Geometry, ClientAreaLiesBelowCaptionAndMenuBar) {
+  HMENU bar = CreateMenu();
+  MENUITEMINFO item;
+  item.fMask = MIIM_TYPE | MIIM_ID;
+  item.dwTypeData = const_cast<WCHAR*>(u"Start(&S)");
+  item.wID = 1001;
+  InsertMenuItem(bar, 0, TRUE, &item);
+  HWND w = CreateWindowEx(0, testing::TestClass(u"geometry", DefWindowProc), u"t",
+                          WS_CAPTION | WS_THICKFRAME, 836, 997, 248, 83, nullptr, bar, nullptr,
+                          nullptr);
+  RECT outer, client;
+  GetWindowRect(w, &outer);
+  GetClientRect(w, &client);
+  EXPECT_EQ(outer, (RECT{836, 997, 1084, 1080}));
+  EXPECT_EQ(client, (RECT{0, 0, 240, 32}));
+  POINT origin{0, 0};
+  ClientToScreen(w, &origin);
+  EXPECT_EQ(origin.x, 840);
+  EXPECT_EQ(origin.y, 997 + 4 + 23 + 20);
+
+  HWND child = CreateWindowEx(0, u"STATIC", u"Ready", WS_CHILD | WS_VISIBLE, 0, 6, 234, 20, w,
+                              reinterpret_cast<HMENU>(2001), nullptr, nullptr);
+  RECT cr;
+  GetWindowRect(child, &cr);
+  EXPECT_EQ(cr, (RECT{840, 997 + 47 + 6, 840 + 234, 997 + 47 + 26}));
+  EXPECT_EQ(GetDlgItem(w, 2001), child);
+  EXPECT_EQ(GetDlgCtrlID(child), 2001);
+
+  inspect::NonClientParts parts = inspect::NonClient(w);
+  EXPECT_EQ(parts.caption, (RECT{840, 1001, 1080, 1024}));
+  EXPECT_EQ(parts.menuBar, (RECT{840, 1024, 1080, 1044}));
+  DestroyWindow(w);
+  DestroyMenu(bar);
+  EXPECT_FALSE(IsWindow(child));
+}
+
+}  // namespace
+}  // namespace platform
