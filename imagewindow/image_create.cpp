@@ -5,6 +5,7 @@
 #include <string>
 
 #include "imagewindow/image_slots.h"
+#include "platform/dragdrop/dragdrop.h"
 #include "platform/gdi/gdi.h"
 #include "platform/window/window.h"
 #include "runtime/ansi_text.h"
@@ -61,6 +62,7 @@ void OpenImageWindow(int slot, int x, int y, int outerWidth, int outerHeight) {
                                 nullptr);
   UpdateWindow(image.window);
   SetForegroundWindow(image.window);
+  DragAcceptFiles(image.window, TRUE);
   image.windowDC = GetDC(image.window);
   UseNearestPixelStretch(image.windowDC);
   image.memoryDC = CreateCompatibleDC(image.windowDC);
