@@ -17,7 +17,7 @@ struct SeedStack {
 // pixel that holds 0xFFFFFFFF (the outside value of ReadPixel) from letting the walk run
 // off the image.
 bool Holds(int x, int y, int target) {
-  return CurrentPixelAddress(x, y) && GUV_GetPixel(x, y) == target;
+  return InsideCurrentImage(x, y) && GUV_GetPixel(x, y) == target;
 }
 
 // One seed per run of target pixels along the row next to a span: a run's first pixel is
@@ -38,7 +38,7 @@ void LookBeside(int x, int y, int target, bool* armed, SeedStack* stack) {
 }  // namespace
 
 void FloodFill(int x, int y) {
-  if (!CurrentPixelAddress(x, y)) return;
+  if (!InsideCurrentImage(x, y)) return;
   const int target = GUV_GetPixel(x, y);
   const int fill = ImageSlotTable[CurrentImage].depth == 32 ? DrawColor : DrawColor & 0xFF;
   if (target == fill) return;

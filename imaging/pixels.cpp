@@ -17,10 +17,10 @@ template <typename Pixel>
 void CopyPackedRows(Pixel* destination, int x0, int y0, int w, int h) {
   for (int j = 0; j < h; ++j) {
     for (int i = 0; i < w; ++i) {
-      const unsigned char* p = CurrentPixelAddress(x0 + i, y0 + j);
-      Pixel value = 0;
-      if (p) std::memcpy(&value, p, sizeof value);
-      destination[static_cast<std::size_t>(j) * w + i] = value;
+      const int x = x0 + i;
+      const int y = y0 + j;
+      destination[static_cast<std::size_t>(j) * w + i] =
+          InsideCurrentImage(x, y) ? static_cast<Pixel>(GUV_GetPixel(x, y)) : 0;
     }
   }
 }

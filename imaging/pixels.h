@@ -10,31 +10,39 @@
 // The colour of the Image Window's drawing commands, the flood fill, DrawBox and FillCircle.
 extern int DrawColor;
 
+inline bool InsideCurrentImage(int x, int y) {
+  return ImageHolds(ImageSlotTable[CurrentImage], x, y);
+}
+
 // GUV_SetPixel without moving the pen.
 inline void PlotPixel(int x, int y, int colour) {
-  unsigned char* p = CurrentPixelAddress(x, y);
-  if (!p) return;
-  if (ImageSlotTable[CurrentImage].depth == 32) {
-    *reinterpret_cast<std::uint32_t*>(p) = static_cast<std::uint32_t>(colour);
+  const int slot = CurrentImage;
+  const ImageSlot& image = ImageSlotTable[slot];
+  if (!ImageHolds(image, x, y)) return;
+  if (image.depth == 32) {
+    *PixelWord(slot, x, y) = static_cast<std::uint32_t>(colour);
   } else {
-    *p = static_cast<unsigned char>(colour);
+    *PixelByte(slot, x, y) = static_cast<unsigned char>(colour);
   }
 }
 
-// As GUV_GetPixel, but -1 when outside, a value no pixel can hold.
+// As GUV_GetPixel, but -1 when outside, a value no colour or index can take (a 32-bit
+// pixel can still hold 0xFFFFFFFF if a caller stored it: test InsideCurrentImage to be sure).
 inline int ReadPixel(int x, int y) {
-  if (!CurrentPixelAddress(x, y)) return -1;
+  if (!InsideCurrentImage(x, y)) return -1;
   return GUV_GetPixel(x, y);
 }
 
 // Inverts red, green and blue (32-bit; the top byte stays) or the index (8-bit: i -> 255 - i).
 // Twice restores the pixel, which rubber bands rely on. The pen is not touched.
 inline void XorPlotPixel(int x, int y) {
-  unsigned char* p = CurrentPixelAddress(x, y);
-  if (!p) return;
-  if (ImageSlotTable[CurrentImage].depth == 32) {
-    *reinterpret_cast<std::uint32_t*>(p) ^= 0x00FFFFFFu;
+  const int slot = CurrentImage;
+  const ImageSlot& image = ImageSlotTable[slot];
+  if (!ImageHolds(image, x, y)) return;
+  if (image.depth == 32) {
+    *PixelWord(slot, x, y) ^= 0x00FFFFFFu;
   } else {
+    unsigned char* p = PixelByte(slot, x, y);
     *p = static_cast<unsigned char>(~*p);
   }
 }

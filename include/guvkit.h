@@ -89,38 +89,45 @@ extern int PenY;
 // Row stride in bytes of an image of `width` pixels at `depth` bits.
 inline int ImageStride(int depth, int width) { return depth == 32 ? width * 4 : (width + 3) & ~3; }
 
-// The byte address of pixel (x, y) of the current image, or null when the point is outside
-// or the current slot is free.
-inline unsigned char* CurrentPixelAddress(int x, int y) {
-  const ImageSlot& slot = ImageSlotTable[CurrentImage];
-  if (!slot.inUse || static_cast<unsigned>(x) >= static_cast<unsigned>(slot.width) ||
-      static_cast<unsigned>(y) >= static_cast<unsigned>(slot.height)) {
-    return nullptr;
-  }
-  return PixelPointerTable[CurrentImage] +
-         static_cast<std::size_t>(y) * static_cast<std::size_t>(ImageStride(slot.depth, slot.width)) +
-         static_cast<std::size_t>(x) * (slot.depth == 32 ? 4 : 1);
+// Whether (x, y) lies inside the image (always false while its slot is free).
+inline bool ImageHolds(const ImageSlot& image, int x, int y) {
+  return image.inUse && static_cast<unsigned>(x) < static_cast<unsigned>(image.width) &&
+         static_cast<unsigned>(y) < static_cast<unsigned>(image.height);
+}
+
+// Pixel (x, y) of a 32-bit image, and of an 8-bit one; the point must be inside.
+inline std::uint32_t* PixelWord(int slot, int x, int y) {
+  return reinterpret_cast<std::uint32_t*>(PixelPointerTable[slot]) +
+         static_cast<std::size_t>(y) * static_cast<unsigned>(ImageSlotTable[slot].width) +
+         static_cast<unsigned>(x);
+}
+inline unsigned char* PixelByte(int slot, int x, int y) {
+  return PixelPointerTable[slot] +
+         static_cast<std::size_t>(y) * static_cast<unsigned>(ImageStride(8, ImageSlotTable[slot].width)) +
+         static_cast<unsigned>(x);
 }
 
 // Stores the colour at (x, y) when inside; the pen moves to (x, y) in any case.
 inline void GUV_SetPixel(int x, int y, int colour) {
   PenX = x;
   PenY = y;
-  unsigned char* p = CurrentPixelAddress(x, y);
-  if (!p) return;
-  if (ImageSlotTable[CurrentImage].depth == 32) {
-    *reinterpret_cast<std::uint32_t*>(p) = static_cast<std::uint32_t>(colour);
+  const int slot = CurrentImage;
+  const ImageSlot& image = ImageSlotTable[slot];
+  if (!ImageHolds(image, x, y)) return;
+  if (image.depth == 32) {
+    *PixelWord(slot, x, y) = static_cast<std::uint32_t>(colour);
   } else {
-    *p = static_cast<unsigned char>(colour);
+    *PixelByte(slot, x, y) = static_cast<unsigned char>(colour);
   }
 }
 
 // The pixel at (x, y): the colour, or the index zero-extended; 0 when outside.
 inline int GUV_GetPixel(int x, int y) {
-  const unsigned char* p = CurrentPixelAddress(x, y);
-  if (!p) return 0;
-  if (ImageSlotTable[CurrentImage].depth == 32) return *reinterpret_cast<const std::int32_t*>(p);
-  return *p;
+  const int slot = CurrentImage;
+  const ImageSlot& image = ImageSlotTable[slot];
+  if (!ImageHolds(image, x, y)) return 0;
+  if (image.depth == 32) return static_cast<int>(*PixelWord(slot, x, y));
+  return *PixelByte(slot, x, y);
 }
 
 // Both end points are drawn; the pen ends at (x2, y2).
