@@ -56,10 +56,10 @@ void OpenImageWindow(int slot, int x, int y, int outerWidth, int outerHeight) {
   FormatImageTitle(slot, title);
   WCHAR wideTitle[kTextUnits];
   AnsiToTextUnits(title, wideTitle);
-  image.window = CreateWindowEx(0, u"guv_iw", wideTitle, kImageWindowStyle,
-                                x == -1 ? CW_USEDEFAULT : x, y == -1 ? CW_USEDEFAULT : y,
-                                outerWidth, outerHeight, MainWindowHandle, nullptr, nullptr,
-                                nullptr);
+  image.window =
+      CreateWindowEx(0, u"guv_iw", wideTitle, kImageWindowStyle, x == -1 ? CW_USEDEFAULT : x,
+                     y == -1 ? CW_USEDEFAULT : y, outerWidth, outerHeight, MainWindowHandle,
+                     nullptr, nullptr, nullptr);
   UpdateWindow(image.window);
   SetForegroundWindow(image.window);
   DragAcceptFiles(image.window, TRUE);
@@ -154,8 +154,8 @@ int GUV_ShowImage(int slot) {
   if (image.zoom == 100) {
     BitBlt(image.windowDC, 0, 0, image.width, image.height, image.memoryDC, 0, 0, SRCCOPY);
   } else {
-    StretchBlt(image.windowDC, 0, 0, image.displayWidth, image.displayHeight, image.memoryDC, 0,
-               0, image.width, image.height, SRCCOPY);
+    StretchBlt(image.windowDC, 0, 0, image.displayWidth, image.displayHeight, image.memoryDC, 0, 0,
+               image.width, image.height, SRCCOPY);
   }
   return 0;
 }

@@ -13,7 +13,9 @@ using namespace platform;
 
 namespace {
 
-void Repaint(const ImageSlot& image) { InvalidateRect(image.window, nullptr, FALSE); }
+void Repaint(const ImageSlot& image) {
+  InvalidateRect(image.window, nullptr, FALSE);
+}
 
 void SetStretch(HDC dc, int mode) {
   SetStretchBltMode(dc, mode);
@@ -26,8 +28,7 @@ int GUV_SetZoom(int slot, int zoom) {
   if (!SlotInUse(slot)) return 1;
   ImageSlot& image = ImageSlotTable[slot];
   FittedZoom fitted;
-  if (!FitDisplayZoom(image.width, image.height, zoom, GetWindowLimits(image.limitMode),
-                      &fitted)) {
+  if (!FitDisplayZoom(image.width, image.height, zoom, GetWindowLimits(image.limitMode), &fitted)) {
     return 2;
   }
   RECT outer;
@@ -80,8 +81,8 @@ void FormatImageTitle(int slot, char (&title)[kTitleBytes]) {
   std::snprintf(zoom, sizeof zoom, image.depth == 8 ? "(%d%%)[8bit]" : "(%d%%)", image.zoom);
   const int zoomBytes = static_cast<int>(std::strlen(zoom));
   const int room = kTitleBytes - 2 - zoomBytes;  // the terminator and a "*"
-  const int nameBytes = AnsiWholeCharacterBytes(
-      image.name, static_cast<int>(std::strlen(image.name)), room);
+  const int nameBytes =
+      AnsiWholeCharacterBytes(image.name, static_cast<int>(std::strlen(image.name)), room);
   std::memcpy(title, image.name, static_cast<std::size_t>(nameBytes));
   std::memcpy(title + nameBytes, zoom, static_cast<std::size_t>(zoomBytes) + 1);
 }

@@ -20,5 +20,9 @@ platform::LRESULT ImageWindowProc(platform::HWND hwnd, platform::UINT msg, platf
 
 // Zoom steps of Ctrl with numeric keypad + and - (and the Ctrl wheel): requests that
 // GUV_SetZoom fits.
-constexpr int ZoomInStep(int zoom) { return (10 * zoom + 4) / 9; }
-constexpr int ZoomOutStep(int zoom) { return (9 * zoom + 5) / 10; }
+constexpr int ZoomInStep(int zoom) {
+  return (10 * zoom + 4) / 9;
+}
+constexpr int ZoomOutStep(int zoom) {
+  return (9 * zoom + 5) / 10;
+}

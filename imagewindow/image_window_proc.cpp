@@ -12,26 +12,42 @@ using namespace platform;
 
 namespace {
 
-void PostCommand(HWND hwnd, int id) { PostMessage(hwnd, WM_COMMAND, static_cast<WPARAM>(id), 0); }
-
 void ZoomStep(int slot, bool in) {
   if (slot < 0) return;
   const int zoom = ImageSlotTable[slot].zoom;
   GUV_SetZoom(slot, in ? ZoomInStep(zoom) : ZoomOutStep(zoom));
 }
 
+// Ctrl with these keys posts a command to the window, to run after the key message.
+struct ControlKeyCommand {
+  int vk;
+  int command;
+};
+constexpr ControlKeyCommand kControlKeyCommands[] = {
+    {'X', kCommandCut},     {'C', kCommandCopy},     {'V', kCommandPasteAtCorner},
+    {'Q', kCommandDestroy}, {'R', kCommandClipping},
+};
+
 // Ctrl with a key: true when the key has a Ctrl meaning here.
 bool OnControlKey(HWND hwnd, int slot, int vk) {
+  for (const auto& key : kControlKeyCommands) {
+    if (key.vk == vk) {
+      PostMessage(hwnd, WM_COMMAND, static_cast<WPARAM>(key.command), 0);
+      return true;
+    }
+  }
   switch (vk) {
-    case 'X': PostCommand(hwnd, kCommandCut); return true;
-    case 'C': PostCommand(hwnd, kCommandCopy); return true;
-    case 'V': PostCommand(hwnd, kCommandPasteAtCorner); return true;
-    case 'Q': PostCommand(hwnd, kCommandDestroy); return true;
-    case 'R': PostCommand(hwnd, kCommandClipping); return true;
-    case VK_ADD: ZoomStep(slot, true); return true;
-    case VK_SUBTRACT: ZoomStep(slot, false); return true;
-    case VK_NUMPAD0: GUV_SetZoom(slot, 100); return true;
-    default: return false;
+    case VK_ADD:
+      ZoomStep(slot, true);
+      return true;
+    case VK_SUBTRACT:
+      ZoomStep(slot, false);
+      return true;
+    case VK_NUMPAD0:
+      GUV_SetZoom(slot, 100);
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -67,11 +83,20 @@ void OnWheel(HWND hwnd, WPARAM wParam) {
 void OnCommand(HWND hwnd, int id) {
   const int slot = FindImageByWindow(hwnd);
   switch (id) {
-    case kCommandDestroy: GUV_DestroyImage(slot); break;
-    case kCommandZoom50: GUV_SetZoom(slot, 50); break;
-    case kCommandZoom100: GUV_SetZoom(slot, 100); break;
-    case kCommandZoom200: GUV_SetZoom(slot, 200); break;
-    default: break;
+    case kCommandDestroy:
+      GUV_DestroyImage(slot);
+      break;
+    case kCommandZoom50:
+      GUV_SetZoom(slot, 50);
+      break;
+    case kCommandZoom100:
+      GUV_SetZoom(slot, 100);
+      break;
+    case kCommandZoom200:
+      GUV_SetZoom(slot, 200);
+      break;
+    default:
+      break;
   }
 }
 

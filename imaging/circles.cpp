@@ -75,9 +75,8 @@ void XorCircle(int cx, int cy, int r) {
 }
 
 void FillCircle(int cx, int cy, int r) {
-  WalkDisc(cx, cy, r, [](int y, int left, int right) {
-    GUV_DrawLine(DrawColor, left, y, right, y);
-  });
+  WalkDisc(cx, cy, r,
+           [](int y, int left, int right) { GUV_DrawLine(DrawColor, left, y, right, y); });
   GUV_DrawCircle(DrawColor, cx, cy, r);
 }
 

@@ -7,7 +7,9 @@ struct Rgb {
   int r, g, b;
 };
 
-Rgb Split(int colour) { return {(colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF}; }
+Rgb Split(int colour) {
+  return {(colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF};
+}
 
 // The hue of a colour with chroma d > 0; the first matching case wins, and where two
 // components are equal every matching case gives the same hue.
@@ -33,7 +35,9 @@ int ClampedChannel(int y, int terms) {
   return value;
 }
 
-int Combine(int r, int g, int b) { return (r << 16) + (g << 8) + b; }
+int Combine(int r, int g, int b) {
+  return (r << 16) + (g << 8) + b;
+}
 
 }  // namespace
 
@@ -88,13 +92,27 @@ int HsvToRgb(int v, int s, int h) {
   return r * 65536 + g * 256 + b;
 }
 
-int LumaY(int colour) { return Project(colour, 19595, 38470, 7471); }
-int ChromaCr(int colour) { return Project(colour, 32768, -27460, -5308); }
-int ChromaCb(int colour) { return Project(colour, -11076, -21692, 32768); }
-int ChromaU(int colour) { return Project(colour, -9634, -18940, 28574); }
-int ChromaV(int colour) { return Project(colour, 40305, -33751, -6554); }
-int ChromaI(int colour) { return Project(colour, 39053, -18022, -21037); }
-int ChromaQ(int colour) { return Project(colour, 13533, -32565, 19032); }
+int LumaY(int colour) {
+  return Project(colour, 19595, 38470, 7471);
+}
+int ChromaCr(int colour) {
+  return Project(colour, 32768, -27460, -5308);
+}
+int ChromaCb(int colour) {
+  return Project(colour, -11076, -21692, 32768);
+}
+int ChromaU(int colour) {
+  return Project(colour, -9634, -18940, 28574);
+}
+int ChromaV(int colour) {
+  return Project(colour, 40305, -33751, -6554);
+}
+int ChromaI(int colour) {
+  return Project(colour, 39053, -18022, -21037);
+}
+int ChromaQ(int colour) {
+  return Project(colour, 13533, -32565, 19032);
+}
 
 int YCrCbToRgb(int y, int cr, int cb) {
   return Combine(ClampedChannel(y, 91881 * cr), ClampedChannel(y, -46793 * cr - 22544 * cb),

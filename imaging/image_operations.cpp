@@ -19,7 +19,9 @@ const ImageSlot* InUse(int slot) {
   return &ImageSlotTable[slot];
 }
 
-void Repaint(int slot) { InvalidateRect(ImageSlotTable[slot].window, nullptr, FALSE); }
+void Repaint(int slot) {
+  InvalidateRect(ImageSlotTable[slot].window, nullptr, FALSE);
+}
 
 void Mirror(int slot, bool horizontal) {
   const ImageSlot* image = InUse(slot);
@@ -62,7 +64,9 @@ void RotateEitherDepth(int slot, Source source) {
   }
 }
 
-std::size_t Packed(int x, int y, int w) { return static_cast<std::size_t>(y) * w + x; }
+std::size_t Packed(int x, int y, int w) {
+  return static_cast<std::size_t>(y) * w + x;
+}
 
 }  // namespace
 
@@ -74,8 +78,12 @@ void InvertImage(int slot) {
   Repaint(slot);
 }
 
-void FlipHorizontal(int slot) { Mirror(slot, true); }
-void FlipVertical(int slot) { Mirror(slot, false); }
+void FlipHorizontal(int slot) {
+  Mirror(slot, true);
+}
+void FlipVertical(int slot) {
+  Mirror(slot, false);
+}
 
 void RotateRight(int slot) {
   RotateEitherDepth(slot, [](int x, int y, int w, int h) { return Packed(y, h - 1 - x, w); });

@@ -14,18 +14,6 @@ inline bool InsideCurrentImage(int x, int y) {
   return ImageHolds(ImageSlotTable[CurrentImage], x, y);
 }
 
-// GUV_SetPixel without moving the pen.
-inline void PlotPixel(int x, int y, int colour) {
-  const int slot = CurrentImage;
-  const ImageSlot& image = ImageSlotTable[slot];
-  if (!ImageHolds(image, x, y)) return;
-  if (image.depth == 32) {
-    *PixelWord(slot, x, y) = static_cast<std::uint32_t>(colour);
-  } else {
-    *PixelByte(slot, x, y) = static_cast<unsigned char>(colour);
-  }
-}
-
 // As GUV_GetPixel, but -1 when outside, a value no colour or index can take (a 32-bit
 // pixel can still hold 0xFFFFFFFF if a caller stored it: test InsideCurrentImage to be sure).
 inline int ReadPixel(int x, int y) {

@@ -57,9 +57,15 @@ void TestPatternHsv() {
   });
 }
 
-void TestPatternYCrCb() { FillColourPlane(YCrCbToRgb); }
-void TestPatternYuv() { FillColourPlane(YuvToRgb); }
-void TestPatternYiq() { FillColourPlane(YiqToRgb); }
+void TestPatternYCrCb() {
+  FillColourPlane(YCrCbToRgb);
+}
+void TestPatternYuv() {
+  FillColourPlane(YuvToRgb);
+}
+void TestPatternYiq() {
+  FillColourPlane(YiqToRgb);
+}
 
 void TestPatternGrey() {
   const ImageSlot& image = ImageSlotTable[CurrentImage];

@@ -58,7 +58,7 @@ struct ImageSlot {
   int inUse;          // 0 free, 1 holds an image
   int depth;          // 32 or 8 bits per pixel
   int width;          // pixels, at least 1
-  int height;
+  int height;         // pixels, at least 1
   int displayWidth;   // client area: width * zoom / 100
   int displayHeight;  // client area: height * zoom / 100
   int zoom;           // effective percent
@@ -87,7 +87,9 @@ extern int PenX;
 extern int PenY;
 
 // Row stride in bytes of an image of `width` pixels at `depth` bits.
-inline int ImageStride(int depth, int width) { return depth == 32 ? width * 4 : (width + 3) & ~3; }
+inline int ImageStride(int depth, int width) {
+  return depth == 32 ? width * 4 : (width + 3) & ~3;
+}
 
 // Whether (x, y) lies inside the image (always false while its slot is free).
 inline bool ImageHolds(const ImageSlot& image, int x, int y) {
@@ -103,14 +105,13 @@ inline std::uint32_t* PixelWord(int slot, int x, int y) {
 }
 inline unsigned char* PixelByte(int slot, int x, int y) {
   return PixelPointerTable[slot] +
-         static_cast<std::size_t>(y) * static_cast<unsigned>(ImageStride(8, ImageSlotTable[slot].width)) +
+         static_cast<std::size_t>(y) *
+             static_cast<unsigned>(ImageStride(8, ImageSlotTable[slot].width)) +
          static_cast<unsigned>(x);
 }
 
-// Stores the colour at (x, y) when inside; the pen moves to (x, y) in any case.
-inline void GUV_SetPixel(int x, int y, int colour) {
-  PenX = x;
-  PenY = y;
+// Stores the colour at (x, y) when inside; the pen is not touched.
+inline void PlotPixel(int x, int y, int colour) {
   const int slot = CurrentImage;
   const ImageSlot& image = ImageSlotTable[slot];
   if (!ImageHolds(image, x, y)) return;
@@ -119,6 +120,13 @@ inline void GUV_SetPixel(int x, int y, int colour) {
   } else {
     *PixelByte(slot, x, y) = static_cast<unsigned char>(colour);
   }
+}
+
+// Stores the colour at (x, y) when inside; the pen moves to (x, y) in any case.
+inline void GUV_SetPixel(int x, int y, int colour) {
+  PenX = x;
+  PenY = y;
+  PlotPixel(x, y, colour);
 }
 
 // The pixel at (x, y): the colour, or the index zero-extended; 0 when outside.

@@ -48,7 +48,9 @@ std::uint32_t ClientPixel(HWND window, int x, int y) {
   return capture.pixels[static_cast<std::size_t>(sy) * capture.width + sx] & 0xFFFFFF;
 }
 
-void ImageWindows::SetUp() { RegisterImageWindowClass(); }
+void ImageWindows::SetUp() {
+  RegisterImageWindowClass();
+}
 
 void ImageWindows::TearDown() {
   for (int slot = 0; slot < kImageSlotCount; ++slot) GUV_DestroyImage(slot);

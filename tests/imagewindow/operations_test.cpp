@@ -110,7 +110,7 @@ TEST_F(Operations, ScaleSizesRoundHalvesUp) {
     int w, h, factor, newW, newH;
   };
   const Case cases[] = {
-      {100, 100, 707, 71, 71}, {3, 3, 500, 2, 2},       {1, 1, 500, 1, 1},
+      {100, 100, 707, 71, 71}, {3, 3, 500, 2, 2},          {1, 1, 500, 1, 1},
       {10, 6, 1414, 14, 8},    {200, 100, 2000, 400, 200},
   };
   for (const auto& c : cases) {

@@ -11,7 +11,9 @@ platform::HWND MainWindowHandle = nullptr;
 int SnapRebuilds = 0;
 platform::HWND LastSnappedWindow = nullptr;
 
-void RebuildSnapEdges() { ++SnapRebuilds; }
+void RebuildSnapEdges() {
+  ++SnapRebuilds;
+}
 
 void SnapWindowRect(platform::RECT* proposed, platform::HWND window) {
   LastSnappedWindow = window;

@@ -37,8 +37,8 @@ class Proc : public ImageWindows {
       return RegisterClassEx(&wc) != 0;
     }();
     ASSERT_TRUE(registered);
-    MainWindowHandle = CreateWindowEx(0, u"main_stand_in", u"main", WS_CAPTION, 1500, 0, 200,
-                                      100, nullptr, nullptr, nullptr, nullptr);
+    MainWindowHandle = CreateWindowEx(0, u"main_stand_in", u"main", WS_CAPTION, 1500, 0, 200, 100,
+                                      nullptr, nullptr, nullptr, nullptr);
     gMainKeys.clear();
     ASSERT_EQ(GUV_CreateImage(2, "work", 100, 100, 400, 300, 100), 0);
     window_ = ImageSlotTable[2].window;

@@ -80,8 +80,7 @@ TEST(Boxes, DrawBoxUsesDrawColourAndEndsAtTheFirstCorner) {
 
 TEST(Boxes, XorBoxOfOneColumnShowsOnlyItsEnds) {
   EXPECT_EQ(Drawn(6, 6, [] { XorBox(2, 0, 2, 4); }), (Points{{2, 0}, {2, 4}}));
-  EXPECT_EQ(Drawn(6, 6, [] { XorBox(0, 1, 3, 1); }),
-            (Points{{0, 1}, {1, 1}, {2, 1}, {3, 1}}));
+  EXPECT_EQ(Drawn(6, 6, [] { XorBox(0, 1, 3, 1); }), (Points{{0, 1}, {1, 1}, {2, 1}, {3, 1}}));
 }
 
 TEST(Circles, DistinctPixelsPerRadius) {
@@ -165,8 +164,8 @@ TEST(FloodFill, FillsTheFourConnectedRegionOnly) {
 TEST(FloodFill, FillsARegionWithHolesAndBays) {
   FakeImage image(9, 7);
   GUV_FillBox(0, 0, 8, 6, 0x111111, 0x111111);
-  GUV_FillBox(2, 1, 6, 5, 0x222222, 0);   // a ring with a black inside
-  GUV_SetPixel(4, 1, 0);                  // a door in the ring's top
+  GUV_FillBox(2, 1, 6, 5, 0x222222, 0);  // a ring with a black inside
+  GUV_SetPixel(4, 1, 0);                 // a door in the ring's top
   FloodFill(4, 3);
   const std::vector<int> after = image.Snapshot();
   int white = 0;
