@@ -130,6 +130,17 @@ TEST_F(Operations, ScaleStretchesTheContent) {
   EXPECT_EQ(Rows(), (Grid{{1, 2}, {11, 12}}));
 }
 
+TEST_F(Operations, ScaleKeepsIndicesAndColoursOfEightBit) {
+  MakeNumbered(2, 2, 8);
+  RGBQUAD entry = {9, 8, 7, 0};
+  SetDIBColorTable(ImageSlotTable[1].memoryDC, 250, 1, &entry);
+  ScaleImage(1, 2000);
+  EXPECT_EQ(Rows(), (Grid{{1, 1, 2, 2}, {1, 1, 2, 2}, {11, 11, 12, 12}, {11, 11, 12, 12}}));
+  RGBQUAD table[256];
+  GetDIBColorTable(ImageSlotTable[1].memoryDC, 0, 256, table);
+  EXPECT_EQ(table[250].rgbRed, 7);
+}
+
 TEST_F(Operations, ScaleInHalftoneAverages) {
   ASSERT_EQ(GUV_CreateImageFL(1, "avg", 0, 0, 2, 2, 100), 0);
   GUV_SetPixel(0, 0, 0xFFFFFF);
