@@ -4,6 +4,7 @@
 #include <atomic>
 
 #include "platform/backend/headless/headless.h"
+#include "platform/gdi/surface.h"
 
 namespace platform {
 namespace {
@@ -16,7 +17,12 @@ void InstallBackend(std::unique_ptr<Backend> backend) {
   // Kept for the life of the process: windows of any thread may still call it during exit.
   Backend* expected = nullptr;
   Backend* fresh = backend.release();
-  if (!installed.compare_exchange_strong(expected, fresh)) delete fresh;
+  if (!installed.compare_exchange_strong(expected, fresh)) {
+    delete fresh;
+    return;
+  }
+  SIZE screen = fresh->ScreenSize();
+  SetScreenSize(screen.cx, screen.cy);
 }
 
 void InstallDefaultBackend() { InstallBackend(CreateHeadlessBackend()); }

@@ -245,7 +245,9 @@ void KeyChanged(int vk, bool down, const std::u16string& text) {
   std::lock_guard<std::recursive_mutex> lock(WindowLock());
   if (vk == 0) vk = kPacketKey;
   SetKey(vk, down);
-  Window* w = Find(S().focus);
+  // A window holding the capture (a menu, a drag) hears the keys too, so that Esc ends it.
+  Window* w = Find(S().capture);
+  if (!w) w = Find(S().focus);
   if (!w) w = Find(S().active);
   if (!w || !IsEnabledChain(w)) return;
   LPARAM lParam = down ? 1 : static_cast<LPARAM>(0xC0000001u);

@@ -37,6 +37,7 @@ struct QueueHolder {
       orphans.swap(queue->sent);
     }
     for (auto& s : orphans) CompleteSent(*s, 0);
+    ReleaseThreadWindows(queue->thread);
   }
 };
 

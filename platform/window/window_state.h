@@ -163,6 +163,9 @@ void Notify(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 // Moves a top-level window to the front of its band (topmost windows stay above the rest).
 void BringToFront(HWND hwnd);
 
+// The windows of a thread that has ended go with it, without messages.
+void ReleaseThreadWindows(DWORD thread);
+
 // Marks a sent message answered and wakes its sender.
 void CompleteSent(SentMessage& s, LRESULT result);
 

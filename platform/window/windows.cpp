@@ -111,6 +111,16 @@ void Unlink(Window* w) {
   ForgetWindow(w->handle);
 }
 
+// Frees a window's records and system objects; no messages.
+void Release(const std::shared_ptr<Window>& w) {
+  if (w->ownDC) DeleteDC(w->ownDC);
+  if (w->surface) {
+    CurrentBackend().DestroySurface(w->handle);
+    DeleteObject(w->surface);
+    WithdrawClass(w->cls->name);
+  }
+}
+
 void DestroyTree(HWND hwnd) {
   SendMessage(hwnd, WM_DESTROY, 0, 0);
   std::vector<HWND> children;
@@ -134,12 +144,7 @@ void DestroyTree(HWND hwnd) {
     Unlink(keep.get());
     AllWindows().erase(reinterpret_cast<std::uintptr_t>(hwnd));
   }
-  if (keep->ownDC) DeleteDC(keep->ownDC);
-  if (keep->surface) {
-    CurrentBackend().DestroySurface(hwnd);
-    DeleteObject(keep->surface);
-    WithdrawClass(keep->cls->name);
-  }
+  Release(keep);
 }
 
 HWND ActivateNext(HWND gone) {
@@ -157,9 +162,26 @@ HWND ActivateNext(HWND gone) {
   return nullptr;
 }
 
-Window* Checked(HWND hwnd) { return Find(hwnd); }
-
 }  // namespace
+
+void ReleaseThreadWindows(DWORD thread) {
+  std::vector<std::shared_ptr<Window>> gone;
+  {
+    std::lock_guard<std::recursive_mutex> lock(WindowLock());
+    for (auto& [id, w] : AllWindows())
+      if (w->thread == thread) gone.push_back(w);
+    for (auto& w : gone) {
+      w->destroying = true;
+      Unlink(w.get());
+      AllWindows().erase(reinterpret_cast<std::uintptr_t>(w->handle));
+    }
+  }
+  for (auto& w : gone) {
+    if (!(w->style & WS_CHILD)) CurrentBackend().ShowSurface(w->handle, false);
+    Release(w);
+  }
+}
+
 }  // namespace wm
 
 using namespace wm;
@@ -316,7 +338,7 @@ BOOL SetWindowPos(HWND hwnd, HWND, int x, int y, int cx, int cy, UINT flags) {
   RECT outer;
   {
     std::lock_guard<std::recursive_mutex> lock(WindowLock());
-    Window* w = Checked(hwnd);
+    Window* w = Find(hwnd);
     if (!w) return FALSE;
     topLevel = !(w->style & WS_CHILD);
     RECT r = w->rect;
