@@ -25,13 +25,17 @@ void InstallBackend(std::unique_ptr<Backend> backend) {
   SetScreenSize(screen.cx, screen.cy);
 }
 
-void InstallDefaultBackend() { InstallBackend(CreateHeadlessBackend()); }
+void InstallDefaultBackend() {
+  InstallBackend(CreateHeadlessBackend());
+}
 
 Backend& CurrentBackend() {
   if (!installed.load()) InstallDefaultBackend();
   return *installed.load();
 }
 
-bool HasBackend() { return installed.load() != nullptr; }
+bool HasBackend() {
+  return installed.load() != nullptr;
+}
 
 }  // namespace platform

@@ -71,8 +71,8 @@ void Paint(HWND hwnd) {
       SelectObject(dc, font ? static_cast<HGDIOBJ>(font) : GetStockObject(DEFAULT_GUI_FONT));
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, SystemColour(IsWindowEnabled(hwnd) ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
-  RECT t = s.pressed ? RECT{inner.left + 1, inner.top + 1, inner.right + 1, inner.bottom + 1}
-                     : inner;
+  RECT t =
+      s.pressed ? RECT{inner.left + 1, inner.top + 1, inner.right + 1, inner.bottom + 1} : inner;
   DWORD style = static_cast<DWORD>(GetWindowLongPtr(hwnd, GWL_STYLE));
   if (style & BS_MULTILINE) {
     RECT measure = t;
@@ -87,8 +87,8 @@ void Paint(HWND hwnd) {
 }
 
 void Click(HWND hwnd) {
-  WPARAM wParam = static_cast<WPARAM>(GetDlgCtrlID(hwnd) & 0xFFFF) |
-                  (static_cast<WPARAM>(BN_CLICKED) << 16);
+  WPARAM wParam =
+      static_cast<WPARAM>(GetDlgCtrlID(hwnd) & 0xFFFF) | (static_cast<WPARAM>(BN_CLICKED) << 16);
   SendMessage(GetParent(hwnd), WM_COMMAND, wParam, reinterpret_cast<LPARAM>(hwnd));
 }
 
@@ -144,11 +144,8 @@ LRESULT ButtonProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       Update(hwnd, s);
       return 0;
     }
-    case WM_SETTEXT: {
-      LRESULT r = DefWindowProc(hwnd, msg, wParam, lParam);
-      InvalidateRect(hwnd, nullptr, TRUE);
-      return r;
-    }
+    case WM_SETTEXT:
+      return SetTextAndRepaint(hwnd, wParam, lParam);
     case WM_NCDESTROY: {
       std::lock_guard<std::mutex> lock(Lock());
       States().erase(hwnd);

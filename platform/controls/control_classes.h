@@ -6,6 +6,9 @@
 
 namespace platform::controls {
 
+// WM_SETTEXT for controls: the text changes and the control is drawn again.
+LRESULT SetTextAndRepaint(HWND hwnd, WPARAM wParam, LPARAM lParam);
+
 LRESULT StaticProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 LRESULT ButtonProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 

@@ -5,6 +5,12 @@
 
 namespace platform {
 
+LRESULT controls::SetTextAndRepaint(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  LRESULT r = DefWindowProc(hwnd, WM_SETTEXT, wParam, lParam);
+  InvalidateRect(hwnd, nullptr, TRUE);
+  return r;
+}
+
 void EnsureSystemClasses() {
   static std::once_flag once;
   std::call_once(once, [] {

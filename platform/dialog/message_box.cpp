@@ -100,10 +100,10 @@ SIZE MeasureText(const std::u16string& text) {
 }
 
 HWND Child(HWND parent, const WCHAR* cls, const WCHAR* text, DWORD style, RECT r, int id) {
-  HWND h = CreateWindowEx(0, cls, text, WS_CHILD | WS_VISIBLE | style, r.left, r.top,
-                          r.right - r.left, r.bottom - r.top, parent,
-                          reinterpret_cast<HMENU>(static_cast<std::intptr_t>(id)), nullptr,
-                          nullptr);
+  HWND h =
+      CreateWindowEx(0, cls, text, WS_CHILD | WS_VISIBLE | style, r.left, r.top, r.right - r.left,
+                     r.bottom - r.top, parent,
+                     reinterpret_cast<HMENU>(static_cast<std::intptr_t>(id)), nullptr, nullptr);
   SendMessage(h, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), 0);
   return h;
 }
@@ -114,7 +114,8 @@ HWND CreateBox(const std::u16string& text, const std::u16string& caption, BoxSta
   int buttons = state->cancel ? 2 : 1;
   int buttonsW = buttons * kButtonW + (buttons - 1) * 8;
   int bodyH = std::max<int>(t.cy, state->icon ? kIcon : 0);
-  int clientW = std::max({textLeft + static_cast<int>(t.cx) + kMargin, buttonsW + 2 * kMargin, 160});
+  int clientW =
+      std::max({textLeft + static_cast<int>(t.cx) + kMargin, buttonsW + 2 * kMargin, 160});
   int clientH = kMargin + bodyH + kMargin + kButtonH + kMargin;
   DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
   RECT outer{0, 0, clientW, clientH};
@@ -129,8 +130,8 @@ HWND CreateBox(const std::u16string& text, const std::u16string& caption, BoxSta
         {textLeft, textTop, textLeft + static_cast<int>(t.cx), textTop + static_cast<int>(t.cy)},
         kMessageBoxTextId);
   int bx = (clientW - buttonsW) / 2, by = clientH - kMargin - kButtonH;
-  HWND ok = Child(box, u"BUTTON", u"OK", BS_DEFPUSHBUTTON, {bx, by, bx + kButtonW, by + kButtonH},
-                  IDOK);
+  HWND ok =
+      Child(box, u"BUTTON", u"OK", BS_DEFPUSHBUTTON, {bx, by, bx + kButtonW, by + kButtonH}, IDOK);
   if (state->cancel) {
     bx += kButtonW + 8;
     Child(box, u"BUTTON", u"Cancel", BS_PUSHBUTTON, {bx, by, bx + kButtonW, by + kButtonH},
@@ -142,7 +143,9 @@ HWND CreateBox(const std::u16string& text, const std::u16string& caption, BoxSta
   return box;
 }
 
-bool IsWithin(HWND hwnd, HWND box) { return hwnd == box || GetParent(hwnd) == box; }
+bool IsWithin(HWND hwnd, HWND box) {
+  return hwnd == box || GetParent(hwnd) == box;
+}
 
 }  // namespace
 

@@ -13,7 +13,9 @@ std::unordered_set<Menu*>& Live() {
   return *live;
 }
 
-HMENU Handle(Menu* m) { return reinterpret_cast<HMENU>(m); }
+HMENU Handle(Menu* m) {
+  return reinterpret_cast<HMENU>(m);
+}
 
 // The item named by position, or by command id searching submenus too (as the desktop does).
 Item* Locate(Menu* m, UINT item, bool byPosition) {
@@ -59,9 +61,13 @@ Menu* Get(HMENU menu) {
 
 using namespace menus;
 
-HMENU CreateMenu() { return Create(true); }
+HMENU CreateMenu() {
+  return Create(true);
+}
 
-HMENU CreatePopupMenu() { return Create(false); }
+HMENU CreatePopupMenu() {
+  return Create(false);
+}
 
 BOOL DestroyMenu(HMENU menu) {
   std::lock_guard<std::recursive_mutex> lock(MenuLock());

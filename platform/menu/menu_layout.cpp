@@ -18,7 +18,9 @@ constexpr int kShortcutGap = 24;
 constexpr int kRightPad = 18;
 constexpr int kBarPad = 6;
 
-std::u16string Label(const std::u16string& text) { return text.substr(0, text.find(u'\t')); }
+std::u16string Label(const std::u16string& text) {
+  return text.substr(0, text.find(u'\t'));
+}
 
 std::u16string Shortcut(const std::u16string& text) {
   std::size_t tab = text.find(u'\t');
@@ -86,8 +88,8 @@ std::vector<RECT> PopupItemRects(const Menu& menu, SIZE* size) {
     std::u16string s = Shortcut(it.text);
     if (!s.empty()) shortcuts = std::max(shortcuts, measure.Width(s));
   }
-  int width = kBorder * 2 + kCheckColumn + labels + (shortcuts ? kShortcutGap + shortcuts : 0) +
-              kRightPad;
+  int width =
+      kBorder * 2 + kCheckColumn + labels + (shortcuts ? kShortcutGap + shortcuts : 0) + kRightPad;
   width = std::max(width, 80);
   std::vector<RECT> rects;
   int y = kBorder;
@@ -157,8 +159,8 @@ void DrawBar(HDC dc, const Menu& menu, const RECT& bar) {
   for (std::size_t i = 0; i < menu.items.size(); ++i) {
     const Item& it = menu.items[i];
     RECT r{bar.left + rects[i].left, bar.top, bar.left + rects[i].right, bar.bottom};
-    SetTextColor(dc, (it.state & MFS_GRAYED) ? SystemColour(COLOR_GRAYTEXT)
-                                             : SystemColour(COLOR_MENUTEXT));
+    SetTextColor(
+        dc, (it.state & MFS_GRAYED) ? SystemColour(COLOR_GRAYTEXT) : SystemColour(COLOR_MENUTEXT));
     std::u16string label = Label(it.text);
     DrawText(dc, label.c_str(), static_cast<int>(label.size()), &r,
              DT_SINGLELINE | DT_VCENTER | DT_CENTER);

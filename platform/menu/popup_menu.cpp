@@ -143,7 +143,8 @@ Target Describe(const Hit& hit) {
   t.id = it.id;
   t.submenu = it.submenu;
   t.choosable = !it.submenu;
-  t.subOrigin = {p.origin.x + size.cx - 4, p.origin.y + rects[static_cast<std::size_t>(hit.item)].top};
+  t.subOrigin = {p.origin.x + size.cx - 4,
+                 p.origin.y + rects[static_cast<std::size_t>(hit.item)].top};
   return t;
 }
 

@@ -31,7 +31,8 @@ constexpr DWORD WC_NO_BEST_FIT_CHARS = 0x00000400;
 // Bytes that form no character become U+FFFD (a lead byte followed by a byte that cannot trail
 // it becomes U+FFFD on its own and the next byte is read afresh; a lead byte with its trail is
 // one U+FFFD when the pair is unassigned). With MB_ERR_INVALID_CHARS such input fails with 0.
-// Returns 0 for an unknown code page, mbBytes 0 or < -1, a null `mb`, or wideUnits < 0.
+// Returns 0 for an unknown code page, mbBytes 0 or < -1, a null `mb`, wideUnits < 0, or a null
+// `wide` with wideUnits > 0.
 int MultiByteToWideChar(UINT codePage, DWORD flags, const char* mb, int mbBytes, WCHAR* wide,
                         int wideUnits);
 
@@ -40,7 +41,8 @@ int MultiByteToWideChar(UINT codePage, DWORD flags, const char* mb, int mbBytes,
 // CP932: a character with no code becomes `defaultChar` (one or two bytes; null means '?')
 // and sets *usedDefault; the few one-way mappings of the table (U+00A5 -> 0x5C, U+203E -> 0x7E,
 // U+2212 -> 0x817C, ...) apply unless WC_NO_BEST_FIT_CHARS is given, and do not count as
-// default use. A lone surrogate has no code.
+// default use. A surrogate pair is one character with no code (one default character), and so
+// is a lone surrogate.
 // CP_UTF8: `defaultChar` and `usedDefault` must be null (else 0); a lone surrogate becomes
 // U+FFFD, or fails the call with WC_ERR_INVALID_CHARS.
 int WideCharToMultiByte(UINT codePage, DWORD flags, const WCHAR* wide, int wideUnits, char* mb,

@@ -132,16 +132,13 @@ bool DecodeCp932(std::string_view in, bool strict, std::u16string* out) {
   std::size_t i = 0;
   while (i < in.size()) {
     const auto b = static_cast<unsigned char>(in[i]);
-    if (!IsCp932LeadByte(b)) {
-      out->push_back(t.decode[b]);
-      ++i;
-      continue;
-    }
-    const bool paired = i + 1 < in.size() && IsCp932TrailByte(in[i + 1]);
-    const char16_t c =
-        paired ? t.decode[b << 8 | static_cast<unsigned char>(in[i + 1])] : kNoCharacter;
-    if (c == kNoCharacter && strict) return false;
-    out->push_back(c == kNoCharacter ? kReplacementCharacter : c);
+    const bool lead = IsCp932LeadByte(b);
+    const bool paired = lead && i + 1 < in.size() && IsCp932TrailByte(in[i + 1]);
+    const unsigned code = paired ? b << 8 | static_cast<unsigned char>(in[i + 1]) : b;
+    const char16_t c = t.decode[code];
+    const bool valid = (c != kNoCharacter || code == 0) && lead == paired;
+    if (!valid && strict) return false;
+    out->push_back(valid ? c : kReplacementCharacter);
     i += paired ? 2 : 1;
   }
   return true;

@@ -23,7 +23,9 @@ bool IsWithin(HWND child, HWND ancestor) {
   return false;
 }
 
-bool IsTopmost(Window* w) { return w && (w->exStyle & WS_EX_TOPMOST); }
+bool IsTopmost(Window* w) {
+  return w && (w->exStyle & WS_EX_TOPMOST);
+}
 
 void RepaintCaption(HWND hwnd) {
   if (Window* w = Find(hwnd)) {
@@ -125,9 +127,13 @@ HWND GetActiveWindow() {
   return ActiveWindow();
 }
 
-BOOL SetForegroundWindow(HWND hwnd) { return SetActiveWindow(hwnd) || GetActiveWindow() == hwnd; }
+BOOL SetForegroundWindow(HWND hwnd) {
+  return SetActiveWindow(hwnd) || GetActiveWindow() == hwnd;
+}
 
-HWND GetForegroundWindow() { return GetActiveWindow(); }
+HWND GetForegroundWindow() {
+  return GetActiveWindow();
+}
 
 HWND SetCapture(HWND hwnd) {
   HWND old;

@@ -62,14 +62,14 @@ std::string LockPath(const std::u16string& className) {
 // Open-file-description locks: they belong to the descriptor, not the process, so a second
 // descriptor on the same file (a query) never disturbs the one we hold.
 bool LockShared(int fd) {
-  struct flock fl{};
+  struct flock fl {};
   fl.l_type = F_RDLCK;
   fl.l_whence = SEEK_SET;
   return fcntl(fd, F_OFD_SETLK, &fl) == 0;
 }
 
 bool SomeoneHolds(int fd) {
-  struct flock fl{};
+  struct flock fl {};
   fl.l_type = F_WRLCK;
   fl.l_whence = SEEK_SET;
   if (fcntl(fd, F_OFD_GETLK, &fl) != 0) return false;

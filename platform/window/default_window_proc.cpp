@@ -146,8 +146,7 @@ void MenuBarClick(HWND hwnd, POINT pt) {
     std::lock_guard<std::recursive_mutex> lock(menus::MenuLock());
     menus::Menu* m = menus::Get(menu);
     if (!m) return;
-    std::vector<RECT> rects =
-        menus::BarItemRects(*m, bar.right - bar.left, bar.bottom - bar.top);
+    std::vector<RECT> rects = menus::BarItemRects(*m, bar.right - bar.left, bar.bottom - bar.top);
     for (std::size_t i = 0; i < rects.size(); ++i) {
       RECT r = Offset(rects[i], bar.left, bar.top);
       const menus::Item& it = m->items[i];

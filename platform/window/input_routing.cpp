@@ -7,6 +7,7 @@
 // (SetCapture) takes precedence and turns everything into client messages.
 #include <cstdlib>
 
+#include "platform/controls/controls.h"
 #include "platform/system/system.h"
 #include "platform/window/input.h"
 #include "platform/window/window_state.h"
@@ -61,11 +62,16 @@ bool IsEnabledChain(Window* w) {
   return true;
 }
 
+// Static text lets the pointer through to its parent unless it asks to be told (SS_NOTIFY).
+bool IsTransparent(const Window* w) {
+  return w->cls->name == u"STATIC" && !(w->style & SS_NOTIFY);
+}
+
 // The deepest visible child under `pt`, or the window itself.
 Window* ChildAt(Window* w, POINT pt) {
   for (HWND c : w->children) {
     Window* child = Find(c);
-    if (!child || !child->visible || child->destroying) continue;
+    if (!child || !child->visible || child->destroying || IsTransparent(child)) continue;
     if (Contains(ScreenRect(child), pt)) return ChildAt(child, pt);
   }
   return w;
@@ -99,7 +105,9 @@ LPARAM ClientPoint(Window* w, POINT pt) {
   return MAKELPARAM(pt.x - c.left, pt.y - c.top);
 }
 
-LPARAM ScreenPoint(POINT pt) { return MAKELPARAM(pt.x, pt.y); }
+LPARAM ScreenPoint(POINT pt) {
+  return MAKELPARAM(pt.x, pt.y);
+}
 
 // Which window gets a pointer event, and whether it is a client or non-client event.
 Window* PointerTarget(POINT pt, int* hit) {
@@ -182,9 +190,15 @@ void ForgetWindow(HWND hwnd) {
   if (s.lastClickWindow == hwnd) s.lastClickWindow = nullptr;
 }
 
-HWND& FocusWindow() { return S().focus; }
-HWND& ActiveWindow() { return S().active; }
-HWND& CaptureWindow() { return S().capture; }
+HWND& FocusWindow() {
+  return S().focus;
+}
+HWND& ActiveWindow() {
+  return S().active;
+}
+HWND& CaptureWindow() {
+  return S().capture;
+}
 
 }  // namespace wm
 

@@ -293,7 +293,9 @@ BOOL WaitMessage() {
   return TRUE;
 }
 
-BOOL WaitMessageTimeout(DWORD ms) { return WaitForWork(*CurrentQueue(), ms) ? TRUE : FALSE; }
+BOOL WaitMessageTimeout(DWORD ms) {
+  return WaitForWork(*CurrentQueue(), ms) ? TRUE : FALSE;
+}
 
 void WakeThread(DWORD threadId) {
   std::shared_ptr<ThreadQueue> q = QueueOf(threadId);
@@ -334,9 +336,13 @@ void PostQuitMessage(int exitCode) {
   q->wake.notify_all();
 }
 
-DWORD GetMessageTime() { return CurrentQueue()->lastMessage.time; }
+DWORD GetMessageTime() {
+  return CurrentQueue()->lastMessage.time;
+}
 
-POINT GetMessagePos() { return CurrentQueue()->lastMessage.pt; }
+POINT GetMessagePos() {
+  return CurrentQueue()->lastMessage.pt;
+}
 
 short GetKeyState(int vk) {
   const KeyStates& keys = CurrentQueue()->keys;

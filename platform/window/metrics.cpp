@@ -51,9 +51,13 @@ int GetSystemMetrics(int index) {
   return 0;
 }
 
-COLORREF GetSysColor(int index) { return SystemColour(index); }
+COLORREF GetSysColor(int index) {
+  return SystemColour(index);
+}
 
-HBRUSH GetSysColorBrush(int index) { return SystemColourBrush(index); }
+HBRUSH GetSysColorBrush(int index) {
+  return SystemColourBrush(index);
+}
 
 BOOL SystemParametersInfo(UINT action, UINT, void* out, UINT) {
   if (action != SPI_GETWORKAREA || !out) return FALSE;

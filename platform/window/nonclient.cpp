@@ -1,10 +1,10 @@
 // The parts of a window the layer draws itself: frame, caption with title and close box, and
 // menu bar; and hit testing against them.
+#include "platform/window/nonclient.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/surface.h"
 #include "platform/gdi/system_colours.h"
 #include "platform/menu/menu_model.h"
-#include "platform/window/nonclient.h"
 #include "platform/window/window_state.h"
 
 namespace platform::wm {
@@ -44,7 +44,9 @@ bool Take(HWND hwnd, Snapshot* s) {
   return true;
 }
 
-void Fill(HDC dc, RECT r, int colour) { FillRect(dc, &r, SystemColourBrush(colour)); }
+void Fill(HDC dc, RECT r, int colour) {
+  FillRect(dc, &r, SystemColourBrush(colour));
+}
 
 void DrawFrame(HDC dc, const Snapshot& s) {
   const RECT& o = s.outer;
@@ -82,8 +84,8 @@ void DrawCaption(HDC dc, const Snapshot& s) {
   HGDIOBJ oldFont = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, SystemColour(s.active ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
-  RECT text{cap.left + 4, cap.top, IsEmpty(s.geometry.closeBox) ? cap.right : s.geometry.closeBox.left,
-            cap.bottom};
+  RECT text{cap.left + 4, cap.top,
+            IsEmpty(s.geometry.closeBox) ? cap.right : s.geometry.closeBox.left, cap.bottom};
   DrawText(dc, s.title.c_str(), static_cast<int>(s.title.size()), &text,
            DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
   SelectObject(dc, oldFont);

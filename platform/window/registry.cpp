@@ -45,9 +45,13 @@ thread_local QueueHolder tQueue;
 
 }  // namespace
 
-std::recursive_mutex& WindowLock() { return R().lock; }
+std::recursive_mutex& WindowLock() {
+  return R().lock;
+}
 
-std::unordered_map<std::uintptr_t, std::shared_ptr<Window>>& AllWindows() { return R().windows; }
+std::unordered_map<std::uintptr_t, std::shared_ptr<Window>>& AllWindows() {
+  return R().windows;
+}
 
 Window* Find(HWND hwnd) {
   auto it = R().windows.find(reinterpret_cast<std::uintptr_t>(hwnd));
@@ -69,7 +73,9 @@ std::unordered_map<std::u16string, std::shared_ptr<WindowClass>>& Classes() {
   return R().classes;
 }
 
-std::vector<HWND>& ZOrder() { return R().zOrder; }
+std::vector<HWND>& ZOrder() {
+  return R().zOrder;
+}
 
 std::shared_ptr<ThreadQueue> CurrentQueue() {
   if (!tQueue.queue) {
@@ -97,7 +103,9 @@ std::vector<std::shared_ptr<ThreadQueue>> AllQueues() {
 
 // --- Geometry ------------------------------------------------------------------------------
 
-bool IsEmpty(const RECT& r) { return r.right <= r.left || r.bottom <= r.top; }
+bool IsEmpty(const RECT& r) {
+  return r.right <= r.left || r.bottom <= r.top;
+}
 
 RECT Intersect(const RECT& a, const RECT& b) {
   RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),

@@ -286,8 +286,8 @@ WORD RegisterClassEx(const WNDCLASSEX* wc);
 BOOL UnregisterClass(const WCHAR* className, HINSTANCE instance);
 
 // For WS_CHILD windows `menu` carries the control id.
-HWND CreateWindowEx(DWORD exStyle, const WCHAR* className, const WCHAR* windowName,
-                    DWORD style, int x, int y, int width, int height, HWND parent, HMENU menu,
+HWND CreateWindowEx(DWORD exStyle, const WCHAR* className, const WCHAR* windowName, DWORD style,
+                    int x, int y, int width, int height, HWND parent, HMENU menu,
                     HINSTANCE instance, void* param);
 BOOL DestroyWindow(HWND hwnd);
 BOOL IsWindow(HWND hwnd);

@@ -82,8 +82,8 @@ struct Window {
   std::u16string title;
   // Top-level: outer rectangle in screen coordinates. Child: in the parent's client coordinates.
   RECT rect;
-  HWND parent = nullptr;  // children
-  HWND owner = nullptr;   // top-level windows
+  HWND parent = nullptr;       // children
+  HWND owner = nullptr;        // top-level windows
   std::vector<HWND> children;  // top of the z-order first
   int controlId = 0;
   HMENU menu = nullptr;
@@ -122,7 +122,7 @@ std::vector<std::shared_ptr<ThreadQueue>> AllQueues();
 
 // Geometry (under the lock).
 Window* TopLevelOf(Window* w);
-RECT ScreenRect(Window* w);       // outer rectangle on the screen
+RECT ScreenRect(Window* w);        // outer rectangle on the screen
 RECT ClientScreenRect(Window* w);  // client area on the screen
 int FrameWidth(DWORD style, DWORD exStyle);
 int CaptionHeight(DWORD style);

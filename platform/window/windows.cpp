@@ -147,6 +147,14 @@ void DestroyTree(HWND hwnd) {
   Release(keep);
 }
 
+// Copies as much as fits with its terminator; returns the units copied.
+int CopyText(const std::u16string& text, WCHAR* buffer, int maxCount) {
+  int n = std::min<int>(static_cast<int>(text.size()), maxCount - 1);
+  std::copy_n(text.data(), n, buffer);
+  buffer[n] = 0;
+  return n;
+}
+
 HWND ActivateNext(HWND gone) {
   std::lock_guard<std::recursive_mutex> lock(WindowLock());
   Window* g = Find(gone);
@@ -156,8 +164,7 @@ HWND ActivateNext(HWND gone) {
   }
   for (HWND h : ZOrder()) {
     Window* w = Find(h);
-    if (h != gone && w && w->visible && !w->destroying && !(w->exStyle & WS_EX_TOPMOST))
-      return h;
+    if (h != gone && w && w->visible && !w->destroying && !(w->exStyle & WS_EX_TOPMOST)) return h;
   }
   return nullptr;
 }
@@ -207,10 +214,12 @@ BOOL UnregisterClass(const WCHAR* className, HINSTANCE) {
   return Classes().erase(className) ? TRUE : FALSE;
 }
 
-HCURSOR LoadCursor(HINSTANCE, HCURSOR name) { return name; }
+HCURSOR LoadCursor(HINSTANCE, HCURSOR name) {
+  return name;
+}
 
-HWND CreateWindowEx(DWORD exStyle, const WCHAR* className, const WCHAR* windowName,
-                    DWORD style, int x, int y, int width, int height, HWND parent, HMENU menu,
+HWND CreateWindowEx(DWORD exStyle, const WCHAR* className, const WCHAR* windowName, DWORD style,
+                    int x, int y, int width, int height, HWND parent, HMENU menu,
                     HINSTANCE instance, void* param) {
   EnsureSystemClasses();
   if (!HasBackend()) InstallDefaultBackend();
@@ -327,9 +336,9 @@ BOOL IsWindowVisible(HWND hwnd) {
 }
 
 BOOL ShowWindow(HWND hwnd, int cmd) {
-  return SetWindowPos(hwnd, nullptr, 0, 0, 0, 0,
-                      SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER |
-                          (cmd == SW_HIDE ? SWP_HIDEWINDOW : SWP_SHOWWINDOW));
+  return SetWindowPos(
+      hwnd, nullptr, 0, 0, 0, 0,
+      SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | (cmd == SW_HIDE ? SWP_HIDEWINDOW : SWP_SHOWWINDOW));
 }
 
 BOOL SetWindowPos(HWND hwnd, HWND, int x, int y, int cx, int cy, UINT flags) {
@@ -455,14 +464,7 @@ int GetWindowText(HWND hwnd, WCHAR* buffer, int maxCount) {
   if (!buffer || maxCount <= 0) return 0;
   std::lock_guard<std::recursive_mutex> lock(WindowLock());
   Window* w = Find(hwnd);
-  if (!w) {
-    buffer[0] = 0;
-    return 0;
-  }
-  int n = std::min<int>(static_cast<int>(w->title.size()), maxCount - 1);
-  std::copy_n(w->title.data(), n, buffer);
-  buffer[n] = 0;
-  return n;
+  return CopyText(w ? w->title : std::u16string(), buffer, maxCount);
 }
 
 int GetWindowTextLength(HWND hwnd) {
@@ -475,11 +477,7 @@ int GetClassName(HWND hwnd, WCHAR* buffer, int maxCount) {
   if (!buffer || maxCount <= 0) return 0;
   std::lock_guard<std::recursive_mutex> lock(WindowLock());
   Window* w = Find(hwnd);
-  if (!w) return 0;
-  int n = std::min<int>(static_cast<int>(w->cls->name.size()), maxCount - 1);
-  std::copy_n(w->cls->name.data(), n, buffer);
-  buffer[n] = 0;
-  return n;
+  return CopyText(w ? w->cls->name : std::u16string(), buffer, maxCount);
 }
 
 HWND GetParent(HWND hwnd) {

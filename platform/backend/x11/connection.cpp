@@ -5,7 +5,7 @@
 #include <X11/extensions/XShm.h>
 
 #include <atomic>
-#include <bit>
+#include <optional>
 
 namespace platform::x11 {
 namespace {
@@ -15,13 +15,6 @@ std::atomic<unsigned long> errorCount{0};
 int CountError(Display*, XErrorEvent*) {
   errorCount.fetch_add(1, std::memory_order_relaxed);
   return 0;
-}
-
-// The shift of an 8-bit channel mask, or -1 when the mask is not 8 contiguous bits.
-int ChannelShift(unsigned long mask) {
-  if (mask == 0) return -1;
-  const int shift = std::countr_zero(mask);
-  return (mask >> shift) == 0xFF ? shift : -1;
 }
 
 int BitsPerPixelOfDepth(Display* display, int depth) {
@@ -43,12 +36,12 @@ bool ReadVisual(Connection* c) {
       c->bitsPerPixel != 32) {
     return false;
   }
-  c->format.redShift = ChannelShift(c->visual->red_mask);
-  c->format.greenShift = ChannelShift(c->visual->green_mask);
-  c->format.blueShift = ChannelShift(c->visual->blue_mask);
-  const bool hostIsLsbFirst = std::endian::native == std::endian::little;
-  c->format.swapBytes = (ImageByteOrder(c->display) == LSBFirst) != hostIsLsbFirst;
-  return c->format.redShift >= 0 && c->format.greenShift >= 0 && c->format.blueShift >= 0;
+  const std::optional<PixelFormat> format =
+      PixelFormatOf(c->visual->red_mask, c->visual->green_mask, c->visual->blue_mask,
+                    ImageByteOrder(c->display) == LSBFirst);
+  if (!format) return false;
+  c->format = *format;
+  return true;
 }
 
 Atoms InternAtoms(Display* display) {

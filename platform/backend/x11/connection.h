@@ -4,24 +4,11 @@
 
 #include <X11/Xlib.h>
 
-#include <cstdint>
 #include <memory>
 
+#include "platform/backend/x11/pixel_format.h"
+
 namespace platform::x11 {
-
-// Where the 8-bit channels of a 0x00RRGGBB pixel go in the server's 32-bit pixel, and whether
-// the server wants the bytes in the other order.
-struct PixelFormat {
-  int redShift = 16;
-  int greenShift = 8;
-  int blueShift = 0;
-  bool swapBytes = false;
-
-  // 0x00RRGGBB in host order is already the server's pixel: rows can be copied as they are.
-  bool IsIdentity() const {
-    return redShift == 16 && greenShift == 8 && blueShift == 0 && !swapBytes;
-  }
-};
 
 struct Atoms {
   Atom motifWmHints;

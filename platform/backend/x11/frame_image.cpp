@@ -6,26 +6,8 @@
 #include <sys/shm.h>
 
 #include <cstdlib>
-#include <cstring>
 
 namespace platform::x11 {
-namespace {
-
-void ConvertRow(const std::uint32_t* from, std::uint32_t* to, int count, const PixelFormat& f) {
-  if (f.IsIdentity()) {
-    std::memcpy(to, from, static_cast<std::size_t>(count) * sizeof *to);
-    return;
-  }
-  for (int i = 0; i < count; ++i) {
-    const std::uint32_t p = from[i];
-    const std::uint32_t v = ((p >> 16 & 0xFF) << f.redShift) | ((p >> 8 & 0xFF) << f.greenShift) |
-                            ((p & 0xFF) << f.blueShift);
-    to[i] = f.swapBytes ? __builtin_bswap32(v) : v;
-  }
-}
-
-}  // namespace
-
 FrameImage::FrameImage(const Connection& connection, int width, int height)
     : connection_(connection) {
   if (connection.hasShm && AttachShared(width, height)) return;

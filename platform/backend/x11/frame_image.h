@@ -24,7 +24,10 @@ class FrameImage {
   // Sends the rectangle to (x, y) of `target`. With shared memory the image must not be
   // stored into again before the server has read it (the caller syncs).
   void Put(Drawable target, GC gc, int x, int y, int w, int h);
-  bool IsShared() const { return shared_; }
+  // Whether a surface of this size can use the image.
+  bool Holds(int width, int height) const {
+    return width <= image_->width && height <= image_->height;
+  }
 
  private:
   bool AttachShared(int width, int height);

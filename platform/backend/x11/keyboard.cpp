@@ -122,8 +122,7 @@ int VirtualKeyOf(KeySym unshifted, KeySym typed) {
   return VirtualKeyOfKeysym(IsKeypadKey(unshifted) ? typed : unshifted);
 }
 
-Keyboard::Keyboard(Display* display, Window clientWindow)
-    : display_(display), focus_(clientWindow) {
+Keyboard::Keyboard(Display* display, Window clientWindow) : focus_(clientWindow) {
   Bool detectable = False;
   XkbSetDetectableAutoRepeat(display, True, &detectable);
   method_ = OpenInputMethod(display);
@@ -173,7 +172,8 @@ void Keyboard::Report(XKeyEvent* event) {
   if (down) {
     text = TypedText(event, &typed);
   } else {
-    XLookupString(event, nullptr, 0, &typed, nullptr);
+    char ignored[8];
+    XLookupString(event, ignored, sizeof ignored, &typed, nullptr);
   }
   const int vk = VirtualKeyOf(unshifted, typed);
   if (TypesNothing(vk)) text.clear();

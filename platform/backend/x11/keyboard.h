@@ -33,7 +33,6 @@ class Keyboard {
  private:
   std::u16string TypedText(XKeyEvent* event, KeySym* typed);
 
-  Display* display_;
   XIM method_ = nullptr;
   XIC context_ = nullptr;
   Window focus_;

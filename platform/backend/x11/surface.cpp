@@ -19,6 +19,10 @@ int Extent(LONG from, LONG to) {
   return std::max<LONG>(1, to - from);
 }
 
+int RoomFor(int extent) {
+  return (extent + 63) / 64 * 64;
+}
+
 // _MOTIF_WM_HINTS: flags, functions, decorations, input mode, status.
 constexpr long kMotifHintsDecorations = 1L << 1;
 
@@ -49,6 +53,7 @@ Surface::Surface(const Connection& connection, SurfaceKind kind, const RECT& out
     hints.flags = USPosition | USSize;
     XSetWMNormalHints(d, window_, &hints);
   }
+  XFlush(d);
 }
 
 Surface::~Surface() {
@@ -82,8 +87,11 @@ void Surface::CreatePixels(int width, int height) {
   }
   pixmap_ = pixmap;
   XSetWindowBackgroundPixmap(d, window_, pixmap_);
-  image_.reset();
-  image_ = std::make_unique<FrameImage>(connection_, width, height);
+  // Frame sizing resizes step by step; the image only grows, with room to spare.
+  if (image_ == nullptr || !image_->Holds(width, height)) {
+    image_.reset();
+    image_ = std::make_unique<FrameImage>(connection_, RoomFor(width), RoomFor(height));
+  }
   width_ = width;
   height_ = height;
 }

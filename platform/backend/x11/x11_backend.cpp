@@ -68,10 +68,11 @@ class X11Backend final : public Backend {
     const std::vector<long> areas =
         CardinalProperty(d, connection_->root, connection_->atoms.netWorkarea);
     AfterServerCalls();
-    std::size_t index = desktop.empty() ? 0 : static_cast<std::size_t>(desktop[0]) * 4;
-    if (index + 4 > areas.size()) index = 0;
-    if (areas.size() < 4) return RECT{0, 0, screen.cx, screen.cy};
-    const long* a = areas.data() + index;
+    // Four numbers per desktop; the root's properties are anyone's to set, so check them.
+    const std::size_t desktops = areas.size() / 4;
+    if (desktops == 0) return RECT{0, 0, screen.cx, screen.cy};
+    const unsigned long current = desktop.empty() ? 0 : static_cast<unsigned long>(desktop[0]);
+    const long* a = areas.data() + 4 * (current < desktops ? current : 0);
     return RECT{static_cast<LONG>(a[0]), static_cast<LONG>(a[1]), static_cast<LONG>(a[0] + a[2]),
                 static_cast<LONG>(a[1] + a[3])};
   }

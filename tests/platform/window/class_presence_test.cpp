@@ -25,8 +25,8 @@ constexpr const char* kChildFlag = "GUVKIT_PRESENCE_CHILD";
 TEST(ClassPresenceChild, HoldWindow) {
   const char* ready = std::getenv(kChildFlag);
   if (!ready) GTEST_SKIP() << "runs only as the helper process of ClassPresence";
-  CreateWindowEx(0, testing::TestClass(u"presence_probe", DefWindowProc), u"probe", WS_CAPTION,
-                 0, 0, 200, 100, nullptr, nullptr, nullptr, nullptr);
+  CreateWindowEx(0, testing::TestClass(u"presence_probe", DefWindowProc), u"probe", WS_CAPTION, 0,
+                 0, 200, 100, nullptr, nullptr, nullptr, nullptr);
   std::ofstream(ready) << "ready";
   for (;;) std::this_thread::sleep_for(std::chrono::seconds(1));
 }

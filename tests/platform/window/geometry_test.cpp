@@ -47,9 +47,9 @@ TEST(Geometry, ClientAreaLiesBelowCaptionAndMenuBar) {
   item.dwTypeData = const_cast<WCHAR*>(u"Start(&S)");
   item.wID = 1001;
   InsertMenuItem(bar, 0, TRUE, &item);
-  HWND w = CreateWindowEx(0, testing::TestClass(u"geometry", DefWindowProc), u"t",
-                          WS_CAPTION | WS_THICKFRAME, 836, 997, 248, 83, nullptr, bar, nullptr,
-                          nullptr);
+  HWND w =
+      CreateWindowEx(0, testing::TestClass(u"geometry", DefWindowProc), u"t",
+                     WS_CAPTION | WS_THICKFRAME, 836, 997, 248, 83, nullptr, bar, nullptr, nullptr);
   RECT outer, client;
   GetWindowRect(w, &outer);
   GetClientRect(w, &client);

@@ -16,7 +16,8 @@ using testing::WindowThread;
 
 std::future<int> Show(WindowThread& thread, UINT type) {
   auto result = std::async(std::launch::async, [&thread, type] {
-    return thread.Run([type] { return MessageBox(nullptr, u"Over instance limit!", u"GUVKIT", type); });
+    return thread.Run(
+        [type] { return MessageBox(nullptr, u"Over instance limit!", u"GUVKIT", type); });
   });
   inspect::MessageBoxInfo box;
   while (!inspect::FrontMessageBox(&box)) std::this_thread::yield();
@@ -44,9 +45,9 @@ TEST(MessageBox, ShowsTextAndCaptionAndAnswersOk) {
 
 TEST(MessageBox, KeysAnswerIt) {
   WindowThread thread;
-  for (auto [type, vk, expected] : {std::tuple{MB_OK, VK_RETURN, IDOK},
-                                    std::tuple{MB_OK, VK_ESCAPE, IDOK},
-                                    std::tuple{MB_OKCANCEL, VK_ESCAPE, IDCANCEL}}) {
+  for (auto [type, vk, expected] :
+       {std::tuple{MB_OK, VK_RETURN, IDOK}, std::tuple{MB_OK, VK_ESCAPE, IDOK},
+        std::tuple{MB_OKCANCEL, VK_ESCAPE, IDCANCEL}}) {
     auto result = Show(thread, type);
     input::KeyChanged(vk, true);
     input::KeyChanged(vk, false);

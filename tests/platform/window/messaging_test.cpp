@@ -33,8 +33,8 @@ LRESULT RecordingProc(HWND h, UINT m, WPARAM w, LPARAM l) {
 }
 
 HWND MakeWindow(const WCHAR* name, int x = 100, int y = 100) {
-  return CreateWindowEx(0, TestClass(name, RecordingProc), u"", WS_VISIBLE | WS_CAPTION, x, y,
-                        200, 150, nullptr, nullptr, nullptr, nullptr);
+  return CreateWindowEx(0, TestClass(name, RecordingProc), u"", WS_VISIBLE | WS_CAPTION, x, y, 200,
+                        150, nullptr, nullptr, nullptr, nullptr);
 }
 
 TEST(Messaging, PostedMessagesComeInOrderAndQuitLast) {

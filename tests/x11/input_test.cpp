@@ -1,0 +1,113 @@
+// Input under Xvfb: xdotool moves, clicks, turns the wheel, presses keys and types, and the
+// calls must reach platform::input as the window layer expects them.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/window/window.h"
+#include "tests/x11/recorded_input.h"
+#include "tests/x11/x11_fixture.h"
+
+namespace x11test {
+namespace {
+
+using Calls = std::vector<std::string>;
+
+class InputTest : public X11Test {
+ protected:
+  void SetUp() override {
+    ForgetRecordedInput();
+    X11Test::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    const Picture picture = Picture::Pattern(400, 300, 1);
+    backend_->CreateSurface(SurfaceId(1), platform::SurfaceKind::kTopLevel, {100, 100, 500, 400});
+    backend_->ShowSurface(SurfaceId(1), true);
+    const Window window = NewSurfaceWindow();
+    ASSERT_TRUE(Eventually([&] { return Attributes(window).map_state == IsViewable; }));
+    backend_->Present(SurfaceId(1), picture.View(), {0, 0, 400, 300});
+    backend_->RaiseSurface(SurfaceId(1));
+    ASSERT_TRUE(RunXdotool("mousemove 150 120"));
+    ASSERT_EQ(TakeRecordedInput(1), Calls{"move 150 120"});
+  }
+};
+
+TEST_F(InputTest, PointerMovesInScreenCoordinates) {
+  ASSERT_TRUE(RunXdotool("mousemove 321 234"));
+  EXPECT_EQ(TakeRecordedInput(1), Calls{"move 321 234"});
+}
+
+TEST_F(InputTest, ButtonsPressAndRelease) {
+  ASSERT_TRUE(RunXdotool("click 1 click 2 click 3"));
+  EXPECT_EQ(TakeRecordedInput(6), (Calls{"button left down 150 120", "button left up 150 120",
+                                         "button middle down 150 120", "button middle up 150 120",
+                                         "button right down 150 120", "button right up 150 120"}));
+}
+
+TEST_F(InputTest, WheelTurnsOneNotchPerClick) {
+  ASSERT_TRUE(RunXdotool("click 4 click 5"));
+  EXPECT_EQ(TakeRecordedInput(2), (Calls{"wheel 120 150 120", "wheel -120 150 120"}));
+}
+
+TEST_F(InputTest, PointerOutsideTheSurfaceIsReportedWhileAButtonIsHeld) {
+  ASSERT_TRUE(RunXdotool("mousedown 1 mousemove 40 30 mouseup 1"));
+  EXPECT_EQ(TakeRecordedInput(3),
+            (Calls{"button left down 150 120", "move 40 30", "button left up 40 30"}));
+}
+
+struct KeyCase {
+  const char* xdotoolKeys;
+  Calls calls;
+};
+
+const KeyCase kKeyCases[] = {
+    {"Return", {"key 13 down '\\x0D'", "key 13 up"}},
+    {"a", {"key 65 down 'a'", "key 65 up"}},
+    // xdotool releases a chord's keys in the order it pressed them.
+    {"shift+a", {"key 16 down", "key 65 down 'A'", "key 16 up", "key 65 up"}},
+    {"ctrl+c", {"key 17 down", "key 67 down '\\x03'", "key 17 up", "key 67 up"}},
+    {"Escape", {"key 27 down '\\x1B'", "key 27 up"}},
+    {"BackSpace", {"key 8 down '\\x08'", "key 8 up"}},
+    {"Tab", {"key 9 down '\\x09'", "key 9 up"}},
+    {"space", {"key 32 down ' '", "key 32 up"}},
+    {"7", {"key 55 down '7'", "key 55 up"}},
+    {"Left", {"key 37 down", "key 37 up"}},
+    {"Delete", {"key 46 down", "key 46 up"}},
+    {"Home End", {"key 36 down", "key 36 up", "key 35 down", "key 35 up"}},
+    {"F5", {"key 116 down", "key 116 up"}},
+    {"KP_Add KP_Subtract", {"key 107 down '+'", "key 107 up", "key 109 down '-'", "key 109 up"}},
+    // xdotool reaches KP_7 by pressing Num Lock, which stays on (so this case comes last).
+    {"KP_7", {"key 144 down", "key 103 down '7'", "key 144 up", "key 103 up"}},
+};
+
+TEST_F(InputTest, KeysGiveVirtualKeysAndTypedText) {
+  for (const KeyCase& c : kKeyCases) {
+    SCOPED_TRACE(c.xdotoolKeys);
+    ASSERT_TRUE(RunXdotool(std::string("key ") + c.xdotoolKeys));
+    EXPECT_EQ(TakeRecordedInput(c.calls.size()), c.calls);
+  }
+}
+
+// The server repeats a key held past its auto-repeat delay (660 ms by default); the repeats
+// come as presses with text and without releases in between, like the desktop's repeated
+// key-down messages.
+TEST_F(InputTest, HeldKeyRepeatsAsPressesWithoutReleases) {
+  ASSERT_TRUE(RunXdotool("keydown a sleep 1.5 keyup a"));
+  Calls calls = TakeRecordedInputThrough("key 65 up");
+  ASSERT_GE(calls.size(), 3u);
+  EXPECT_EQ(calls.back(), "key 65 up");
+  calls.pop_back();
+  EXPECT_EQ(calls, Calls(calls.size(), "key 65 down 'a'"));
+}
+
+TEST_F(InputTest, TypedTextIncludesCharactersOutsideTheKeymap) {
+  ASSERT_TRUE(RunXdotool("type 'hé'"));
+  const Calls calls = TakeRecordedInput(4);
+  ASSERT_EQ(calls.size(), 4u);
+  EXPECT_EQ(calls[0], "key 72 down 'h'");
+  EXPECT_EQ(calls[1], "key 72 up");
+  EXPECT_EQ(calls[2].substr(calls[2].find(" down")), " down 'é'");
+}
+
+}  // namespace
+}  // namespace x11test

@@ -1,0 +1,180 @@
+// The whole program on a real X server: it starts, shows the Main Window exactly as the
+// headless backend draws it, reacts to the pointer and keys from xdotool, and ends by itself.
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <png.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/x11/xvfb.h"
+
+extern char** environ;
+
+namespace x11test {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kScreenW = 1280, kScreenH = 1024;
+// The Main Window's resting place on that screen: centred, its bottom on the work area's.
+constexpr int kMainW = 248, kMainH = 83;
+constexpr int kMainX = (kScreenW - kMainW) / 2, kMainY = kScreenH - kMainH;
+
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> pixels;  // 0x00RRGGBB
+};
+
+Image ReadPng(const std::string& path) {
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  Image img;
+  if (!png_image_begin_read_from_file(&png, path.c_str())) return img;
+  png.format = PNG_FORMAT_BGRA;
+  img.width = static_cast<int>(png.width);
+  img.height = static_cast<int>(png.height);
+  img.pixels.resize(static_cast<std::size_t>(img.width) * img.height);
+  if (!png_image_finish_read(&png, nullptr, img.pixels.data(), 0, nullptr)) return {};
+  for (auto& p : img.pixels) p &= 0x00FFFFFF;
+  return img;
+}
+
+Image Grab(Display* d, int x, int y, int w, int h) {
+  Image img;
+  XImage* xi = XGetImage(d, DefaultRootWindow(d), x, y, static_cast<unsigned>(w),
+                         static_cast<unsigned>(h), AllPlanes, ZPixmap);
+  if (!xi) return img;
+  img.width = w;
+  img.height = h;
+  for (int row = 0; row < h; ++row)
+    for (int col = 0; col < w; ++col)
+      img.pixels.push_back(static_cast<std::uint32_t>(XGetPixel(xi, col, row)) & 0x00FFFFFF);
+  XDestroyImage(xi);
+  return img;
+}
+
+// A private runtime folder, so that instances of other tests running meanwhile don't count.
+std::string PrivateRuntimeDir() {
+  char pattern[] = "/tmp/guvkit-x11-test-XXXXXX";
+  const char* dir = mkdtemp(pattern);
+  return dir ? dir : "/tmp";
+}
+
+pid_t Spawn(const std::vector<std::string>& args, const std::string& runtimeDir) {
+  std::vector<char*> argv;
+  for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  setenv("XDG_RUNTIME_DIR", runtimeDir.c_str(), 1);
+  pid_t pid = -1;
+  if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+  return pid;
+}
+
+// The exit status, or -1 when the process has not ended within `limit`.
+int WaitFor(pid_t pid, std::chrono::milliseconds limit) {
+  auto deadline = Clock::now() + limit;
+  int status = 0;
+  while (Clock::now() < deadline) {
+    if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  kill(pid, SIGKILL);
+  waitpid(pid, &status, 0);
+  return -1;
+}
+
+Image HeadlessMainWindow(const std::string& runtimeDir) {
+  std::string png = runtimeDir + "/headless-main.png";
+  std::string script = runtimeDir + "/save.script";
+  std::ofstream(script) << "settle\nsave main " << png << "\n";
+  pid_t pid = Spawn({GUVKIT_SCRIPT, "--screen", "1280x1024", script}, runtimeDir);
+  EXPECT_EQ(WaitFor(pid, std::chrono::seconds(30)), 0);
+  return ReadPng(png);
+}
+
+// Waits until the screen at the Main Window's resting place shows `expected`.
+bool ShowsWithin(Display* d, const Image& expected, std::chrono::seconds limit) {
+  auto deadline = Clock::now() + limit;
+  while (Clock::now() < deadline) {
+    Image now = Grab(d, kMainX, kMainY, expected.width, expected.height);
+    if (now.pixels == expected.pixels) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return false;
+}
+
+bool OverrideRedirectMapped(Display* d) {
+  Window root, parent, *children = nullptr;
+  unsigned count = 0;
+  bool found = false;
+  if (!XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count)) return false;
+  for (unsigned i = 0; i < count; ++i) {
+    XWindowAttributes a;
+    if (XGetWindowAttributes(d, children[i], &a) && a.override_redirect &&
+        a.map_state == IsViewable)
+      found = true;
+  }
+  if (children) XFree(children);
+  return found;
+}
+
+TEST(Program, WithoutADisplayItSaysHowToRunAScript) {
+  std::string dir = PrivateRuntimeDir();
+  std::string saved = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
+  unsetenv("DISPLAY");
+  pid_t pid = Spawn({GUVKIT_GUI}, dir);
+  if (!saved.empty()) setenv("DISPLAY", saved.c_str(), 1);
+  EXPECT_EQ(WaitFor(pid, std::chrono::seconds(10)), 1);
+}
+
+TEST(Program, MainWindowOnX11MatchesHeadlessAndAnswersInput) {
+  std::string dir = PrivateRuntimeDir();
+  Image expected = HeadlessMainWindow(dir);
+  ASSERT_EQ(expected.width, kMainW);
+  ASSERT_EQ(expected.height, kMainH);
+
+  Xvfb server;
+  if (!server.Start(true)) GTEST_SKIP() << "Xvfb could not be started";
+  pid_t pid = Spawn({GUVKIT_GUI}, dir);
+  ASSERT_GT(pid, 0);
+  Display* d = XOpenDisplay(server.Name().c_str());
+  ASSERT_NE(d, nullptr);
+  EXPECT_TRUE(ShowsWithin(d, expected, std::chrono::seconds(20)))
+      << "the Main Window on X11 differs from the headless one";
+
+  // With no window manager, focus follows the pointer: move it over the window first.
+  int cx = kMainX + kMainW / 2, cy = kMainY + kMainH - 12;
+  ASSERT_TRUE(RunXdotool("mousemove " + std::to_string(cx) + " " + std::to_string(cy)));
+  ASSERT_TRUE(RunXdotool("click 3"));
+  auto deadline = Clock::now() + std::chrono::seconds(10);
+  while (!OverrideRedirectMapped(d) && Clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_TRUE(OverrideRedirectMapped(d)) << "no popup menu after a right click";
+  ASSERT_TRUE(RunXdotool("key Escape"));
+  deadline = Clock::now() + std::chrono::seconds(10);
+  while (OverrideRedirectMapped(d) && Clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_FALSE(OverrideRedirectMapped(d)) << "Esc did not close the popup menu";
+
+  // X on the Main Window is Exit.
+  ASSERT_TRUE(RunXdotool("mousemove " + std::to_string(cx) + " " + std::to_string(cy)));
+  ASSERT_TRUE(RunXdotool("key x"));
+  EXPECT_EQ(WaitFor(pid, std::chrono::seconds(15)), 0);
+  XCloseDisplay(d);
+}
+
+}  // namespace
+}  // namespace x11test

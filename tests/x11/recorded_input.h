@@ -1,0 +1,18 @@
+// The test's stand-in for the window layer's input path: the four platform::input functions
+// record each call as a line of text ("move 150 120", "button left down 150 120",
+// "wheel -120 150 120", "key 65 down 'a'") for the test thread to read.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace x11test {
+
+// Waits until at least `count` calls are recorded (at most a few seconds, then returns what
+// there is), lets late extra calls arrive, and returns and forgets all of them.
+std::vector<std::string> TakeRecordedInput(std::size_t count);
+// Waits until `last` is recorded (at most a few seconds) and returns and forgets all calls.
+std::vector<std::string> TakeRecordedInputThrough(const std::string& last);
+void ForgetRecordedInput();
+
+}  // namespace x11test

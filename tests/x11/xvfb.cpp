@@ -1,0 +1,72 @@
+// Starting and stopping Xvfb, and running xdotool.
+#include "tests/x11/xvfb.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace x11test {
+namespace {
+
+constexpr int kStartTimeoutMs = 10'000;
+
+// The display number Xvfb writes to its -displayfd once it listens, or "" on timeout/exit.
+std::string ReadDisplayNumber(int fd) {
+  std::string number;
+  pollfd p{fd, POLLIN, 0};
+  while (poll(&p, 1, kStartTimeoutMs) == 1) {
+    char c;
+    if (read(fd, &c, 1) != 1) return "";
+    if (c == '\n') return number;
+    number.push_back(c);
+  }
+  return "";
+}
+
+void SilenceOutput() {
+  const int null = open("/dev/null", O_WRONLY);
+  dup2(null, STDOUT_FILENO);
+  dup2(null, STDERR_FILENO);
+}
+
+}  // namespace
+
+bool Xvfb::Start(bool sharedMemory) {
+  int fds[2];
+  if (pipe(fds) != 0) return false;
+  pid_ = fork();
+  if (pid_ == 0) {
+    close(fds[0]);
+    SilenceOutput();
+    const std::string fd = std::to_string(fds[1]);
+    const char* withoutShm = sharedMemory ? nullptr : "-extension";
+    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten",
+           "tcp", withoutShm, "MIT-SHM", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(fds[1]);
+  const std::string number = pid_ > 0 ? ReadDisplayNumber(fds[0]) : "";
+  close(fds[0]);
+  if (number.empty()) return false;
+  name_ = ":" + number;
+  setenv("DISPLAY", name_.c_str(), 1);
+  return true;
+}
+
+Xvfb::~Xvfb() {
+  if (pid_ <= 0) return;
+  kill(pid_, SIGTERM);
+  waitpid(pid_, nullptr, 0);
+}
+
+bool RunXdotool(const std::string& arguments) {
+  const std::string command = "xdotool " + arguments + " >/dev/null 2>&1";
+  return std::system(command.c_str()) == 0;
+}
+
+}  // namespace x11test
