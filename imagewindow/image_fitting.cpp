@@ -20,11 +20,15 @@ WindowLimits GetWindowLimits(int limitMode) {
 
 namespace {
 
-// The display extent (size * zoom / 100, a real number) clamped to 1..max.
-double ClampedExtent(int size, int zoom, int max) {
-  const double extent = static_cast<double>(static_cast<std::int64_t>(size) * zoom) / 100.0;
-  const double limited = std::min(static_cast<double>(max), extent);
-  return limited < 1.0 ? 1.0 : limited;
+// 100 * X / size truncated, where X is the display extent size * zoom / 100 (a real number)
+// clamped to 1..max. Worked in integers: unclamped, 100 * X / size is the zoom itself, which
+// floating point would land just below for sizes such as 30 at 444 %.
+std::int64_t AxisZoom(int size, int zoom, int max) {
+  const std::int64_t hundredfoldExtent = static_cast<std::int64_t>(size) * zoom;
+  const std::int64_t hundredfoldMax = 100 * static_cast<std::int64_t>(max);
+  if (hundredfoldExtent > hundredfoldMax) return hundredfoldMax / size;
+  if (hundredfoldExtent < 100) return 100 / size;
+  return zoom;
 }
 
 // zoom * size / 100, held at INT_MAX so that a huge image cannot wrap into the limits.
@@ -41,9 +45,8 @@ int CeilPercent(int extent, int size) {
 
 bool FitDisplayZoom(int width, int height, int requestedZoom, const WindowLimits& limits,
                     FittedZoom* fitted) {
-  const double x = ClampedExtent(width, requestedZoom, limits.maxWidth);
-  const double y = ClampedExtent(height, requestedZoom, limits.maxHeight);
-  int zoom = static_cast<int>(std::min(100.0 * x / width, 100.0 * y / height));
+  int zoom = static_cast<int>(std::min(AxisZoom(width, requestedZoom, limits.maxWidth),
+                                       AxisZoom(height, requestedZoom, limits.maxHeight)));
   int w = Scaled(zoom, width);
   int h = Scaled(zoom, height);
   if (w < limits.minWidth || h < limits.minHeight) {

@@ -39,6 +39,9 @@ TEST(Fitting, Examples) {
       {1, 2000, 100, kLimitFree, true, {100, 1, 2000}},
       {1, 1, 1, kLimitFree, true, {100, 1, 1}},
       {3, 7, 33, kLimitFree, true, {34, 1, 2}},
+      {30, 20, 444, kLimitScreen, true, {444, 133, 88}},  // exact: 30 * 4.44 * 100 / 30
+      {64, 48, 209, kLimitScreen, true, {209, 133, 100}},
+      {7, 3, 1, kLimitFree, true, {34, 2, 1}},  // below one pixel: X = Y = 1, then raised
   };
   for (const auto& c : cases) {
     FittedZoom fitted{-1, -1, -1};
