@@ -146,7 +146,7 @@ void GUV_DrawCircle(int colour, int cx, int cy, int r);
 // Text in the built-in 8 x 14 font, formatted as printf does (at most 4095 characters),
 // in colour guv_tc with the cell's bottom row at TextY - 1, from TextX; a newline and the
 // right edge return to TextLeft 16 rows lower.
-void GUV_DrawText(const char* format, ...);
+void GUV_DrawText(const char* format, ...) __attribute__((format(printf, 1, 2)));
 extern int TextX;
 extern int TextY;
 extern int TextLeft;
