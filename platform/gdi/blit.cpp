@@ -12,6 +12,8 @@
 namespace platform::gdi {
 namespace {
 
+constexpr int kStretchLimit = 1 << 24;
+
 // The colour a brush paints, or false for a hollow brush.
 bool BrushColour(HBRUSH brush, COLORREF* colour) {
   if (IsSystemColourBrush(brush)) {
@@ -91,6 +93,19 @@ void PenLine(HDC dc, const Canvas& c, int x0, int y0, int x1, int y1) {
   Touch(c, touched);
 }
 
+// Runs `use` (canvas, device x, device y) on one logical pixel under the canvas lock;
+// CLR_INVALID when the pixel is outside the drawable area.
+template <typename Use>
+COLORREF AtPixel(HDC dc, int x, int y, Use use) {
+  if (!dc) return CLR_INVALID;
+  x = Coord(x), y = Coord(y);
+  CanvasLock lock(dc);
+  const Canvas c = CanvasOf(dc);
+  const RECT r = c.bitmap ? DeviceRect(c, RECT{x, y, x + 1, y + 1}) : RECT{};
+  if (IsEmpty(r)) return CLR_INVALID;
+  return use(c, r.left, r.top);
+}
+
 }  // namespace
 }  // namespace platform::gdi
 
@@ -100,13 +115,15 @@ using namespace gdi;
 
 BOOL PatBlt(HDC dc, int x, int y, int w, int h, DWORD rop) {
   if (!dc) return FALSE;
-  return PatternBlock(dc, Normalised(x, y, w, h), dc->state.brush, RopCode(rop));
+  return PatternBlock(dc, Normalised(Coord(x), Coord(y), Coord(w), Coord(h)), dc->state.brush,
+                      RopCode(rop));
 }
 
 BOOL BitBlt(HDC dc, int x, int y, int cx, int cy, HDC source, int x1, int y1, DWORD rop) {
   const BYTE code = RopCode(rop);
   if (!RopUsesSource(code)) return PatBlt(dc, x, y, cx, cy, rop);
   if (!dc || !source) return FALSE;
+  x = Coord(x), y = Coord(y), cx = Coord(cx), cy = Coord(cy), x1 = Coord(x1), y1 = Coord(y1);
   CanvasLock lock(dc, source);
   const Canvas d = CanvasOf(dc);
   const Canvas s = CanvasOf(source);
@@ -135,6 +152,10 @@ BOOL StretchBlt(HDC dc, int xDest, int yDest, int wDest, int hDest, HDC source, 
   if (wDest == wSrc && hDest == hSrc && wDest > 0 && hDest > 0)
     return BitBlt(dc, xDest, yDest, wDest, hDest, source, xSrc, ySrc, rop);
   if (!dc || !source) return FALSE;
+  // Extents beyond 2^24 pixels are refused: the averaging sums are sized for them.
+  for (int extent : {wDest, hDest, wSrc, hSrc})
+    if (extent > kStretchLimit || extent < -kStretchLimit) return FALSE;
+  xDest = Coord(xDest), yDest = Coord(yDest), xSrc = Coord(xSrc), ySrc = Coord(ySrc);
   CanvasLock lock(dc, source);
   const Canvas d = CanvasOf(dc);
   const Canvas s = CanvasOf(source);
@@ -153,17 +174,17 @@ BOOL StretchBlt(HDC dc, int xDest, int yDest, int wDest, int hDest, HDC source, 
 
 BOOL InvertRect(HDC dc, const RECT* rect) {
   if (!rect) return FALSE;
-  return PatternBlock(dc, *rect, nullptr, RopCode(DSTINVERT));
+  return PatternBlock(dc, CoordRect(*rect), nullptr, RopCode(DSTINVERT));
 }
 
 int FillRect(HDC dc, const RECT* rect, HBRUSH brush) {
   if (!rect) return 0;
-  return PatternBlock(dc, *rect, brush, RopCode(PATCOPY));
+  return PatternBlock(dc, CoordRect(*rect), brush, RopCode(PATCOPY));
 }
 
 int FrameRect(HDC dc, const RECT* rect, HBRUSH brush) {
   if (!rect || !dc) return 0;
-  const RECT& r = *rect;
+  const RECT r = CoordRect(*rect);
   if (IsEmpty(r)) return TRUE;
   const BYTE code = RopCode(PATCOPY);
   PatternBlock(dc, RECT{r.left, r.top, r.right, r.top + 1}, brush, code);
@@ -175,6 +196,7 @@ int FrameRect(HDC dc, const RECT* rect, HBRUSH brush) {
 
 BOOL Rectangle(HDC dc, int left, int top, int right, int bottom) {
   if (!dc) return FALSE;
+  left = Coord(left), top = Coord(top), right = Coord(right), bottom = Coord(bottom);
   const RECT r = Normalised(left, top, right - left, bottom - top);
   const Pen* pen = AsPen(dc->state.pen);
   const bool outlined = pen && pen->style != PS_NULL;
@@ -196,12 +218,13 @@ BOOL Rectangle(HDC dc, int left, int top, int right, int bottom) {
 BOOL MoveToEx(HDC dc, int x, int y, POINT* previous) {
   if (!dc) return FALSE;
   if (previous) *previous = dc->state.penPosition;
-  dc->state.penPosition = POINT{x, y};
+  dc->state.penPosition = POINT{Coord(x), Coord(y)};
   return TRUE;
 }
 
 BOOL LineTo(HDC dc, int x, int y) {
   if (!dc) return FALSE;
+  x = Coord(x), y = Coord(y);
   {
     CanvasLock lock(dc);
     const Canvas c = CanvasOf(dc);
@@ -212,27 +235,20 @@ BOOL LineTo(HDC dc, int x, int y) {
 }
 
 COLORREF SetPixel(HDC dc, int x, int y, COLORREF colour) {
-  if (!dc) return CLR_INVALID;
-  CanvasLock lock(dc);
-  const Canvas c = CanvasOf(dc);
-  const RECT r = c.bitmap ? DeviceRect(c, RECT{x, y, x + 1, y + 1}) : RECT{};
-  if (IsEmpty(r)) return CLR_INVALID;
-  const std::uint32_t value = PixelValue(*c.bitmap, colour);
-  FillSpan(*c.bitmap, r.top, r.left, r.right, value);
-  Touch(c, r);
-  return ToColorRef(ColourOf(*c.bitmap, value));
+  return AtPixel(dc, x, y, [colour](const Canvas& c, int px, int py) {
+    const std::uint32_t value = PixelValue(*c.bitmap, colour);
+    FillSpan(*c.bitmap, py, px, px + 1, value);
+    Touch(c, RECT{px, py, px + 1, py + 1});
+    return ToColorRef(ColourOf(*c.bitmap, value));
+  });
 }
 
 COLORREF GetPixel(HDC dc, int x, int y) {
-  if (!dc) return CLR_INVALID;
-  CanvasLock lock(dc);
-  const Canvas c = CanvasOf(dc);
-  const RECT r = c.bitmap ? DeviceRect(c, RECT{x, y, x + 1, y + 1}) : RECT{};
-  if (IsEmpty(r)) return CLR_INVALID;
-  const Bitmap& b = *c.bitmap;
-  const std::uint32_t value =
-      b.bitsPerPixel == 32 ? c.bitmap->Row32(r.top)[r.left] : c.bitmap->Row(r.top)[r.left];
-  return ToColorRef(ColourOf(b, value));
+  return AtPixel(dc, x, y, [](const Canvas& c, int px, int py) {
+    Bitmap& b = *c.bitmap;
+    const std::uint32_t value = b.bitsPerPixel == 32 ? b.Row32(py)[px] : b.Row(py)[px];
+    return ToColorRef(ColourOf(b, value));
+  });
 }
 
 }  // namespace platform

@@ -194,7 +194,7 @@ BOOL GetBrushOrgEx(HDC dc, POINT* origin) {
 // Returns the region kind: NULLREGION (1) when nothing is left, SIMPLEREGION (2) otherwise.
 int IntersectClipRect(HDC dc, int left, int top, int right, int bottom) {
   if (!dc) return 0;
-  const RECT wanted = Offset(RECT{left, top, right, bottom}, dc->origin);
+  const RECT wanted = Offset(CoordRect(RECT{left, top, right, bottom}), dc->origin);
   ContextState& s = dc->state;
   s.clip = s.hasClip ? Intersect(s.clip, wanted) : wanted;
   if (IsEmpty(s.clip)) s.clip = RECT{};

@@ -70,6 +70,16 @@ Canvas CanvasOf(HDC dc);
 // Adds a touched rectangle (device coordinates) to the surface's damage, if any.
 void Touch(const Canvas& canvas, const RECT& rect);
 
+// Coordinates from callers are limited to +-2^28, so that sums of coordinates, extents and
+// origins cannot overflow; nothing drawable lies that far out.
+constexpr int kCoordinateLimit = 1 << 28;
+constexpr int Coord(int v) {
+  return v < -kCoordinateLimit ? -kCoordinateLimit : (v > kCoordinateLimit ? kCoordinateLimit : v);
+}
+constexpr RECT CoordRect(const RECT& r) {
+  return RECT{Coord(r.left), Coord(r.top), Coord(r.right), Coord(r.bottom)};
+}
+
 // Rectangle helpers: right and bottom are exclusive.
 inline bool IsEmpty(const RECT& r) {
   return r.left >= r.right || r.top >= r.bottom;

@@ -117,7 +117,10 @@ bool ReadLayout(const BITMAPINFO* info, DibLayout* l) {
   if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32) return false;
   l->stride = DibStride(l->width, bits);
   if (h.biCompression == BI_BITFIELDS && (bits == 16 || bits == 32)) {
-    std::memcpy(l->masks, TableOf(info), sizeof l->masks);
+    // Version 2 and later headers hold the masks themselves, right after the first 40 bytes.
+    const BYTE* masks = h.biSize >= 52 ? reinterpret_cast<const BYTE*>(info) + 40
+                                       : reinterpret_cast<const BYTE*>(TableOf(info));
+    std::memcpy(l->masks, masks, sizeof l->masks);
   } else if (h.biCompression != BI_RGB) {
     return false;
   } else if (bits == 16) {
@@ -251,7 +254,9 @@ int GetDIBits(HDC, HBITMAP hbm, UINT start, UINT lines, void* bits, BITMAPINFO* 
   auto* out = static_cast<BYTE*>(bits);
   for (int k = 0; k < count; ++k) {
     const int y = bottomUp ? b->height - 1 - (first + k) : first + k;
-    EncodeRow(*b, y, bitCount, out + static_cast<std::ptrdiff_t>(k) * stride);
+    BYTE* row = out + static_cast<std::ptrdiff_t>(k) * stride;
+    std::memset(row, 0, stride);
+    EncodeRow(*b, y, bitCount, row);
   }
   return count;
 }

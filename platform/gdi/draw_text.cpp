@@ -48,27 +48,31 @@ std::u16string ExpandTabs(const std::u16string& s, FontFace& face) {
   return out;
 }
 
-// Splits a paragraph into lines no wider than `width`, breaking after spaces where it can.
+// Splits a paragraph into lines no wider than `width`, breaking after spaces; a word longer
+// than a line stays whole on its own line (and is clipped).
 void WrapParagraph(const std::u16string& s, FontFace& face, int width,
                    std::vector<std::u16string>* out) {
+  if (s.empty()) out->push_back(s);
   std::size_t start = 0;
   while (start < s.size()) {
     std::size_t end = start, lastBreak = std::u16string::npos;
-    while (end < s.size() && Width(face, s.substr(start, end - start + 1)) <= width) {
+    for (int used = 0; end < s.size(); ++end) {
+      used += face.Advance(s[end]);
+      if (used > width) break;
       if (s[end] == u' ') lastBreak = end;
-      ++end;
     }
     if (end == s.size()) {
       out->push_back(s.substr(start));
       return;
     }
-    std::size_t cut = lastBreak != std::u16string::npos ? lastBreak + 1 : std::max(end, start + 1);
+    std::size_t cut = lastBreak;
+    if (cut == std::u16string::npos) cut = s.find(u' ', end);
+    cut = cut == std::u16string::npos ? s.size() : cut + 1;
     std::u16string piece = s.substr(start, cut - start);
     while (!piece.empty() && piece.back() == u' ') piece.pop_back();
     out->push_back(piece);
     start = cut;
   }
-  if (s.empty()) out->push_back(s);
 }
 
 std::vector<std::u16string> SplitLines(const std::u16string& text, UINT format, FontFace& face,
@@ -116,10 +120,11 @@ using namespace gdi;
 
 int DrawText(HDC dc, const WCHAR* text, int count, RECT* rect, UINT format) {
   if (!dc || !rect || !text) return 0;
+  RECT box = CoordRect(*rect);
   std::u16string all = count < 0 ? std::u16string(text) : std::u16string(text, count);
   FontFace& face = FontOf(dc).Face();
   const int lineHeight = face.Metrics().tmHeight;
-  const int width = rect->right - rect->left;
+  const int width = box.right - box.left;
   if (format & DT_EXPANDTABS) all = ExpandTabs(all, face);
   std::vector<Line> lines;
   for (const auto& raw : SplitLines(all, format, face, width)) {
@@ -130,26 +135,28 @@ int DrawText(HDC dc, const WCHAR* text, int count, RECT* rect, UINT format) {
   if (format & DT_CALCRECT) {
     int widest = 0;
     for (const Line& l : lines) widest = std::max(widest, Width(face, l.text));
-    rect->right = rect->left + widest;
-    rect->bottom = rect->top + height;
+    box.right = box.left + widest;
+    box.bottom = box.top + height;
+    *rect = box;
     return height;
   }
-  int y = rect->top;
+  int first = box.top;
   if (format & DT_SINGLELINE) {
-    if (format & DT_VCENTER) y = rect->top + (rect->bottom - rect->top - lineHeight) / 2;
-    if (format & DT_BOTTOM) y = rect->bottom - lineHeight;
+    if (format & DT_VCENTER) first = box.top + (box.bottom - box.top - lineHeight) / 2;
+    if (format & DT_BOTTOM) first = box.bottom - lineHeight;
   }
+  int y = first;
   CanvasLock lock(dc);
   const Canvas c = CanvasOf(dc);
   if (!c.bitmap) return 0;
-  const RECT limit = format & DT_NOCLIP ? c.clip : DeviceRect(c, *rect);
+  const RECT limit = format & DT_NOCLIP ? c.clip : DeviceRect(c, box);
   const bool hidePrefix = format & DT_HIDEPREFIX;
   RECT touched{};
   for (const Line& l : lines) {
     const int w = Width(face, l.text);
-    int x = rect->left;
-    if (format & DT_CENTER) x = rect->left + (width - w) / 2;
-    if (format & DT_RIGHT) x = rect->right - w;
+    int x = box.left;
+    if (format & DT_CENTER) x = box.left + (width - w) / 2;
+    if (format & DT_RIGHT) x = box.right - w;
     const POINT at{x + c.origin.x, y + c.origin.y};
     DrawRun(dc, c, at.x, at.y, l.text.data(), static_cast<int>(l.text.size()), nullptr,
             dc->state.backMode == OPAQUE, limit, &touched);
@@ -163,7 +170,8 @@ int DrawText(HDC dc, const WCHAR* text, int count, RECT* rect, UINT format) {
     y += lineHeight;
   }
   Touch(c, touched);
-  return height;
+  // Text moved down answers the offset from the top to its bottom, as on the desktop.
+  return first - box.top + height;
 }
 
 }  // namespace platform

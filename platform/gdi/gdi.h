@@ -11,8 +11,10 @@
 // A context and the objects selected into it belong to one thread at a time; surface
 // contexts lock their surface for every operation, memory contexts take no lock.
 //
-// Where to start: gdi.cpp holds objects and contexts, blit.cpp the raster operations,
-// stretch.cpp the stretching, text_out.cpp the text output.
+// Where to start: objects.cpp creates the objects, context.cpp the contexts and the canvas
+// every drawing call goes through, blit.cpp the drawing calls, transfer.cpp and stretch.cpp
+// the pixel moving, text_out.cpp and draw_text.cpp the text, font.cpp, unifont.cpp and
+// truetype.cpp the fonts, surface.cpp the window surfaces.
 #pragma once
 
 #include <cstdint>
@@ -393,7 +395,8 @@ HGDIOBJ GetStockObject(int index);
 // failure.
 int GetObject(HGDIOBJ h, int size, void* buffer);
 DWORD GetObjectType(HGDIOBJ h);
-// Fails (FALSE) for an object selected into a context; stock objects are kept.
+// Fails (FALSE) for a bitmap selected into a context; stock objects are kept. Brushes,
+// pens and fonts must not be deleted while a context holds them, as on the desktop.
 BOOL DeleteObject(HGDIOBJ h);
 
 // ---- Device contexts -----------------------------------------------------------------

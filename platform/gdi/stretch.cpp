@@ -1,5 +1,6 @@
-// Stretching between bitmaps: nearest pixel (COLORONCOLOR and the AND/OR modes, which on
-// colour bitmaps behave alike here) and area averaging (HALFTONE).
+// Stretching between bitmaps: nearest pixel (COLORONCOLOR; BLACKONWHITE and WHITEONBLACK,
+// which would AND or OR the pixels a shrink drops, take the nearest pixel too) and area
+// averaging (HALFTONE).
 //
 // The exact rule of HALFTONE: along each axis, destination pixel i of D covers the source
 // interval [i * S / D, (i + 1) * S / D) of S pixels. Each source pixel's weight is the
@@ -20,24 +21,25 @@ namespace platform::gdi {
 namespace {
 
 // The taps of one axis for destination indices first..last-1 (indices count along the
-// destination's direction from its start).
+// destination's direction from its start), `width` per index: unused ones weigh 0.
 struct AxisTaps {
   int first = 0;
   int last = 0;
-  std::vector<int> begin;   // per index, into source/weight; one extra at the end
+  int width = 1;
+  std::vector<int> count;
   std::vector<int> source;  // source pixel coordinates
   std::vector<std::uint32_t> weight;
   std::vector<std::uint64_t> total;
 
-  int Count(int i) const { return begin[i - first + 1] - begin[i - first]; }
-  int Begin(int i) const { return begin[i - first]; }
+  int Count(int i) const { return count[i - first]; }
+  int Begin(int i) const { return (i - first) * width; }
   std::uint64_t Total(int i) const { return total[i - first]; }
 };
 
 // Destination indices whose pixels d0 + step * i fall inside [lo, hi).
 void VisibleIndices(int d0, int step, int extent, int lo, int hi, int* first, int* last) {
-  int a = step > 0 ? lo - d0 : d0 - hi + 1;
-  int b = step > 0 ? hi - d0 : d0 - lo + 1;
+  const int a = step > 0 ? lo - d0 : d0 - hi + 1;
+  const int b = step > 0 ? hi - d0 : d0 - lo + 1;
   *first = std::max(a, 0);
   *last = std::min(b, extent);
   if (*last < *first) *last = *first;
@@ -48,24 +50,30 @@ AxisTaps BuildTaps(int s0, int sourceStep, std::int64_t S, std::int64_t D, int s
   AxisTaps t;
   t.first = first;
   t.last = last;
-  t.begin.reserve(last - first + 1);
+  // A destination pixel covers S / D source pixels: at most ceil(S / D) + 1 of them, and
+  // no more than the bitmap has.
+  t.width = average ? static_cast<int>(std::min<std::int64_t>((S + D - 1) / D + 1, sourceSize)) : 1;
+  const std::size_t n = static_cast<std::size_t>(last - first);
+  t.count.assign(n, 0);
+  t.source.assign(n * t.width, 0);
+  t.weight.assign(n * t.width, 0);
+  t.total.assign(n, 0);
   for (int i = first; i < last; ++i) {
-    t.begin.push_back(static_cast<int>(t.source.size()));
-    std::uint64_t total = 0;
     const std::int64_t lo = i * S, hi = (i + 1) * S;
     const std::int64_t k0 = lo / D;
     const std::int64_t k1 = average ? (hi - 1) / D : k0;
+    const int at = t.Begin(i);
+    int& count = t.count[i - first];
     for (std::int64_t k = k0; k <= k1; ++k) {
       const std::int64_t s = s0 + sourceStep * k;
       if (s < 0 || s >= sourceSize) continue;
       const std::int64_t w = average ? std::min(hi, (k + 1) * D) - std::max(lo, k * D) : 1;
-      t.source.push_back(static_cast<int>(s));
-      t.weight.push_back(static_cast<std::uint32_t>(w));
-      total += static_cast<std::uint64_t>(w);
+      t.source[at + count] = static_cast<int>(s);
+      t.weight[at + count] = static_cast<std::uint32_t>(w);
+      t.total[i - first] += static_cast<std::uint64_t>(w);
+      ++count;
     }
-    t.total.push_back(total);
   }
-  t.begin.push_back(static_cast<int>(t.source.size()));
   return t;
 }
 
@@ -86,16 +94,22 @@ void WriteRow(Bitmap& destination, int y, const AxisTaps& columns, int x0, int s
     // Indices i..j-1 cover pixels from x0 + step * i; lay them out left to right.
     const int left = step > 0 ? x0 + i : x0 - (j - 1);
     const int n = j - i;
-    run.resize(static_cast<std::size_t>(n) * bytes);
-    for (int k = 0; k < n; ++k) {
-      const int index = step > 0 ? i + k : j - 1 - k;
-      std::memcpy(&run[static_cast<std::size_t>(k) * bytes],
-                  &values[static_cast<std::size_t>(index - columns.first) * bytes], bytes);
+    const BYTE* from = &values[static_cast<std::size_t>(i - columns.first) * bytes];
+    if (step < 0) {
+      run.resize(static_cast<std::size_t>(n) * bytes);
+      if (bytes == 4) {
+        std::uint32_t* out = reinterpret_cast<std::uint32_t*>(run.data());
+        const std::uint32_t* in = reinterpret_cast<const std::uint32_t*>(from);
+        for (int k = 0; k < n; ++k) out[k] = in[n - 1 - k];
+      } else {
+        for (int k = 0; k < n; ++k) run[k] = from[n - 1 - k];
+      }
+      from = run.data();
     }
     if (code == 0xCC) {
-      std::memcpy(destination.Row(y) + left * bytes, run.data(), run.size());
+      std::memcpy(destination.Row(y) + left * bytes, from, static_cast<std::size_t>(n) * bytes);
     } else {
-      RopSpan(destination, y, left, left + n, code, pattern, run.data());
+      RopSpan(destination, y, left, left + n, code, pattern, from);
     }
     i = j;
   }
@@ -111,37 +125,59 @@ void StoreColours(Bitmap& destination, NearestIndex* nearest, const std::uint32_
   }
 }
 
-// Horizontal area sums of one source row: three channels per destination index.
-void SumRow(const Bitmap& source, int y, const AxisTaps& columns,
-            std::vector<std::uint32_t>* colourRow, std::uint32_t* sums) {
-  const BYTE* row = source.bitsPerPixel == 32 ? nullptr : const_cast<Bitmap&>(source).Row(y);
-  const std::uint32_t* words =
-      source.bitsPerPixel == 32 ? const_cast<Bitmap&>(source).Row32(y) : nullptr;
-  if (row) {
-    colourRow->resize(source.width);
-    RowToColours(source, row, source.width, colourRow->data());
-    words = colourRow->data();
-  }
-  for (int i = columns.first; i < columns.last; ++i) {
-    std::uint32_t r = 0, g = 0, b = 0;
-    const int begin = columns.Begin(i), end = begin + columns.Count(i);
-    for (int t = begin; t < end; ++t) {
-      const std::uint32_t p = words[columns.source[t]];
-      const std::uint32_t w = columns.weight[t];
-      r += ((p >> 16) & 0xFF) * w;
-      g += ((p >> 8) & 0xFF) * w;
-      b += (p & 0xFF) * w;
+// Weighted sums of `Width` taps per destination index (0: the axis's own width); a fixed
+// count keeps the loop free of unpredictable branches.
+template <int Width>
+void SumTaps(const std::uint32_t* words, const AxisTaps& columns, int n, std::uint32_t* sums) {
+  const int width = Width ? Width : columns.width;
+  const int* at = columns.source.data();
+  const std::uint32_t* weight = columns.weight.data();
+  for (int i = 0; i < n; ++i, at += width, weight += width) {
+    std::uint64_t redBlue = 0;
+    std::uint32_t green = 0;
+    for (int t = 0; t < width; ++t) {
+      const std::uint32_t p = words[at[t]];
+      const std::uint32_t w = weight[t];
+      redBlue += ((static_cast<std::uint64_t>(p & 0xFF0000) << 16) | (p & 0xFF)) * w;
+      green += ((p >> 8) & 0xFF) * w;
     }
-    std::uint32_t* s = sums + static_cast<std::size_t>(i - columns.first) * 3;
-    s[0] = r;
-    s[1] = g;
-    s[2] = b;
+    std::uint32_t* out = sums + static_cast<std::size_t>(i) * 3;
+    out[0] = static_cast<std::uint32_t>(redBlue);
+    out[1] = green;
+    out[2] = static_cast<std::uint32_t>(redBlue >> 32);
   }
 }
 
-void AverageStretch(Bitmap& destination, const Span2D& to, const Bitmap& source,
-                    const AxisTaps& columns, const AxisTaps& rows, BYTE code,
-                    std::uint32_t pattern) {
+// Horizontal area sums of one source row: blue, green and red per destination index. Red and blue
+// are summed in the two halves of one 64-bit word: each half stays below 255 * S < 2^32.
+void SumRow(Bitmap& source, int y, const AxisTaps& columns, std::vector<std::uint32_t>* colourRow,
+            std::uint32_t* sums) {
+  const std::uint32_t* words;
+  if (source.bitsPerPixel == 32) {
+    words = source.Row32(y);
+  } else {
+    colourRow->resize(source.width);
+    RowToColours(source, source.Row(y), source.width, colourRow->data());
+    words = colourRow->data();
+  }
+  const int n = columns.last - columns.first;
+  switch (columns.width) {
+    case 2:
+      return SumTaps<2>(words, columns, n, sums);
+    case 3:
+      return SumTaps<3>(words, columns, n, sums);
+    case 4:
+      return SumTaps<4>(words, columns, n, sums);
+    default:
+      return SumTaps<0>(words, columns, n, sums);
+  }
+}
+
+// Sums weighted over both axes reach 255 * S * S' for source extents S and S'; `Sum` is
+// the narrowest unsigned type that holds that.
+template <typename Sum>
+void AverageStretch(Bitmap& destination, const Span2D& to, Bitmap& source, const AxisTaps& columns,
+                    const AxisTaps& rows, BYTE code, std::uint32_t pattern) {
   const int n = columns.last - columns.first;
   const int bytes = destination.bitsPerPixel / 8;
   std::unique_ptr<NearestIndex> nearest;
@@ -153,7 +189,7 @@ void AverageStretch(Bitmap& destination, const Span2D& to, const Bitmap& source,
   std::vector<std::uint32_t> sums(static_cast<std::size_t>(ring) * n * 3);
   std::vector<int> sumsRow(ring, -1);
   std::vector<std::uint32_t> colourRow;
-  std::vector<std::uint64_t> acc(static_cast<std::size_t>(n) * 3);
+  std::vector<Sum> acc(static_cast<std::size_t>(n) * 3);
   std::vector<std::uint32_t> colours(n);
   std::vector<BYTE> values(static_cast<std::size_t>(n) * bytes);
   const int stepX = to.w < 0 ? -1 : 1, stepY = to.h < 0 ? -1 : 1;
@@ -168,17 +204,27 @@ void AverageStretch(Bitmap& destination, const Span2D& to, const Bitmap& source,
         SumRow(source, sy, columns, &colourRow, rowSums);
         sumsRow[slot] = sy;
       }
-      const std::uint64_t w = rows.weight[t];
-      for (int k = 0; k < n * 3; ++k) acc[k] += w * rowSums[k];
+      const Sum w = rows.weight[t];
+      Sum* a = acc.data();
+      for (int k = 0; k < n * 3; ++k) a[k] += w * rowSums[k];
     }
+    // round(a / t), halves up: q = floor(N / T) with N = 2a + t and T = 2t, estimated
+    // through a reciprocal and corrected to the exact quotient.
+    const double rowReciprocal = 0.5 / static_cast<double>(rows.Total(j));
     for (int i = 0; i < n; ++i) {
-      const std::uint64_t total = columns.Total(columns.first + i) * rows.Total(j);
-      if (total == 0) continue;
-      const std::uint64_t* a = &acc[static_cast<std::size_t>(i) * 3];
+      const std::uint64_t t = columns.Total(columns.first + i) * rows.Total(j);
+      if (t == 0) continue;
+      const double reciprocal =
+          rowReciprocal / static_cast<double>(columns.Total(columns.first + i));
+      const Sum* a = &acc[static_cast<std::size_t>(i) * 3];
       const auto channel = [&](int c) {
-        return static_cast<std::uint32_t>((a[c] * 2 + total) / (total * 2));
+        const std::uint64_t numerator = 2 * static_cast<std::uint64_t>(a[c]) + t;
+        std::uint64_t q = static_cast<std::uint64_t>(static_cast<double>(numerator) * reciprocal);
+        while (q * 2 * t > numerator) --q;
+        while ((q + 1) * 2 * t <= numerator) ++q;
+        return static_cast<std::uint32_t>(q);
       };
-      colours[i] = (channel(0) << 16) | (channel(1) << 8) | channel(2);
+      colours[i] = (channel(2) << 16) | (channel(1) << 8) | channel(0);
     }
     StoreColours(destination, nearest.get(), colours.data(), n, values.data());
     WriteRow(destination, to.y + stepY * j, columns, to.x, stepX, values, code, pattern);
@@ -252,8 +298,10 @@ RECT StretchBlock(Bitmap& destination, const RECT& clip, const Span2D& to, Bitma
                                      firstX, lastX, average);
   const AxisTaps rows = BuildTaps(from.y, from.h < 0 ? -1 : 1, std::abs(from.h), dh, src->height,
                                   firstY, lastY, average);
-  if (average) {
-    AverageStretch(destination, to, *src, columns, rows, code, pattern);
+  if (average && 255.0 * std::abs(from.w) * std::abs(from.h) < 4294967296.0) {
+    AverageStretch<std::uint32_t>(destination, to, *src, columns, rows, code, pattern);
+  } else if (average) {
+    AverageStretch<std::uint64_t>(destination, to, *src, columns, rows, code, pattern);
   } else {
     NearestStretch(destination, to, *src, columns, rows, code, pattern);
   }

@@ -119,7 +119,9 @@ void DrawRun(HDC dc, const Canvas& c, int x, int y, const WCHAR* text, int count
     const int at = i;
     const char32_t ch = NextCodePoint(text, count, &i);
     const int advance = face.Advance(ch);
-    if (pen < limit.right && pen + std::max(advance, tm.tmMaxCharWidth) + tm.tmHeight > limit.left)
+    // Glyphs wholly outside the limit are skipped; ink may reach a cell height beyond the pen.
+    if (pen - tm.tmHeight < limit.right &&
+        pen + std::max(advance, tm.tmMaxCharWidth) + tm.tmHeight > limit.left)
       DrawGlyph(b, face.Glyph(ch), pen, y, colour, value, nearest.get(), limit, touched);
     if (dx) {
       for (int k = at; k < i; ++k) pen += dx[k];
@@ -149,16 +151,18 @@ using namespace gdi;
 BOOL ExtTextOut(HDC dc, int x, int y, UINT options, const RECT* rect, const WCHAR* text, UINT count,
                 const INT* dx) {
   if (!dc || (count && !text)) return FALSE;
+  // Realised before the lock: the first use of a font reads font files.
+  FontFace& face = FontOf(dc).Face();
+  x = Coord(x), y = Coord(y);
   CanvasLock lock(dc);
   const Canvas c = CanvasOf(dc);
   if (!c.bitmap) return FALSE;
-  FontFace& face = FontOf(dc).Face();
   const int n = static_cast<int>(count);
   const POINT at = AlignedOrigin(dc, c, x, y, RunWidth(face, text, n, dx), face.Metrics());
   RECT touched{};
   RECT limit = c.clip;
   if (rect) {
-    const RECT box = Offset(*rect, c.origin);
+    const RECT box = Offset(CoordRect(*rect), c.origin);
     if (options & ETO_OPAQUE) FillDeviceRect(c, box, dc->state.backColour, c.clip, &touched);
     if (options & ETO_CLIPPED) limit = Intersect(limit, box);
   }

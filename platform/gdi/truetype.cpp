@@ -81,6 +81,8 @@ struct Match {
   bool fakeItalic = false;
 };
 
+// fontconfig is used under one lock. Its configuration stays for the life of the process
+// (leak checkers are told so in tests/lsan.supp): threads may still draw while it exits.
 bool FindFile(const LOGFONT& lf, Match* match) {
   static std::mutex lock;
   std::lock_guard<std::mutex> guard(lock);
@@ -272,8 +274,9 @@ FontFace* TrueTypeFace(const LOGFONT& lf) {
   if (!FindFile(lf, &match)) return nullptr;
   // Realised faces live for the process, shared by every font of the same description.
   using Key = std::tuple<std::string, int, LONG, LONG, bool, bool, bool>;
+  // Never destroyed: threads may still draw while the process exits.
   static std::mutex lock;
-  static std::map<Key, std::unique_ptr<TrueType>> faces;
+  static auto* faces = new std::map<Key, std::unique_ptr<TrueType>>;
   const Key key{match.file,
                 match.index,
                 lf.lfHeight,
@@ -282,11 +285,11 @@ FontFace* TrueTypeFace(const LOGFONT& lf) {
                 match.fakeItalic,
                 lf.lfQuality == NONANTIALIASED_QUALITY};
   std::lock_guard<std::mutex> guard(lock);
-  auto it = faces.find(key);
-  if (it == faces.end()) {
+  auto it = faces->find(key);
+  if (it == faces->end()) {
     auto face = std::make_unique<TrueType>(match, lf);
     if (!face->Valid()) return nullptr;
-    it = faces.emplace(key, std::move(face)).first;
+    it = faces->emplace(key, std::move(face)).first;
   }
   return it->second.get();
 }

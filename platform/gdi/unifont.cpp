@@ -161,8 +161,9 @@ class Unifont final : public FontFace {
 }  // namespace
 
 FontFace& UnifontFace() {
-  static Unifont face;
-  return face;
+  // Never destroyed: threads may still draw while the process exits.
+  static Unifont* face = new Unifont;
+  return *face;
 }
 
 }  // namespace platform::gdi

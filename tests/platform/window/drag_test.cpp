@@ -80,7 +80,9 @@ TEST_F(DragTest, CaptionDragMovesByThePointerAndLetsTheProcedureSnap) {
   gMovingSteps = 0;
   Drag(Caption(), 40, 25);
   EXPECT_EQ(Rect(), (RECT{140, 125, 440, 325}));
-  EXPECT_GE(gMovingSteps.load(), 10);
+  // Pointer moves are coalesced when the window's thread falls behind, so there is at least
+  // one step, not necessarily one per move.
+  EXPECT_GE(gMovingSteps.load(), 1);
   Drag(Caption(), -134, 0);  // left edge proposed at 6: snapped to 0
   EXPECT_EQ(Rect().left, 0);
   EXPECT_EQ(Rect().right - Rect().left, 300);
