@@ -13,6 +13,18 @@ void UserSetup();
 void UserMain();
 
 // --- Runtime: run control and notices ------------------------------------------------------------
+#include <atomic>
+
+// The run-control words shared by the UI thread and the worker. StopRequested is 1 once the
+// user chose Stop or Exit; long-running user code polls it and returns from UserMain.
+// ExitState: 0 running, 1 exit requested, 2 the worker has finished.
+extern std::atomic<int> StartRequested;
+extern std::atomic<int> Running;
+extern std::atomic<int> StopRequested;
+extern std::atomic<int> ExitState;
+
+// A "Pause" message box showing `text` (ANSI); returns when the user closes it.
+void GUV_Pause(const char* text);
 
 // --- Text Windows ---------------------------------------------------------------------------------
 

@@ -4,5 +4,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake -G Ninja -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-ninja -C build guvkit guvkit-script
-exec ./build/app/guvkit "$@"
+ninja -C build guvkit_gui guvkit-script
+exec ./build/bin/guvkit "$@"

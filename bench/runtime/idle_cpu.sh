@@ -1,0 +1,22 @@
+#!/bin/sh
+# Idle CPU: how much processor time the program uses while it sits idle, in percent of one
+# core, measured from /proc over SECONDS (default 5) after its start-up has settled.
+# usage: idle_cpu.sh SCRIPT-RUNNER [SECONDS]
+set -eu
+runner=$1
+seconds=${2:-5}
+folder=$(mktemp -d)
+trap 'rm -rf "$folder"' EXIT
+cd "$folder"
+printf 'settle\nstate started.json\nsleep %d\n' $(((seconds + 3) * 1000)) > idle.script
+XDG_RUNTIME_DIR=$folder "$runner" idle.script &
+pid=$!
+while [ ! -s started.json ]; do sleep 0.05; done
+ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
+before=$(ticks)
+sleep "$seconds"
+after=$(ticks)
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+awk -v t="$((after - before))" -v hz="$(getconf CLK_TCK)" -v s="$seconds" \
+  'BEGIN { printf "idle CPU over %d s: %.2f %% of one core (limit 5 %%)\n", s, 100 * t / hz / s }'

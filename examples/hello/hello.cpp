@@ -1,0 +1,23 @@
+// A tiny user program: it says hello each time the user chooses Start.
+//
+// A user program defines UserSetup (called once, on the worker thread, when the program
+// starts) and UserMain (called on the worker thread for each Start). Build it with
+//   guvkit_add_program(NAME guvkit-hello SCRIPT guvkit-hello-script SOURCES hello.cpp)
+// and run `guvkit-hello` on the display, or drive it without one:
+//   guvkit-hello-script examples/hello/hello.script
+#include <cstdio>
+
+#include "guvkit.h"
+
+namespace {
+int Runs = 0;
+}
+
+void UserSetup() {}
+
+// Long-running work would poll StopRequested and return once it is 1.
+void UserMain() {
+  char text[64];
+  std::snprintf(text, sizeof text, "Hello from run %d of UserMain!", ++Runs);
+  GUV_Pause(text);
+}

@@ -1,0 +1,15 @@
+// Cutting ANSI (CP932) text at whole characters.
+#pragma once
+
+#include "platform/types.h"
+
+constexpr int kTextUnits = 256;
+
+// The framework's usual conversion at the window boundary: ANSI text into 256 UTF-16
+// units, terminated; text that does not fit keeps the whole characters that do.
+void AnsiToTextUnits(const char* ansi, platform::WCHAR (&wide)[kTextUnits]);
+
+bool IsAnsiLeadByte(unsigned char byte);
+// The number of leading bytes of `text` (`length` bytes) that fit into `room` bytes without
+// splitting a double-byte character.
+int AnsiWholeCharacterBytes(const char* text, int length, int room);

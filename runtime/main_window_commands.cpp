@@ -1,0 +1,90 @@
+// What the Main Window does for the user: the commands of its menu bar and right-click menu,
+// and its keys. Start, Stop and Exit are the run-control protocol; the by-hand creation
+// commands belong to the subsystems whose windows they create.
+#include "platform/menu/menu.h"
+#include "platform/window/window.h"
+#include "runtime/main_window.h"
+#include "runtime/run_control.h"
+#include "runtime/runtime.h"
+#include "runtime/subsystem_hooks.h"
+
+namespace {
+
+constexpr int kEnabled = 0;
+constexpr int kGreyed = 3;
+
+bool CtrlHeld() {
+  return platform::GetKeyState(platform::VK_CONTROL) < 0;
+}
+
+void PostCommand(platform::HWND hwnd, int id) {
+  platform::PostMessage(hwnd, platform::WM_COMMAND, static_cast<platform::WPARAM>(id), 0);
+}
+
+platform::HMENU BuildMainWindowMenu() {
+  const int s = (Running.load() == 1 || LineInputRunning()) ? kGreyed : kEnabled;
+  // The by-hand commands stay greyed while their subsystems are not part of the program.
+  const int hand = HandCommandsAvailable() ? s : kGreyed;
+  platform::HMENU menu = platform::CreatePopupMenu();
+  AddMenuItem(menu, 0, hand, kCommandPaste, "Paste\tCtrl+V");
+  AddMenuSeparator(menu, 1);
+  AddMenuItem(menu, 2, s, kCommandStart, "Start");
+  AddMenuItem(menu, 3, kEnabled, kCommandStop, "Stop");
+  AddMenuItem(menu, 4, kEnabled, kCommandExit, "E&xit");
+  AddMenuSeparator(menu, 5);
+  AddMenuItem(menu, 6, hand, kCommandImageWindow, "Image Window");
+  AddMenuItem(menu, 7, hand, kCommandTextWindow, "Text Window");
+  AddMenuItem(menu, 8, hand, kCommandInputBox, "Input Box");
+  AddMenuItem(menu, 9, hand, kCommandButtonBox, "Button Box");
+  AddMenuSeparator(menu, 10);
+  AddMenuItem(menu, 11, hand, kCommandWindowInfo, "&Window Info.\tCtrl+W");
+  return menu;
+}
+
+}  // namespace
+
+void OnMainWindowCommand(platform::HWND hwnd, int id) {
+  (void)hwnd;
+  switch (id) {
+    case kCommandStart:
+      StartUserProgram();
+      break;
+    case kCommandStop:
+      StopUserProgram();
+      break;
+    case kCommandExit:
+      ExitProgram();
+      break;
+    case kCommandPaste:
+    case kCommandImageWindow:
+    case kCommandTextWindow:
+    case kCommandInputBox:
+    case kCommandWindowInfo:
+    case kCommandButtonBox:
+      RunHandCommand(id);
+      break;
+    default:
+      break;
+  }
+}
+
+// Shortcuts post their command, so that it runs after the key message.
+void OnMainWindowKey(platform::HWND hwnd, int vk) {
+  if (CtrlHeld()) {
+    if (vk == 'V') PostCommand(hwnd, kCommandPaste);
+    if (vk == 'W') PostCommand(hwnd, kCommandWindowInfo);
+    return;
+  }
+  if (vk == 'S') PostCommand(hwnd, kCommandStart);
+  if (vk == 'C') PostCommand(hwnd, kCommandStop);
+  if (vk == 'X' || vk == platform::VK_ESCAPE) PostCommand(hwnd, kCommandExit);
+}
+
+void ShowMainWindowMenu(platform::HWND hwnd) {
+  if (PointPickingRunning()) return;
+  platform::HMENU menu = BuildMainWindowMenu();
+  platform::POINT cursor;
+  platform::GetCursorPos(&cursor);
+  platform::TrackPopupMenu(menu, platform::TPM_RIGHTBUTTON, cursor.x, cursor.y, 0, hwnd, nullptr);
+  platform::DestroyMenu(menu);
+}

@@ -1,0 +1,32 @@
+// SetStatusText and the layout of its field.
+#include "runtime/status_field.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/window/window.h"
+#include "runtime/ansi_text.h"
+#include "runtime/runtime.h"
+
+namespace {
+constexpr int kCentreColumn = 18;
+constexpr int kLastColumn = kStatusFieldBytes - 2;
+}  // namespace
+
+void FormatStatusField(const char* text, char (&field)[kStatusFieldBytes]) {
+  std::memset(field, ' ', kStatusFieldBytes - 1);
+  field[kStatusFieldBytes - 1] = '\0';
+  const int length = static_cast<int>(std::strlen(text));
+  const int column = std::clamp(kCentreColumn - length / 2, 0, kStatusFieldBytes - 1);
+  const int kept = AnsiWholeCharacterBytes(text, length, kLastColumn + 1 - column);
+  std::memcpy(field + column, text, static_cast<std::size_t>(kept));
+  field[column + kept] = '\0';
+}
+
+void SetStatusText(const char* text) {
+  char field[kStatusFieldBytes];
+  FormatStatusField(text, field);
+  platform::WCHAR wide[kTextUnits];
+  AnsiToTextUnits(field, wide);
+  platform::SetWindowText(StatusControl, wide);
+}

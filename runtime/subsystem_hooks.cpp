@@ -1,0 +1,73 @@
+// The runtime core's calls into the other subsystems, in one place.
+//
+// Each function names what it must call once that subsystem is part of the build; until then
+// it does nothing (the class procedures are the default procedure, the conditions are false).
+#include "runtime/subsystem_hooks.h"
+
+// Image slots inUse = 0, SelectionStack 0; Text Windows open = 0; custom colours 0;
+// LastInputLine empty. The tables start that way; nothing to do until they exist.
+void ResetSubsystemTables() {}
+
+// TextX = TextLeft = TextY = 0 (bitmap-font text, imaging).
+void ResetTextPosition() {}
+
+// Image Window procedure (imagewindow).
+platform::WNDPROC ImageWindowProcedure() {
+  return platform::DefWindowProc;
+}
+// TextWindowProc (textwindow).
+platform::WNDPROC TextWindowProcedure() {
+  return platform::DefWindowProc;
+}
+// Input Box procedure (boxes).
+platform::WNDPROC InputBoxProcedure() {
+  return platform::DefWindowProc;
+}
+// Button Box procedure (boxes).
+platform::WNDPROC ButtonBoxProcedure() {
+  return platform::DefWindowProc;
+}
+
+// LineInputWindow = 0 (textwindow).
+void EndLineInput() {}
+// CloseAllLogs() (textwindow).
+void CloseLogs() {}
+
+// LineInputWindow != 0 (textwindow).
+bool LineInputRunning() {
+  return false;
+}
+// PointPickingActive != 0 (imaging).
+bool PointPickingRunning() {
+  return false;
+}
+
+// True once Text Windows, Image Windows and the boxes are wired (the commands print and read
+// in a Text Window).
+bool HandCommandsAvailable() {
+  return false;
+}
+
+// 1026 Paste, 1027 Image Window, 1028 Text Window, 1044 Input Box, 1045 Window Info,
+// 1051 Button Box (textwindow, imagewindow, boxes).
+void RunHandCommand(int id) {
+  (void)id;
+}
+
+// ImageSlot[i].window for inUse slots, TextWindowSlot[i].window for open ones, then the
+// Input Box and the Button Box windows when open.
+void ListSubsystemWindowsForSnapping(std::vector<platform::HWND>* windows) {
+  (void)windows;
+}
+
+// IsDialogMessage(Input Box window, msg), then IsDialogMessage(Button Box window, msg).
+bool OfferToDialogBoxes(platform::MSG* msg) {
+  (void)msg;
+  return false;
+}
+
+// TextWindowSlot[index].open ? TextWindowSlot[index].window : null (textwindow).
+platform::HWND OpenTextWindow(int index) {
+  (void)index;
+  return nullptr;
+}

@@ -1,0 +1,70 @@
+// The worker thread's life. Its idle loop blocks on its queue between rounds instead of
+// sleeping 1 ms: the UI thread wakes it whenever a run-control word or the request channel
+// changes, and its own windows' messages wake it too, so a Start or a request is taken at
+// once while an idle program uses no processor time.
+#include "runtime/worker.h"
+
+#include <atomic>
+
+#include "platform/dragdrop/dragdrop.h"
+#include "platform/system/system.h"
+#include "platform/window/window.h"
+#include "runtime/request_channel.h"
+#include "runtime/run_control.h"
+#include "runtime/runtime.h"
+
+namespace {
+
+// Bounds a wait in case a wake-up is missed; nothing else needs the loop to turn.
+constexpr platform::DWORD kIdleWaitMs = 50;
+
+std::atomic<std::uint64_t> WorkerRests{0};
+
+void RunUserMainOnce() {
+  platform::DragAcceptFiles(MainWindowHandle, platform::FALSE);
+  Running = 1;
+  StartRequested = 0;
+  StopRequested = 0;
+  UserMain();
+}
+
+void EndUserMainRun() {
+  Running = 0;
+  StopRequested = 0;
+  platform::DragAcceptFiles(MainWindowHandle, platform::TRUE);
+}
+
+platform::DWORD WorkerThreadMain(void*) {
+  UserSetup();
+  RebuildSnapEdges();
+  while (ExitState.load() == 0) {
+    NoteWorkerRest();
+    platform::WaitMessageTimeout(kIdleWaitMs);
+    PumpWorkerMessages();
+    if (RequestChannel.code.load() != 0) ExecuteRequest();
+    if (StartRequested.load() == 1 && Running.load() == 0) {
+      RunUserMainOnce();
+      if (ExitState.load() != 0) break;
+      EndUserMainRun();
+    }
+  }
+  ExitState = 2;
+  PumpWorkerMessages();
+  return 0;
+}
+
+}  // namespace
+
+void NoteWorkerRest() {
+  WorkerRests.fetch_add(1);
+}
+
+std::uint64_t WorkerRestCount() {
+  return WorkerRests.load();
+}
+
+void StartWorkerThread() {
+  platform::DWORD id = 0;
+  WorkerThreadHandle = platform::CreateThread(nullptr, 0, WorkerThreadMain, nullptr, 0, &id);
+  WorkerThreadId = id;
+}

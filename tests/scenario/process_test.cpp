@@ -1,0 +1,246 @@
+// Script runners as separate processes: the instance limit across ten live programs with the
+// reuse of freed numbers, and how long Exit takes with an idle and with a stubborn worker.
+#include <gtest/gtest.h>
+#include <png.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+// A folder of its own for each test: its scripts, state files and instance locks.
+fs::path FreshFolder(const std::string& name) {
+  const fs::path folder = fs::path(SCENARIO_RUN_FOLDER) / name;
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  return folder;
+}
+
+// Starts `runner` on `script` in `folder`, with the folder as its runtime directory and its
+// error output in <name>.err there. `timeout` is the runner's --timeout.
+pid_t Spawn(const char* runner, const fs::path& folder, const std::string& name,
+            const std::string& script, const char* timeout = "30") {
+  const fs::path path = folder / (name + ".script");
+  std::ofstream(path) << script;
+  const std::string errors = (folder / (name + ".err")).string();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (chdir(folder.c_str()) != 0) _exit(127);
+    if (!std::freopen(errors.c_str(), "w", stderr)) _exit(127);
+    setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
+    setenv("TSAN_OPTIONS", "halt_on_error=1", 0);  // the runner ends with _Exit
+    execl(runner, runner, "--timeout", timeout, path.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  return pid;
+}
+
+int WaitFor(pid_t pid) {
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+void Kill(pid_t pid) {
+  kill(pid, SIGKILL);
+  waitpid(pid, nullptr, 0);
+}
+
+// The instance number a holder wrote into its state file, -1 if it never did.
+int InstanceWritten(const fs::path& file) {
+  const auto deadline = Clock::now() + std::chrono::seconds(30);
+  while (Clock::now() < deadline) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string json = text.str();
+    const std::size_t at = json.find("\"instance\":");
+    if (!json.empty() && json.back() == '\n' && at != std::string::npos) {
+      return std::atoi(json.c_str() + at + 11);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return -1;
+}
+
+// A program that stays up (until killed) after writing its state.
+struct Holder {
+  pid_t pid;
+  int instance;
+};
+
+Holder StartHolder(const fs::path& folder, const std::string& name) {
+  const pid_t pid = Spawn(COUNTING_SCRIPT_RUNNER, folder, name,
+                          "settle\nstate " + name + ".json\nsleep 120000\n");
+  return {pid, InstanceWritten(folder / (name + ".json"))};
+}
+
+TEST(InstanceLimitTest, TenRunTheEleventhIsRefusedAndFreedNumbersAreReused) {
+  const fs::path folder = FreshFolder("instances");
+  std::vector<Holder> holders;
+  for (int i = 0; i < 10; ++i) {
+    holders.push_back(StartHolder(folder, "holder" + std::to_string(i)));
+    ASSERT_EQ(holders.back().instance, i);
+  }
+  const pid_t eleventh = Spawn(COUNTING_SCRIPT_RUNNER, folder, "eleventh",
+                               "settle\n"
+                               "expect-dialog \"Over instance limit!\" GUVKIT\n"
+                               "expect-state mainWindow null\n"
+                               "dialog-ok\n"
+                               "expect-exit 1\n");
+  EXPECT_EQ(WaitFor(eleventh), 0) << "the eleventh instance's script failed";
+
+  // With 0 ended and 1 to 9 running, the next start gets 0; then 0 and 3 ended: 0 again.
+  Kill(holders[0].pid);
+  Holder reuse = StartHolder(folder, "reuse");
+  EXPECT_EQ(reuse.instance, 0);
+  Kill(holders[3].pid);
+  Kill(reuse.pid);
+  Holder second = StartHolder(folder, "second");
+  EXPECT_EQ(second.instance, 0);
+  Holder third = StartHolder(folder, "third");
+  EXPECT_EQ(third.instance, 3);
+  for (std::size_t i = 1; i < holders.size(); ++i) {
+    if (i != 3) Kill(holders[i].pid);
+  }
+  Kill(second.pid);
+  Kill(third.pid);
+}
+
+// Whole runs, from the runner's start to its end; reported, and bounded only generously.
+double RunMs(const char* runner, const std::string& name, const std::string& script, int* status) {
+  const fs::path folder = FreshFolder(name);
+  const auto start = Clock::now();
+  *status = WaitFor(Spawn(runner, folder, name, script));
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+TEST(ExitTimingTest, IdleWorkerEndsAtOnce) {
+  int status = 0;
+  const double ms =
+      RunMs(COUNTING_SCRIPT_RUNNER, "idle_exit", "settle\nexit\nexpect-exit 0\n", &status);
+  EXPECT_EQ(status, 0);
+  std::printf("start-up, Exit with an idle worker and the end: %.1f ms\n", ms);
+  RecordProperty("idle_exit_ms", std::to_string(ms));
+  EXPECT_LT(ms, 1900.0) << "the exit waited for the 2000 ms bound";
+}
+
+TEST(ExitTimingTest, StubbornWorkerIsLeftAfterTwoSeconds) {
+  int status = 0;
+  const double ms =
+      RunMs(STUBBORN_SCRIPT_RUNNER, "stubborn_exit",
+            "settle\nstart\nsettle\nexpect-state running 1\nexit\nexpect-exit 0\n", &status);
+  EXPECT_EQ(status, 0);
+  std::printf("start-up, Exit with a worker that ignores it and the end: %.1f ms\n", ms);
+  RecordProperty("stubborn_exit_ms", std::to_string(ms));
+  EXPECT_GE(ms, 2000.0);
+  EXPECT_LT(ms, 20000.0);
+}
+
+struct Picture {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> pixels;  // 0xAARRGGBB as libpng's BGRA bytes read on this machine
+};
+
+Picture ReadPng(const fs::path& path) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  Picture picture;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) return picture;
+  image.format = PNG_FORMAT_BGRA;
+  picture.width = static_cast<int>(image.width);
+  picture.height = static_cast<int>(image.height);
+  picture.pixels.resize(static_cast<std::size_t>(picture.width) * picture.height);
+  if (!png_image_finish_read(&image, nullptr, picture.pixels.data(), 0, nullptr)) return {};
+  return picture;
+}
+
+// `save main` writes the Main Window's outer surface; the screenshot shows the same pixels
+// where the window lies on the screen.
+TEST(PictureTest, SavedWindowMatchesTheScreenshot) {
+  const fs::path folder = FreshFolder("pictures");
+  const pid_t pid = Spawn(COUNTING_SCRIPT_RUNNER, folder, "pictures",
+                          "settle\nsave main main.png\nscreenshot screen.png\n");
+  ASSERT_EQ(WaitFor(pid), 0);
+  const Picture main = ReadPng(folder / "main.png");
+  const Picture screen = ReadPng(folder / "screen.png");
+  ASSERT_EQ(main.width, 248);
+  ASSERT_EQ(main.height, 83);
+  ASSERT_EQ(screen.width, 1920);
+  ASSERT_EQ(screen.height, 1080);
+  int differing = 0;
+  for (int y = 0; y < main.height; ++y) {
+    for (int x = 0; x < main.width; ++x) {
+      const std::uint32_t onScreen = screen.pixels[(997 + y) * screen.width + 836 + x];
+      differing += onScreen != main.pixels[y * main.width + x];
+    }
+  }
+  EXPECT_EQ(differing, 0);
+  EXPECT_NE(main.pixels[5 * main.width + 100], main.pixels[70 * main.width + 100])
+      << "the caption and the client area look alike";
+}
+
+// The runner's exit statuses and its "line N: ..." messages.
+struct StatusCase {
+  const char* what;
+  const char* runner;
+  const char* timeout;
+  const char* script;
+  int status;
+  const char* message;  // the start of its error output
+};
+
+void PrintTo(const StatusCase& c, std::ostream* os) {
+  *os << c.what;
+}
+
+class RunnerStatusTest : public testing::TestWithParam<StatusCase> {};
+
+TEST_P(RunnerStatusTest, EndsWithItsStatusAndSaysWhy) {
+  const StatusCase& c = GetParam();
+  std::string name = std::string("status ") + c.what;
+  std::replace(name.begin(), name.end(), ' ', '_');
+  const fs::path folder = FreshFolder(name);
+  EXPECT_EQ(WaitFor(Spawn(c.runner, folder, "case", c.script, c.timeout)), c.status);
+  std::ifstream in(folder / "case.err");
+  std::stringstream errors;
+  errors << in.rdbuf();
+  EXPECT_EQ(errors.str().substr(0, std::string(c.message).size()), c.message) << errors.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RunnerStatusTest,
+    testing::Values(
+        StatusCase{"all lines ran", COUNTING_SCRIPT_RUNNER, "30", "settle\nstart\nsettle\n", 0, ""},
+        StatusCase{"unknown command", COUNTING_SCRIPT_RUNNER, "30", "settle\n\nfrobnicate\n", 2,
+                   "line 3: unknown command frobnicate"},
+        StatusCase{"bad quoting", COUNTING_SCRIPT_RUNNER, "30", "type \"open\n", 2,
+                   "line 1: unterminated quoted argument"},
+        StatusCase{"unknown window", COUNTING_SCRIPT_RUNNER, "30", "settle\nclick nowhere 1 1\n", 2,
+                   "line 2: unknown window name: nowhere"},
+        StatusCase{"bad argument", COUNTING_SCRIPT_RUNNER, "30", "settle\nsleep soon\n", 2,
+                   "line 2: sleep needs MS"},
+        StatusCase{"failed expectation", COUNTING_SCRIPT_RUNNER, "30",
+                   "settle\nexpect-state running 1\nstart\n", 1, "line 2: running is 0, not 1"},
+        StatusCase{"no message box", COUNTING_SCRIPT_RUNNER, "30", "settle\ndialog-ok\n", 2,
+                   "line 2: window not found: dialog"},
+        StatusCase{"wrong exit code", COUNTING_SCRIPT_RUNNER, "30", "settle\nexit\nexpect-exit 3\n",
+                   1, "line 3: the program ended with 0"},
+        StatusCase{"settle timed out", BUSY_SCRIPT_RUNNER, "2", "settle\nstart\nsettle\n", 1,
+                   "line 3: settle timed out"}));
+
+}  // namespace

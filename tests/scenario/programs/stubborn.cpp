@@ -1,0 +1,15 @@
+// Test user program: UserMain never returns and ignores StopRequested. It keeps the worker's
+// windows alive and rests like a waiting user program does.
+#include "guvkit.h"
+#include "platform/system/system.h"
+#include "runtime/runtime.h"
+
+void UserSetup() {}
+
+void UserMain() {
+  for (;;) {
+    PumpWorkerMessages();
+    NoteWorkerRest();
+    platform::Sleep(1);
+  }
+}

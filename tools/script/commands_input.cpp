@@ -1,0 +1,203 @@
+// Pointer and keyboard commands: click, caption-click, move, resize, release, key, type.
+#include <string_view>
+
+#include "platform/text/codepage.h"
+#include "platform/window/inspect.h"
+#include "platform/window/window.h"
+#include "tools/script/command.h"
+#include "tools/script/inject.h"
+#include "tools/script/keys.h"
+#include "tools/script/windows.h"
+
+namespace {
+
+using platform::input::Button;
+
+Button ButtonFrom(const Args& args, std::size_t from) {
+  if (HasFlag(args, from, "right")) return Button::kRight;
+  if (HasFlag(args, from, "middle")) return Button::kMiddle;
+  return Button::kLeft;
+}
+
+Modifiers ModifiersFrom(const Args& args, std::size_t from) {
+  return {HasFlag(args, from, "ctrl"), HasFlag(args, from, "shift")};
+}
+
+// Checks that every word from `from` on is one of `allowed`.
+bool OnlyFlags(const Args& args, std::size_t from, std::initializer_list<std::string_view> allowed,
+               std::string* error) {
+  for (std::size_t i = from; i < args.size(); ++i) {
+    bool known = false;
+    for (std::string_view flag : allowed) known = known || args[i] == flag;
+    if (!known) {
+      *error = "unexpected argument: " + args[i];
+      return false;
+    }
+  }
+  return true;
+}
+
+bool TwoInts(const Args& args, std::size_t at, int* a, int* b) {
+  return at + 1 < args.size() && ParseInt(args[at], a) && ParseInt(args[at + 1], b);
+}
+
+platform::inspect::WindowInfo Info(platform::HWND window) {
+  platform::inspect::WindowInfo info;
+  platform::inspect::Describe(window, &info);
+  return info;
+}
+
+// click WINDOW X Y [left|right|middle] [double] [ctrl] [shift]
+Outcome ClickCommand(const RunnerOptions&, const Args& args) {
+  const NamedWindow named = NameWindow(args);
+  if (named.window == nullptr) return Wrong(named.error);
+  std::string error;
+  int x = 0, y = 0;
+  if (!TwoInts(args, named.next, &x, &y)) return Wrong("click needs client coordinates X Y");
+  if (!OnlyFlags(args, named.next + 2, {"left", "right", "middle", "double", "ctrl", "shift"},
+                 &error)) {
+    return Wrong(error);
+  }
+  const platform::RECT client = Info(named.window).client;
+  Click({client.left + x, client.top + y}, ButtonFrom(args, named.next + 2),
+        HasFlag(args, named.next + 2, "double"), ModifiersFrom(args, named.next + 2));
+  return Done();
+}
+
+platform::POINT CaptionPoint(platform::HWND window) {
+  return Centre(platform::inspect::NonClient(window).caption);
+}
+
+// caption-click WINDOW [left|right]
+Outcome CaptionClickCommand(const RunnerOptions&, const Args& args) {
+  const NamedWindow named = NameWindow(args);
+  if (named.window == nullptr) return Wrong(named.error);
+  std::string error;
+  if (!OnlyFlags(args, named.next, {"left", "right"}, &error)) return Wrong(error);
+  Click(CaptionPoint(named.window), ButtonFrom(args, named.next), false, {});
+  return Done();
+}
+
+// move WINDOW DX DY [ctrl] [hold]
+Outcome MoveCommand(const RunnerOptions&, const Args& args) {
+  const NamedWindow named = NameWindow(args);
+  if (named.window == nullptr) return Wrong(named.error);
+  std::string error;
+  int dx = 0, dy = 0;
+  if (!TwoInts(args, named.next, &dx, &dy)) return Wrong("move needs DX DY");
+  if (!OnlyFlags(args, named.next + 2, {"ctrl", "hold"}, &error)) return Wrong(error);
+  Drag(CaptionPoint(named.window), dx, dy, ModifiersFrom(args, named.next + 2),
+       HasFlag(args, named.next + 2, "hold"));
+  return Done();
+}
+
+// A point inside the frame on the named edge or corner, one pixel in from the outside.
+bool EdgePoint(const platform::RECT& r, std::string_view edge, platform::POINT* at) {
+  const int midX = (r.left + r.right) / 2, midY = (r.top + r.bottom) / 2;
+  const int left = r.left + 1, right = r.right - 2, top = r.top + 1, bottom = r.bottom - 2;
+  if (edge == "left")
+    *at = {left, midY};
+  else if (edge == "right")
+    *at = {right, midY};
+  else if (edge == "top")
+    *at = {midX, top};
+  else if (edge == "bottom")
+    *at = {midX, bottom};
+  else if (edge == "topleft")
+    *at = {left, top};
+  else if (edge == "topright")
+    *at = {right, top};
+  else if (edge == "bottomleft")
+    *at = {left, bottom};
+  else if (edge == "bottomright")
+    *at = {right, bottom};
+  else
+    return false;
+  return true;
+}
+
+// resize WINDOW EDGE DX DY
+Outcome ResizeCommand(const RunnerOptions&, const Args& args) {
+  const NamedWindow named = NameWindow(args);
+  if (named.window == nullptr) return Wrong(named.error);
+  platform::POINT at;
+  if (named.next >= args.size() || !EdgePoint(Info(named.window).rect, args[named.next], &at)) {
+    return Wrong("resize needs an edge: left, right, top, bottom or a corner");
+  }
+  int dx = 0, dy = 0;
+  if (!TwoInts(args, named.next + 1, &dx, &dy) || named.next + 3 != args.size()) {
+    return Wrong("resize needs EDGE DX DY");
+  }
+  Drag(at, dx, dy, {}, false);
+  return Done();
+}
+
+// release [left|right|middle]: ends a `move ... hold`.
+Outcome ReleaseCommand(const RunnerOptions&, const Args& args) {
+  std::string error;
+  if (!OnlyFlags(args, 0, {"left", "right", "middle"}, &error)) return Wrong(error);
+  platform::POINT at;
+  platform::GetCursorPos(&at);
+  Release(ButtonFrom(args, 0), at);
+  return Done();
+}
+
+// Activates a window the way a person does: a click on its caption.
+void Activate(platform::HWND window) {
+  Click(CaptionPoint(window), Button::kLeft, false, {});
+}
+
+// key [ctrl+][shift+]NAME [WINDOW]
+Outcome KeyCommand(const RunnerOptions&, const Args& args) {
+  if (args.empty()) return Wrong("key needs a key name");
+  std::string_view name = args[0];
+  Modifiers mods;
+  for (bool more = true; more;) {
+    more = false;
+    if (name.starts_with("ctrl+")) {
+      mods.ctrl = more = true;
+      name.remove_prefix(5);
+    } else if (name.starts_with("shift+")) {
+      mods.shift = more = true;
+      name.remove_prefix(6);
+    }
+  }
+  KeyStroke stroke;
+  if (!LookUpKey(name, mods.ctrl, mods.shift, &stroke)) {
+    return Wrong("unknown key: " + std::string(name));
+  }
+  if (args.size() > 1) {
+    const NamedWindow named = NameWindow(args, 1);
+    if (named.window == nullptr) return Wrong(named.error);
+    if (named.next != args.size()) return Wrong("unexpected argument: " + args[named.next]);
+    Activate(named.window);
+  }
+  TapKey(stroke.vk, stroke.text, mods);
+  return Done();
+}
+
+// type TEXT: one key press per character (a surrogate pair is one character).
+Outcome TypeCommand(const RunnerOptions&, const Args& args) {
+  if (args.size() != 1) return Wrong("type needs one TEXT argument (quote it if it has blanks)");
+  const std::u16string text = platform::Utf8ToUtf16(args[0]);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool pair = text[i] >= 0xD800 && text[i] < 0xDC00 && i + 1 < text.size();
+    const std::u16string character = text.substr(i, pair ? 2 : 1);
+    const bool capital = text[i] >= u'A' && text[i] <= u'Z';
+    TapKey(KeyForCharacter(text[i]), character, {false, capital});
+    if (pair) ++i;
+  }
+  return Done();
+}
+
+}  // namespace
+
+void AddInputCommands(CommandTable* table) {
+  table->push_back({"click", ClickCommand});
+  table->push_back({"caption-click", CaptionClickCommand});
+  table->push_back({"move", MoveCommand});
+  table->push_back({"resize", ResizeCommand});
+  table->push_back({"release", ReleaseCommand});
+  table->push_back({"key", KeyCommand});
+  table->push_back({"type", TypeCommand});
+}

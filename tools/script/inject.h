@@ -1,0 +1,25 @@
+// Input as a person gives it, through the platform's one input path (the same calls a real
+// display's events become).
+#pragma once
+
+#include <string>
+
+#include "platform/types.h"
+#include "platform/window/input.h"
+
+struct Modifiers {
+  bool ctrl = false;
+  bool shift = false;
+};
+
+platform::POINT Centre(const platform::RECT& rect);
+void HoldModifiers(const Modifiers& modifiers, bool down);
+void PointerTo(platform::POINT at);
+void Press(platform::input::Button button, platform::POINT at);
+void Release(platform::input::Button button, platform::POINT at);
+void Click(platform::POINT at, platform::input::Button button, bool twice, const Modifiers& mods);
+// Presses at `from`, moves by (dx, dy) in steps of at most 4 pixels on each axis, and
+// releases unless `hold` (the button then stays down until a `release`).
+void Drag(platform::POINT from, int dx, int dy, const Modifiers& mods, bool hold);
+// Presses and releases a key; `text` is what the press types.
+void TapKey(int vk, const std::u16string& text, const Modifiers& mods);

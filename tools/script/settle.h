@@ -1,0 +1,11 @@
+// Waiting for the program to come to rest, exactly: no fixed sleeps.
+#pragma once
+
+#include <functional>
+
+// True once every event injected so far has been handled and its effects carried out: all
+// queues are empty, no SendMessage is in flight, the UI thread waits on its queue, and the
+// worker (while it exists) has come to rest at least twice since. False after `timeoutMs`.
+bool Settle(int timeoutMs);
+// Settles repeatedly until `done` holds; false when it does not within `timeoutMs`.
+bool SettleUntil(const std::function<bool()>& done, int timeoutMs);

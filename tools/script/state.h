@@ -1,0 +1,20 @@
+// The program's state as the `state` and `expect-state` commands see it: one JSON object
+// built from named sections, each adding its keys in order. A subsystem adds its section
+// with one row in state.cpp and a writer in a file of its own.
+#pragma once
+
+#include "platform/types.h"
+#include "tools/script/json.h"
+
+Json BuildState();
+
+// Writers of the sections (state_*.cpp).
+void WriteRunControlState(Json* state);
+void WriteStatusState(Json* state);
+void WriteMainWindowState(Json* state);
+void WriteWindowsState(Json* state);
+void WriteMenusState(Json* state);
+void WriteProgramState(Json* state);
+
+// [left, top, right, bottom]
+Json RectJson(const platform::RECT& rect);

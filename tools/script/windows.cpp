@@ -1,0 +1,86 @@
+// The table of window names.
+#include "tools/script/windows.h"
+
+#include <string_view>
+#include <vector>
+
+#include "platform/window/inspect.h"
+
+namespace {
+
+struct WindowName {
+  std::string_view name;
+  bool numbered;                       // followed by a number: `text 0`
+  platform::HWND (*find)(int number);  // null when not there
+};
+
+platform::HWND MainWindow(int) {
+  return FindMainWindow(nullptr);
+}
+
+platform::HWND FrontDialog(int) {
+  platform::inspect::MessageBoxInfo box;
+  return platform::inspect::FrontMessageBox(&box) ? box.hwnd : nullptr;
+}
+
+// The innermost open popup menu's window: popups are the top-level windows in front.
+platform::HWND OpenMenu(int) {
+  const auto menus = platform::inspect::OpenPopupMenus();
+  if (menus.empty() || menus.back().empty()) return nullptr;
+  const platform::RECT item = menus.back().front().rect;
+  for (const auto& window : platform::inspect::TopLevelWindows()) {
+    if (window.visible && window.rect.left <= item.left && window.rect.top <= item.top &&
+        window.rect.right >= item.right && window.rect.bottom >= item.bottom) {
+      return window.hwnd;
+    }
+  }
+  return nullptr;
+}
+
+const std::vector<WindowName>& Names() {
+  static const std::vector<WindowName> names = {
+      {"main", false, MainWindow},
+      {"dialog", false, FrontDialog},
+      {"menu", false, OpenMenu},
+  };
+  return names;
+}
+
+}  // namespace
+
+// Found by its class, through the inspection interface only: the runner never reads the
+// program's own variables while the UI thread may be writing them.
+platform::HWND FindMainWindow(platform::inspect::WindowInfo* info) {
+  for (const auto& window : platform::inspect::TopLevelWindows()) {
+    if (window.className.starts_with(u"guvkit_mw")) {
+      if (info != nullptr) *info = window;
+      return window.hwnd;
+    }
+  }
+  return nullptr;
+}
+
+NamedWindow NameWindow(const Args& args, std::size_t at) {
+  NamedWindow named;
+  if (at >= args.size()) {
+    named.error = "a window name is missing";
+    return named;
+  }
+  const std::string& name = args[at];
+  for (const WindowName& row : Names()) {
+    if (row.name != name) continue;
+    int number = 0;
+    if (row.numbered && (at + 1 >= args.size() || !ParseInt(args[at + 1], &number))) {
+      named.error = "window '" + name + "' needs a number";
+      return named;
+    }
+    named.window = row.find(number);
+    named.next = at + (row.numbered ? 2 : 1);
+    if (named.window == nullptr) {
+      named.error = "window not found: " + name + (row.numbered ? " " + args[at + 1] : "");
+    }
+    return named;
+  }
+  named.error = "unknown window name: " + name;
+  return named;
+}
