@@ -4,6 +4,9 @@
 // it does nothing (the class procedures are the default procedure, the conditions are false).
 #include "runtime/subsystem_hooks.h"
 
+#include "guvkit.h"
+#include "imagewindow/image_window.h"
+
 // Image slots inUse = 0, SelectionStack 0; Text Windows open = 0; custom colours 0;
 // LastInputLine empty. The tables start that way; nothing to do until they exist.
 void ResetSubsystemTables() {}
@@ -13,7 +16,7 @@ void ResetTextPosition() {}
 
 // Image Window procedure (imagewindow).
 platform::WNDPROC ImageWindowProcedure() {
-  return platform::DefWindowProc;
+  return ImageWindowProc;
 }
 // TextWindowProc (textwindow).
 platform::WNDPROC TextWindowProcedure() {
@@ -57,7 +60,9 @@ void RunHandCommand(int id) {
 // ImageSlot[i].window for inUse slots, TextWindowSlot[i].window for open ones, then the
 // Input Box and the Button Box windows when open.
 void ListSubsystemWindowsForSnapping(std::vector<platform::HWND>* windows) {
-  (void)windows;
+  for (const ImageSlot& image : ImageSlotTable) {
+    if (image.inUse) windows->push_back(image.window);
+  }
 }
 
 // IsDialogMessage(Input Box window, msg), then IsDialogMessage(Button Box window, msg).
