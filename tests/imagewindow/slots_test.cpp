@@ -9,7 +9,6 @@
 #include "platform/gdi/gdi.h"
 #include "platform/window/inspect.h"
 #include "platform/window/window.h"
-#include "runtime_doubles.h"
 
 using namespace platform;
 
@@ -39,7 +38,6 @@ TEST_F(Slots, CreationCodes) {
 }
 
 TEST_F(Slots, NewImageHasItsWindowContextsAndBlackPixels) {
-  const int rebuilds = SnapRebuilds;
   ASSERT_EQ(GUV_CreateImage(5, "work", 40, 50, 800, 600, 50), 0);
   const ImageSlot& image = ImageSlotTable[5];
   EXPECT_EQ(image.inUse, 1);
@@ -64,7 +62,6 @@ TEST_F(Slots, NewImageHasItsWindowContextsAndBlackPixels) {
   EXPECT_EQ(GetStretchBltMode(image.memoryDC), COLORONCOLOR);
   EXPECT_NE(PixelPointerTable[5], nullptr);
   EXPECT_EQ(CurrentImage, 5);
-  EXPECT_GT(SnapRebuilds, rebuilds);
   for (int y = 0; y < 600; y += 37) {
     for (int x = 0; x < 800; x += 41) ASSERT_EQ(GUV_GetPixel(x, y), 0);
   }

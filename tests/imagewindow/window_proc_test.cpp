@@ -10,7 +10,6 @@
 #include "platform/window/input.h"
 #include "platform/window/window.h"
 #include "runtime/runtime.h"
-#include "runtime_doubles.h"
 
 using namespace platform;
 
@@ -130,15 +129,37 @@ TEST_F(Proc, CloseDestroysTheImage) {
   EXPECT_FALSE(IsWindow(window_));
 }
 
-TEST_F(Proc, MovingSnapsAndMovesRebuild) {
-  RECT proposed = {10, 20, 30, 40};
-  SendMessage(window_, WM_MOVING, 0, reinterpret_cast<LPARAM>(&proposed));
-  EXPECT_EQ(LastSnappedWindow, window_);
-  EXPECT_EQ(proposed.left, 11);
-  const int rebuilds = SnapRebuilds;
-  MoveWindow(window_, 150, 120, 408, 327, TRUE);
+// With Ctrl held, a move step snaps to the edges of the other images, which creation and
+// moves have entered into the snap table.
+TEST_F(Proc, MovingWithCtrlSnapsToOtherImages) {
+  ASSERT_EQ(GUV_CreateImage(3, "left", 600, 100, 200, 150, 100), 0);
+  RECT other;
+  GetWindowRect(ImageSlotTable[3].window, &other);
+  RECT outer;
+  GetWindowRect(window_, &outer);
+  const int width = outer.right - outer.left;
+  RECT proposed = {other.right + 3, 150, other.right + 3 + width, 150 + outer.bottom - outer.top};
+  RECT plain = proposed;
+  SendMessage(window_, WM_MOVING, WMSZ_LEFT, reinterpret_cast<LPARAM>(&plain));
+  EXPECT_EQ(plain.left, other.right + 3) << "no snapping without Ctrl";
+  input::KeyChanged(VK_CONTROL, true);
   PumpTestMessages();
-  EXPECT_GT(SnapRebuilds, rebuilds);
+  SendMessage(window_, WM_MOVING, WMSZ_LEFT, reinterpret_cast<LPARAM>(&proposed));
+  input::KeyChanged(VK_CONTROL, false);
+  PumpTestMessages();
+  EXPECT_EQ(proposed.left, other.right);
+  EXPECT_EQ(proposed.right - proposed.left, width);
+
+  // After the other image moves away (WM_MOVE rebuilds the table) its old edge is gone.
+  MoveWindow(ImageSlotTable[3].window, 1200, 600, 200 + 8, 150 + 31, TRUE);
+  PumpTestMessages();
+  proposed = {other.right + 3, 150, other.right + 3 + width, 150 + outer.bottom - outer.top};
+  input::KeyChanged(VK_CONTROL, true);
+  PumpTestMessages();
+  SendMessage(window_, WM_MOVING, WMSZ_LEFT, reinterpret_cast<LPARAM>(&proposed));
+  input::KeyChanged(VK_CONTROL, false);
+  PumpTestMessages();
+  EXPECT_EQ(proposed.left, other.right + 3);
 }
 
 TEST_F(Proc, SizingKeepsTheCurrentRectangle) {

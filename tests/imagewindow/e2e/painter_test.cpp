@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -50,16 +51,21 @@ std::uint32_t Rgb(const Png& png, int x, int y) {
 
 class Painter : public ::testing::Test {
  protected:
+  // CTest runs each test of this suite as a process of its own, in parallel: each runs the
+  // script in a folder of its own.
   static void SetUpTestSuite() {
-    const std::string command = std::string("cd ") + PAINTER_RUN_FOLDER +
-                                " && XDG_RUNTIME_DIR=" + PAINTER_RUN_FOLDER + " " +
-                                PAINTER_SCRIPT_RUNNER + " --timeout 30 " + PAINTER_SCRIPT;
+    folder_ = std::string(PAINTER_RUN_FOLDER) + "/" + std::to_string(getpid());
+    const std::string command = "mkdir -p " + folder_ + " && cd " + folder_ +
+                                " && XDG_RUNTIME_DIR=" + folder_ + " " + PAINTER_SCRIPT_RUNNER +
+                                " --timeout 30 " + PAINTER_SCRIPT;
     status_ = std::system(command.c_str());
   }
-  static std::string File(const char* name) { return std::string(PAINTER_RUN_FOLDER) + "/" + name; }
+  static std::string File(const char* name) { return folder_ + "/" + name; }
   static int status_;
+  static std::string folder_;
 };
 int Painter::status_ = -1;
+std::string Painter::folder_;
 
 TEST_F(Painter, ScriptRunsToTheEnd) {
   EXPECT_EQ(status_, 0);
