@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "guvkit.h"
 #include "platform/window/inspect.h"
 
 namespace {
@@ -21,6 +22,14 @@ platform::HWND MainWindow(int) {
 platform::HWND FrontDialog(int) {
   platform::inspect::MessageBoxInfo box;
   return platform::inspect::FrontMessageBox(&box) ? box.hwnd : nullptr;
+}
+
+// The window of an image slot in use. The slot table belongs to the worker and is not atomic:
+// it is read while the program is at rest (after settle), as save-slot reads it.
+platform::HWND ImageWindow(int slot) {
+  return slot >= 0 && slot < kImageSlotCount && ImageSlotTable[slot].inUse
+             ? ImageSlotTable[slot].window
+             : nullptr;
 }
 
 // The innermost open popup menu's window: popups are the top-level windows in front.
@@ -42,6 +51,7 @@ const std::vector<WindowName>& Names() {
       {"main", false, MainWindow},
       {"dialog", false, FrontDialog},
       {"menu", false, OpenMenu},
+      {"image", true, ImageWindow},
   };
   return names;
 }
