@@ -44,6 +44,7 @@ void AddSyncCommands(CommandTable* table);
 void AddFileCommands(CommandTable* table);
 void AddStateCommands(CommandTable* table);
 void AddProgramCommands(CommandTable* table);
+void AddImageCommands(CommandTable* table);
 
 // Every command; null for an unknown name.
 const Command* FindCommand(std::string_view name);

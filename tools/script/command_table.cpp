@@ -14,6 +14,7 @@ CommandTable BuildTable() {
   AddFileCommands(&table);
   AddStateCommands(&table);
   AddProgramCommands(&table);
+  AddImageCommands(&table);
   return table;
 }
 
