@@ -8,15 +8,13 @@ struct StateSection {
   void (*write)(Json* state);
 };
 
-// running, startRequested, stopRequested, exitState, instance | status | mainWindow |
-// windows | menus | ended, exitCode
+// running, startRequested, stopRequested, exitState, instance | currentImage,
+// selectionStack | status | mainWindow | windows | menus | images | ended, exitCode
 constexpr StateSection kSections[] = {
-    {"run control", WriteRunControlState},
-    {"status", WriteStatusState},
-    {"main window", WriteMainWindowState},
-    {"windows", WriteWindowsState},
-    {"menus", WriteMenusState},
-    {"program", WriteProgramState},
+    {"run control", WriteRunControlState}, {"image selection", WriteImageSelectionState},
+    {"status", WriteStatusState},          {"main window", WriteMainWindowState},
+    {"windows", WriteWindowsState},        {"menus", WriteMenusState},
+    {"images", WriteImagesState},          {"program", WriteProgramState},
 };
 
 }  // namespace

@@ -15,6 +15,8 @@ void WriteMainWindowState(Json* state);
 void WriteWindowsState(Json* state);
 void WriteMenusState(Json* state);
 void WriteProgramState(Json* state);
+void WriteImageSelectionState(Json* state);
+void WriteImagesState(Json* state);
 
 // [left, top, right, bottom]
 Json RectJson(const platform::RECT& rect);
