@@ -11,10 +11,14 @@ struct StateSection {
 // running, startRequested, stopRequested, exitState, instance | currentImage,
 // selectionStack | status | mainWindow | windows | menus | images | ended, exitCode
 constexpr StateSection kSections[] = {
-    {"run control", WriteRunControlState}, {"image selection", WriteImageSelectionState},
-    {"status", WriteStatusState},          {"main window", WriteMainWindowState},
-    {"windows", WriteWindowsState},        {"menus", WriteMenusState},
-    {"images", WriteImagesState},          {"program", WriteProgramState},
+    {"run control", WriteRunControlState},
+    {"image selection", WriteImageSelectionState},
+    {"status", WriteStatusState},
+    {"main window", WriteMainWindowState},
+    {"windows", WriteWindowsState},
+    {"menus", WriteMenusState},
+    {"images", WriteImagesState},
+    {"program", WriteProgramState},
 };
 
 }  // namespace
