@@ -1,6 +1,8 @@
 // GUV_SetPixel and GUV_GetPixel over a whole 32-bit image against plain loops over the same
 // memory. Compare each pixel call with its Plain peer: the ratio is the cost of the bounds
-// test, the depth test and reading the current slot afresh on every call.
+// test, the depth test and reading the current slot afresh on every call (which also keeps the
+// compiler from vectorising the loop, as it does the plain one). The Checked peers make the
+// same bounds test per pixel against values held in registers, to tell the two costs apart.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -55,6 +57,26 @@ void SetPixelPlain(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
 }
 
+// Stores only where (x, y) passes the bounds test against width and height held in locals.
+void SetPixelChecked(benchmark::State& state) {
+  std::uint32_t* pixels = Image().pixels.data();
+  unsigned width = kWidth;
+  unsigned height = kHeight;
+  benchmark::DoNotOptimize(width);
+  benchmark::DoNotOptimize(height);
+  for (auto _ : state) {
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        if (static_cast<unsigned>(x) < width && static_cast<unsigned>(y) < height) {
+          pixels[x + y * kWidth] = static_cast<std::uint32_t>(x ^ y);
+        }
+      }
+    }
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
+}
+
 void GetPixelCalls(benchmark::State& state) {
   Image();
   for (auto _ : state) {
@@ -81,6 +103,7 @@ void GetPixelPlain(benchmark::State& state) {
 
 BENCHMARK(SetPixelCalls);
 BENCHMARK(SetPixelPlain);
+BENCHMARK(SetPixelChecked);
 BENCHMARK(GetPixelCalls);
 BENCHMARK(GetPixelPlain);
 
