@@ -69,6 +69,13 @@ void OpenImageWindow(int slot, int x, int y, int outerWidth, int outerHeight) {
   UseNearestPixelStretch(image.memoryDC);
 }
 
+// A free slot has no extent, so that the pixel routines find nothing inside it.
+void LeaveFree(ImageSlot& image) {
+  image.inUse = 0;
+  image.width = 0;
+  image.height = 0;
+}
+
 // The half-made window of a failed bitmap is released rather than left on the screen.
 void CloseImageWindow(ImageSlot& image) {
   DeleteDC(image.memoryDC);
@@ -92,6 +99,7 @@ int CreateImageSlot(int slot, const char* name, int x, int y, int width, int hei
   image.height = height < 1 ? 1 : height;
   FittedZoom fitted;
   if (!FitDisplayZoom(image.width, image.height, zoom, GetWindowLimits(limitMode), &fitted)) {
+    LeaveFree(image);
     return kCannotFit;
   }
   image.displayWidth = fitted.displayWidth;
@@ -108,6 +116,7 @@ int CreateImageSlot(int slot, const char* name, int x, int y, int width, int hei
   image.bitmap = CreateDIBSection(image.memoryDC, info.info(), DIB_RGB_COLORS, &bits, nullptr, 0);
   if (!image.bitmap || !bits) {
     CloseImageWindow(image);
+    LeaveFree(image);
     return kNoBitmap;
   }
   PixelPointerTable[slot] = static_cast<unsigned char*>(bits);
@@ -139,7 +148,7 @@ int GUV_CreateImage8FL(int slot, const char* name, int x, int y, int width, int 
 int GUV_DestroyImage(int slot) {
   if (!SlotInUse(slot)) return 1;
   ImageSlot& image = ImageSlotTable[slot];
-  image.inUse = 0;
+  LeaveFree(image);
   PixelPointerTable[slot] = nullptr;
   SelectObject(image.memoryDC, image.previousBitmap);
   DeleteObject(image.bitmap);

@@ -69,8 +69,8 @@ int GUV_SetPalette(const void* colours, int count);
 struct ImageSlot {
   int inUse;          // 0 free, 1 holds an image
   int depth;          // 32 or 8 bits per pixel
-  int width;          // pixels, at least 1
-  int height;         // pixels, at least 1
+  int width;          // pixels, at least 1 (0 while the slot is free)
+  int height;         // pixels, at least 1 (0 while the slot is free)
   int displayWidth;   // client area: width * zoom / 100
   int displayHeight;  // client area: height * zoom / 100
   int zoom;           // effective percent
@@ -103,9 +103,10 @@ inline int ImageStride(int depth, int width) {
   return depth == 32 ? width * 4 : (width + 3) & ~3;
 }
 
-// Whether (x, y) lies inside the image (always false while its slot is free).
+// Whether (x, y) lies inside the image. A free slot's width and height are 0, so that
+// nothing is inside it and its released pixel memory is never reached.
 inline bool ImageHolds(const ImageSlot& image, int x, int y) {
-  return image.inUse && static_cast<unsigned>(x) < static_cast<unsigned>(image.width) &&
+  return static_cast<unsigned>(x) < static_cast<unsigned>(image.width) &&
          static_cast<unsigned>(y) < static_cast<unsigned>(image.height);
 }
 

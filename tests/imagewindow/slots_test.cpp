@@ -103,6 +103,18 @@ TEST_F(Slots, DestroyFreesTheSlotButKeepsTheCurrentImage) {
   EXPECT_EQ(FindImageByWindow(window), -1);
 }
 
+// A failed creation stores the size before it fails; the current image may be that slot, and
+// its old pixel memory is gone.
+TEST_F(Slots, FailedCreationOnTheCurrentSlotLeavesNothingToDrawOn) {
+  ASSERT_EQ(GUV_CreateImage(3, "old", 0, 0, 64, 64, 100), 0);
+  GUV_DestroyImage(3);
+  ASSERT_EQ(GUV_CreateImage(3, "tall", 0, 0, 1, 2000, 100), 2);
+  ASSERT_EQ(CurrentImage, 3);
+  GUV_SetPixel(0, 5, 0xFFFFFF);
+  GUV_FillBox(0, 0, 0, 1999, 1, 1);
+  EXPECT_EQ(GUV_GetPixel(0, 5), 0);
+}
+
 TEST_F(Slots, ShowCopiesOrStretchesOntoTheWindow) {
   ASSERT_EQ(GUV_CreateImage(1, "plain", 0, 0, 200, 100, 100), 0);
   GUV_SetPixel(3, 2, 0xFF8000);

@@ -22,7 +22,7 @@ class FakeImage {
     CurrentImage = slot;
   }
   ~FakeImage() {
-    ImageSlotTable[slot_].inUse = 0;
+    Free();
     PixelPointerTable[slot_] = nullptr;
     CurrentImage = 0;
   }
@@ -30,6 +30,18 @@ class FakeImage {
   FakeImage& operator=(const FakeImage&) = delete;
 
   int slot() const { return slot_; }
+  // The slot as GUV_DestroyImage leaves it (free, no extent), with the pixels kept here, and
+  // back in use.
+  void Free() {
+    ImageSlot& image = ImageSlotTable[slot_];
+    image.inUse = image.width = image.height = 0;
+  }
+  void Reuse(int width, int height) {
+    ImageSlot& image = ImageSlotTable[slot_];
+    image.inUse = 1;
+    image.width = width;
+    image.height = height;
+  }
   std::vector<unsigned char>& bytes() { return pixels_; }
   // Every pixel value in row order, read through GUV_GetPixel.
   std::vector<int> Snapshot() const {

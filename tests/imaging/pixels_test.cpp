@@ -97,7 +97,7 @@ TEST(Pixels, CopyAreaOfEightBitIsPackedBytes) {
 TEST(Pixels, FreeCurrentSlotIsNeverTouched) {
   FakeImage image(4, 4);
   GUV_SetPixel(1, 1, 0x111111);
-  ImageSlotTable[image.slot()].inUse = 0;
+  image.Free();
   GUV_SetPixel(1, 1, 0x222222);
   XorPixel(2, 2);
   EXPECT_EQ(GUV_GetPixel(1, 1), 0);
@@ -106,7 +106,7 @@ TEST(Pixels, FreeCurrentSlotIsNeverTouched) {
   CopyImageArea(area.data(), 0, 0, 2, 2);
   EXPECT_EQ(area, std::vector<std::uint32_t>(4, 0xAB));
   ClearImage(image.slot());
-  ImageSlotTable[image.slot()].inUse = 1;
+  image.Reuse(4, 4);
   EXPECT_EQ(GUV_GetPixel(1, 1), 0x111111);
   EXPECT_EQ(image.CountOtherThan(0), 1);
 }

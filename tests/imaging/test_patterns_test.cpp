@@ -71,12 +71,12 @@ TEST(TestPatterns, GreyRampsOnThirtyTwoBits) {
 
 TEST(TestPatterns, FreeCurrentSlotIsLeftAlone) {
   FakeImage image(8, 8);
-  ImageSlotTable[image.slot()].inUse = 0;
+  image.Free();
   for (auto pattern : {TestPatternRgb, TestPatternHsv, TestPatternYCrCb, TestPatternYuv,
                        TestPatternYiq, TestPatternGrey}) {
     pattern();
   }
-  ImageSlotTable[image.slot()].inUse = 1;
+  image.Reuse(8, 8);
   EXPECT_EQ(image.CountOtherThan(0), 0);
 }
 
