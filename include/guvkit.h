@@ -44,7 +44,140 @@ void GUV_Printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void GUV_InputText(char* buffer);
 
 // --- Images ---------------------------------------------------------------------------------------
+// Up to 256 images, each in a numbered slot (0..255) and shown in its own Image Window. All
+// image calls run on the worker thread. Results: 0 success, otherwise the codes given.
+#include <cstddef>
+
+#include "platform/types.h"
+
+// Creation: 0 created; 1 slot already in use; 2 the window cannot be fitted on the screen;
+// 3 the bitmap cannot be made (or a bad depth); 4 slot outside 0..255. The new image is black,
+// becomes the current image and pushes the previous one on the selection stack. x or y of -1:
+// the system's default position. width and height below 1 become 1. zoom in percent is a
+// request that is fitted to the window limits. The FL forms allow windows up to twice the
+// screen and as small as one pixel; the 8 forms make 8-bit images with a grey colour table.
+int GUV_CreateImage(int slot, const char* name, int x, int y, int width, int height, int zoom);
+int GUV_CreateImageFL(int slot, const char* name, int x, int y, int width, int height, int zoom);
+int GUV_CreateImage8(int slot, const char* name, int x, int y, int width, int height, int zoom);
+int GUV_CreateImage8FL(int slot, const char* name, int x, int y, int width, int height, int zoom);
+// 1 when the slot is out of range or free.
+int GUV_DestroyImage(int slot);
+int GUV_ShowImage(int slot);
+// Makes the slot current, pushing the previous current image (8 deep, oldest lost).
+int GUV_SelectImage(int slot);
+// Pops the selection stack into the current image; 1 (nothing changes) when its top is free.
+int GUV_RestoreImage();
+// Re-creates the image at a new size, all pixels 0, keeping name, position, zoom request,
+// stretch mode and 8-bit colour table. 1 out of range or free; else the creation code.
+int GUV_ResizeImage(int slot, int width, int height);
+// 2 when the zoom cannot be fitted (nothing changes).
+int GUV_SetZoom(int slot, int zoom);
+// COLORONCOLOR (3) or HALFTONE (4); Get gives 0 for an out-of-range or free slot.
+int GUV_GetStretchMode(int slot);
+int GUV_SetStretchMode(int slot, int mode);
+// `colours` are colour-table entries of 4 bytes (blue, green, red, reserved) for the current
+// image from entry 0: 1 the current image is free; 2 it is not an 8-bit image.
+int GUV_SetPalette(const void* colours, int count);
+
+// The slot table, beside it the pixel memory of each slot, and the current image. They are
+// here so that the pixel calls below can be inline; user programs do not change them.
+struct ImageSlot {
+  int inUse;          // 0 free, 1 holds an image
+  int depth;          // 32 or 8 bits per pixel
+  int width;          // pixels, at least 1 (0 while the slot is free)
+  int height;         // pixels, at least 1 (0 while the slot is free)
+  int displayWidth;   // client area: width * zoom / 100
+  int displayHeight;  // client area: height * zoom / 100
+  int zoom;           // effective percent
+  int limitMode;      // 1 limited to the screen, 0 free limits (FL)
+  platform::HWND window;
+  platform::HDC memoryDC;  // holds `bitmap`
+  platform::HDC windowDC;  // the window's own context
+  platform::HBITMAP bitmap;
+  platform::HGDIOBJ previousBitmap;  // what memoryDC held before `bitmap`
+  char* name;                        // owned copy, ANSI code page
+};
+constexpr int kImageSlotCount = 256;
+extern ImageSlot ImageSlotTable[kImageSlotCount];
+// Slot n's first pixel byte; valid only while slot n is in use. Rows are top-down: 32-bit
+// images hold width words per row, 8-bit images width bytes padded to a multiple of 4.
+extern unsigned char* PixelPointerTable[kImageSlotCount];
+extern int CurrentImage;
 
 // --- Pixels, colours and drawing ------------------------------------------------------------------
+// Everything draws into the current image. A colour is 0x00RRGGBB; on an 8-bit image only its
+// low byte, a colour-table index, is stored. A point is inside when x, taken as unsigned, is
+// below the width and y below the height; nothing outside is ever written or read.
+
+// The pen: the pixel last set, or the end of the last line drawn.
+extern int PenX;
+extern int PenY;
+
+// Row stride in bytes of an image of `width` pixels at `depth` bits.
+inline int ImageStride(int depth, int width) {
+  return depth == 32 ? width * 4 : (width + 3) & ~3;
+}
+
+// Whether (x, y) lies inside the image. A free slot's width and height are 0, so that
+// nothing is inside it and its released pixel memory is never reached.
+inline bool ImageHolds(const ImageSlot& image, int x, int y) {
+  return static_cast<unsigned>(x) < static_cast<unsigned>(image.width) &&
+         static_cast<unsigned>(y) < static_cast<unsigned>(image.height);
+}
+
+// Pixel (x, y) of a 32-bit image, and of an 8-bit one; the point must be inside.
+inline std::uint32_t* PixelWord(int slot, int x, int y) {
+  return reinterpret_cast<std::uint32_t*>(PixelPointerTable[slot]) +
+         static_cast<std::size_t>(y) * static_cast<unsigned>(ImageSlotTable[slot].width) +
+         static_cast<unsigned>(x);
+}
+inline unsigned char* PixelByte(int slot, int x, int y) {
+  return PixelPointerTable[slot] +
+         static_cast<std::size_t>(y) *
+             static_cast<unsigned>(ImageStride(8, ImageSlotTable[slot].width)) +
+         static_cast<unsigned>(x);
+}
+
+// Stores the colour at (x, y) when inside; the pen is not touched.
+inline void PlotPixel(int x, int y, int colour) {
+  const int slot = CurrentImage;
+  const ImageSlot& image = ImageSlotTable[slot];
+  if (!ImageHolds(image, x, y)) return;
+  if (image.depth == 32) {
+    *PixelWord(slot, x, y) = static_cast<std::uint32_t>(colour);
+  } else {
+    *PixelByte(slot, x, y) = static_cast<unsigned char>(colour);
+  }
+}
+
+// Stores the colour at (x, y) when inside; the pen moves to (x, y) in any case.
+inline void GUV_SetPixel(int x, int y, int colour) {
+  PenX = x;
+  PenY = y;
+  PlotPixel(x, y, colour);
+}
+
+// The pixel at (x, y): the colour, or the index zero-extended; 0 when outside.
+inline int GUV_GetPixel(int x, int y) {
+  const int slot = CurrentImage;
+  const ImageSlot& image = ImageSlotTable[slot];
+  if (!ImageHolds(image, x, y)) return 0;
+  if (image.depth == 32) return static_cast<int>(*PixelWord(slot, x, y));
+  return *PixelByte(slot, x, y);
+}
+
+// Both end points are drawn; the pen ends at (x2, y2).
+void GUV_DrawLine(int colour, int x1, int y1, int x2, int y2);
+// Outline of the rectangle in `outline`, the inside (when at least one pixel) in `fill`.
+void GUV_FillBox(int x1, int y1, int x2, int y2, int outline, int fill);
+void GUV_DrawCircle(int colour, int cx, int cy, int r);
+// Text in the built-in 8 x 14 font, formatted as printf does (at most 4095 characters),
+// in colour guv_tc with the cell's bottom row at TextY - 1, from TextX; a newline and the
+// right edge return to TextLeft 16 rows lower.
+void GUV_DrawText(const char* format, ...) __attribute__((format(printf, 1, 2)));
+extern int TextX;
+extern int TextY;
+extern int TextLeft;
+extern int guv_tc;
 
 // --- Input Box and Button Box ---------------------------------------------------------------------

@@ -2,29 +2,29 @@
 //
 // The actions belong to the Image Window, Text Window and box subsystems; each case names the
 // call it makes once that subsystem is wired in. Until then a request completes (done = 1)
-// and changes nothing; an image that cannot be created reports 3.
+// and changes nothing.
 #include <atomic>
 
+#include "imagewindow/image_slots.h"
 #include "platform/window/window.h"
 #include "runtime/request_channel.h"
 #include "runtime/runtime.h"
 
 namespace {
 
-constexpr int kImageSlots = 256;
 constexpr int kTextWindows = 256;
-constexpr int kCreateOutOfRange = 4;
 constexpr int kCreateFailed = 3;
 
 void Carry(RequestChannelRecord& r) {
   switch (r.code.load()) {
     case RequestCreateImage:
-      // r.index < 256: r.result = the image creation routine (slot r.index, name r.title,
-      // at r.x, r.y, r.width x r.height, depth r.bits, zoom r.zoom, normal window limits).
-      r.result = r.index.load() >= kImageSlots ? kCreateOutOfRange : kCreateFailed;
+      // The creation routine answers 4 for an index outside 0..255.
+      r.result = CreateImageSlot(r.index, r.title, r.x, r.y, r.width, r.height, r.zoom, r.bits,
+                                 kLimitScreen);
       break;
     case RequestShowImage:
-      // GUV_ShowImage(r.index); then GUV_RestoreImage() when the show follows a paste.
+      GUV_ShowImage(r.index);
+      // then GUV_RestoreImage() when the show follows a paste.
       break;
     case RequestLoadImage:
       // GUV_SelectImage(r.index); r.result = GUV_LoadImage(r.path, r.x, r.y);

@@ -4,6 +4,8 @@
 // it does nothing (the class procedures are the default procedure, the conditions are false).
 #include "runtime/subsystem_hooks.h"
 
+#include "guvkit.h"
+#include "imagewindow/image_window.h"
 #include "textwindow/line_input.h"
 #include "textwindow/point_picking_flag.h"
 #include "textwindow/text_log.h"
@@ -18,7 +20,7 @@ void ResetTextPosition() {}
 
 // Image Window procedure (imagewindow).
 platform::WNDPROC ImageWindowProcedure() {
-  return platform::DefWindowProc;
+  return ImageWindowProc;
 }
 platform::WNDPROC TextWindowProcedure() {
   return TextWindowProc;
@@ -62,6 +64,9 @@ void RunHandCommand(int id) {
 // ImageSlot[i].window for inUse slots, TextWindowSlot[i].window for open ones, then the
 // Input Box and the Button Box windows when open.
 void ListSubsystemWindowsForSnapping(std::vector<platform::HWND>* windows) {
+  for (const ImageSlot& image : ImageSlotTable) {
+    if (image.inUse) windows->push_back(image.window);
+  }
   TextWindowGuard guard(TextWindowLock());
   for (const TextWindowSlot& slot : TextWindowTable) {
     if (slot.open) windows->push_back(slot.window);

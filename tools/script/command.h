@@ -45,6 +45,7 @@ void AddFileCommands(CommandTable* table);
 void AddStateCommands(CommandTable* table);
 void AddProgramCommands(CommandTable* table);
 void AddTextWindowCommands(CommandTable* table);
+void AddImageCommands(CommandTable* table);
 
 // Every command; null for an unknown name.
 const Command* FindCommand(std::string_view name);

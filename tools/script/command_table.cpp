@@ -15,6 +15,7 @@ CommandTable BuildTable() {
   AddStateCommands(&table);
   AddProgramCommands(&table);
   AddTextWindowCommands(&table);
+  AddImageCommands(&table);
   return table;
 }
 

@@ -1,4 +1,4 @@
-// Pointer and keyboard commands: click, caption-click, move, resize, release, key, type.
+// Pointer and keyboard commands: click, caption-click, move, resize, release, wheel, key, type.
 #include <string_view>
 
 #include "platform/text/codepage.h"
@@ -7,6 +7,7 @@
 #include "tools/script/command.h"
 #include "tools/script/inject.h"
 #include "tools/script/keys.h"
+#include "tools/script/settle.h"
 #include "tools/script/windows.h"
 
 namespace {
@@ -159,7 +160,7 @@ void Activate(platform::HWND window) {
 }
 
 // key [ctrl+][shift+]NAME [WINDOW]
-Outcome KeyCommand(const RunnerOptions&, const Args& args) {
+Outcome KeyCommand(const RunnerOptions& options, const Args& args) {
   if (args.empty()) return Wrong("key needs a key name");
   std::string_view name = args[0];
   Modifiers mods;
@@ -182,8 +183,33 @@ Outcome KeyCommand(const RunnerOptions&, const Args& args) {
     if (named.window == nullptr) return Wrong(named.error);
     if (named.next != args.size()) return Wrong("unexpected argument: " + args[named.next]);
     Activate(named.window);
+    // Keys go to the window that has the focus when they are pressed, so the activating
+    // click must have been handled first.
+    if (!Settle(options.timeoutMs))
+      return Failed("the window did not come to rest after activation");
   }
   TapKey(stroke.vk, stroke.text, mods);
+  return Done();
+}
+
+// wheel WINDOW X Y DELTA [ctrl]: one wheel message at client coordinates X, Y.
+Outcome WheelCommand(const RunnerOptions&, const Args& args) {
+  const NamedWindow named = NameWindow(args);
+  if (named.window == nullptr) return Wrong(named.error);
+  int x = 0, y = 0, delta = 0;
+  if (!TwoInts(args, named.next, &x, &y) || named.next + 2 >= args.size() ||
+      !ParseInt(args[named.next + 2], &delta)) {
+    return Wrong("wheel needs client coordinates X Y and a DELTA");
+  }
+  std::string error;
+  if (!OnlyFlags(args, named.next + 3, {"ctrl"}, &error)) return Wrong(error);
+  const platform::RECT client = Info(named.window).client;
+  const platform::POINT at{client.left + x, client.top + y};
+  const Modifiers mods{HasFlag(args, named.next + 3, "ctrl"), false};
+  PointerTo(at);
+  HoldModifiers(mods, true);
+  platform::input::WheelTurned(delta, at.x, at.y);
+  HoldModifiers(mods, false);
   return Done();
 }
 
@@ -203,6 +229,7 @@ void AddInputCommands(CommandTable* table) {
   table->push_back({"resize", ResizeCommand});
   table->push_back({"close", CloseCommand});
   table->push_back({"release", ReleaseCommand});
+  table->push_back({"wheel", WheelCommand});
   table->push_back({"key", KeyCommand});
   table->push_back({"type", TypeCommand});
 }

@@ -8,15 +8,18 @@ struct StateSection {
   void (*write)(Json* state);
 };
 
-// running, startRequested, stopRequested, exitState, instance | status | mainWindow |
-// currentTextWindow, lineInput, textWindows | windows | menus | ended, exitCode
+// running, startRequested, stopRequested, exitState, instance | currentImage,
+// selectionStack | status | mainWindow | currentTextWindow, lineInput, textWindows | windows |
+// menus | images | ended, exitCode
 constexpr StateSection kSections[] = {
     {"run control", WriteRunControlState},
+    {"image selection", WriteImageSelectionState},
     {"status", WriteStatusState},
     {"main window", WriteMainWindowState},
     {"text windows", WriteTextWindowState},
     {"windows", WriteWindowsState},
     {"menus", WriteMenusState},
+    {"images", WriteImagesState},
     {"program", WriteProgramState},
 };
 

@@ -16,6 +16,8 @@ void WriteWindowsState(Json* state);
 void WriteMenusState(Json* state);
 void WriteProgramState(Json* state);
 void WriteTextWindowState(Json* state);
+void WriteImageSelectionState(Json* state);
+void WriteImagesState(Json* state);
 
 // [left, top, right, bottom]
 Json RectJson(const platform::RECT& rect);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/text/codepage.h"
+#include "guvkit.h"
 #include "platform/window/inspect.h"
 
 namespace {
@@ -23,6 +24,14 @@ platform::HWND MainWindow(int) {
 platform::HWND FrontDialog(int) {
   platform::inspect::MessageBoxInfo box;
   return platform::inspect::FrontMessageBox(&box) ? box.hwnd : nullptr;
+}
+
+// The window of an image slot in use. The slot table belongs to the worker and is not atomic:
+// it is read while the program is at rest (after settle), as save-slot reads it.
+platform::HWND ImageWindow(int slot) {
+  return slot >= 0 && slot < kImageSlotCount && ImageSlotTable[slot].inUse
+             ? ImageSlotTable[slot].window
+             : nullptr;
 }
 
 // The innermost open popup menu's window: popups are the top-level windows in front.
@@ -54,6 +63,7 @@ const std::vector<WindowName>& Names() {
       {"dialog", false, FrontDialog},
       {"menu", false, OpenMenu},
       {"text", true, TextWindowNumbered},
+      {"image", true, ImageWindow},
   };
   return names;
 }

@@ -1,0 +1,110 @@
+// GUV_SetPixel and GUV_GetPixel over a whole 32-bit image against plain loops over the same
+// memory. Compare each pixel call with its Plain peer: the ratio is the cost of the bounds
+// test, the depth test and reading the current slot afresh on every call (which also keeps the
+// compiler from vectorising the loop, as it does the plain one). The Checked peers make the
+// same bounds test per pixel against values held in registers, to tell the two costs apart.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "guvkit.h"
+
+namespace {
+
+constexpr int kWidth = 1024;
+constexpr int kHeight = 768;
+constexpr int kSlot = 3;
+
+// The slot table record of a created 32-bit image, over memory owned here.
+struct BenchImage {
+  std::vector<std::uint32_t> pixels = std::vector<std::uint32_t>(kWidth * kHeight);
+  BenchImage() {
+    ImageSlot& slot = ImageSlotTable[kSlot];
+    slot.inUse = 1;
+    slot.depth = 32;
+    slot.width = kWidth;
+    slot.height = kHeight;
+    PixelPointerTable[kSlot] = reinterpret_cast<unsigned char*>(pixels.data());
+    CurrentImage = kSlot;
+  }
+};
+
+BenchImage& Image() {
+  static BenchImage image;
+  return image;
+}
+
+void SetPixelCalls(benchmark::State& state) {
+  Image();
+  for (auto _ : state) {
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) GUV_SetPixel(x, y, x ^ y);
+    }
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
+}
+
+void SetPixelPlain(benchmark::State& state) {
+  std::uint32_t* pixels = Image().pixels.data();
+  for (auto _ : state) {
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) pixels[x + y * kWidth] = static_cast<std::uint32_t>(x ^ y);
+    }
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
+}
+
+// Stores only where (x, y) passes the bounds test against width and height held in locals.
+void SetPixelChecked(benchmark::State& state) {
+  std::uint32_t* pixels = Image().pixels.data();
+  unsigned width = kWidth;
+  unsigned height = kHeight;
+  benchmark::DoNotOptimize(width);
+  benchmark::DoNotOptimize(height);
+  for (auto _ : state) {
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        if (static_cast<unsigned>(x) < width && static_cast<unsigned>(y) < height) {
+          pixels[x + y * kWidth] = static_cast<std::uint32_t>(x ^ y);
+        }
+      }
+    }
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
+}
+
+void GetPixelCalls(benchmark::State& state) {
+  Image();
+  for (auto _ : state) {
+    std::uint32_t sum = 0;
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) sum += static_cast<std::uint32_t>(GUV_GetPixel(x, y));
+    }
+    benchmark::DoNotOptimize(sum);
+  }
+  state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
+}
+
+void GetPixelPlain(benchmark::State& state) {
+  const std::uint32_t* pixels = Image().pixels.data();
+  for (auto _ : state) {
+    std::uint32_t sum = 0;
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) sum += pixels[x + y * kWidth];
+    }
+    benchmark::DoNotOptimize(sum);
+  }
+  state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
+}
+
+BENCHMARK(SetPixelCalls);
+BENCHMARK(SetPixelPlain);
+BENCHMARK(SetPixelChecked);
+BENCHMARK(GetPixelCalls);
+BENCHMARK(GetPixelPlain);
+
+}  // namespace

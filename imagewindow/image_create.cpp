@@ -1,0 +1,191 @@
+// Creating, destroying, showing and re-creating images. An image's pixels are a top-down DIB
+// section selected into its memory context, so the pixel routines address the memory directly
+// while the graphics system draws into the same pixels.
+#include <cstring>
+#include <string>
+
+#include "imagewindow/image_slots.h"
+#include "platform/dragdrop/dragdrop.h"
+#include "platform/gdi/gdi.h"
+#include "platform/window/window.h"
+#include "runtime/ansi_text.h"
+#include "runtime/runtime.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr int kCreated = 0;
+constexpr int kSlotInUse = 1;
+constexpr int kCannotFit = 2;
+constexpr int kNoBitmap = 3;
+constexpr int kSlotOutOfRange = 4;
+
+char* CopyName(const char* name) {
+  const std::size_t length = std::strlen(name);
+  char* copy = new char[length + 1];
+  std::memcpy(copy, name, length + 1);
+  return copy;
+}
+
+void UseNearestPixelStretch(HDC dc) {
+  SetStretchBltMode(dc, COLORONCOLOR);
+  SetBrushOrgEx(dc, 0, 0, nullptr);
+}
+
+// Header (top-down: negative height) and the grey ramp, entry i = i * 0x010101.
+void DescribeBitmap(int width, int height, int depth, BITMAPINFO256* info) {
+  info->bmiHeader = {};
+  info->bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  info->bmiHeader.biWidth = width;
+  info->bmiHeader.biHeight = -height;
+  info->bmiHeader.biPlanes = 1;
+  info->bmiHeader.biBitCount = static_cast<WORD>(depth);
+  info->bmiHeader.biCompression = BI_RGB;
+  for (int i = 0; i < 256; ++i) {
+    const auto level = static_cast<BYTE>(i);
+    info->bmiColors[i] = {level, level, level, 0};
+  }
+}
+
+// Opens the window and its two device contexts; the title carries no "*", since a new window
+// starts in COLORONCOLOR.
+void OpenImageWindow(int slot, int x, int y, int outerWidth, int outerHeight) {
+  ImageSlot& image = ImageSlotTable[slot];
+  char title[kTitleBytes];
+  FormatImageTitle(slot, title);
+  WCHAR wideTitle[kTextUnits];
+  AnsiToTextUnits(title, wideTitle);
+  image.window =
+      CreateWindowEx(0, u"guv_iw", wideTitle, kImageWindowStyle, x == -1 ? CW_USEDEFAULT : x,
+                     y == -1 ? CW_USEDEFAULT : y, outerWidth, outerHeight, MainWindowHandle,
+                     nullptr, nullptr, nullptr);
+  UpdateWindow(image.window);
+  SetForegroundWindow(image.window);
+  DragAcceptFiles(image.window, TRUE);
+  image.windowDC = GetDC(image.window);
+  UseNearestPixelStretch(image.windowDC);
+  image.memoryDC = CreateCompatibleDC(image.windowDC);
+  UseNearestPixelStretch(image.memoryDC);
+}
+
+// A free slot has no extent, so that the pixel routines find nothing inside it.
+void LeaveFree(ImageSlot& image) {
+  image.inUse = 0;
+  image.width = 0;
+  image.height = 0;
+}
+
+// The half-made window of a failed bitmap is released rather than left on the screen.
+void CloseImageWindow(ImageSlot& image) {
+  DeleteDC(image.memoryDC);
+  ReleaseDC(image.window, image.windowDC);
+  delete[] image.name;
+  image.name = nullptr;
+  DestroyWindow(image.window);
+}
+
+}  // namespace
+
+int CreateImageSlot(int slot, const char* name, int x, int y, int width, int height, int zoom,
+                    int depth, int limitMode) {
+  if (slot < 0 || slot >= kImageSlotCount) return kSlotOutOfRange;
+  ImageSlot& image = ImageSlotTable[slot];
+  if (image.inUse) return kSlotInUse;
+  if (depth != 32 && depth != 8) return kNoBitmap;
+  image.depth = depth;
+  image.limitMode = limitMode;
+  image.width = width < 1 ? 1 : width;
+  image.height = height < 1 ? 1 : height;
+  FittedZoom fitted;
+  if (!FitDisplayZoom(image.width, image.height, zoom, GetWindowLimits(limitMode), &fitted)) {
+    LeaveFree(image);
+    return kCannotFit;
+  }
+  image.displayWidth = fitted.displayWidth;
+  image.displayHeight = fitted.displayHeight;
+  image.zoom = fitted.zoom;
+  RECT outer = {0, 0, fitted.displayWidth, fitted.displayHeight};
+  AdjustWindowRect(&outer, kImageWindowStyle, FALSE);
+  image.name = CopyName(name);
+  OpenImageWindow(slot, x, y, outer.right - outer.left, outer.bottom - outer.top);
+
+  BITMAPINFO256 info;
+  DescribeBitmap(image.width, image.height, depth, &info);
+  void* bits = nullptr;
+  image.bitmap = CreateDIBSection(image.memoryDC, info.info(), DIB_RGB_COLORS, &bits, nullptr, 0);
+  if (!image.bitmap || !bits) {
+    CloseImageWindow(image);
+    LeaveFree(image);
+    return kNoBitmap;
+  }
+  PixelPointerTable[slot] = static_cast<unsigned char*>(bits);
+  image.previousBitmap = SelectObject(image.memoryDC, image.bitmap);
+  std::memset(bits, 0, static_cast<std::size_t>(ImageStride(depth, image.width)) * image.height);
+  image.inUse = 1;
+  RebuildSnapEdges();
+  GUV_SelectImage(slot);
+  return kCreated;
+}
+
+int GUV_CreateImage(int slot, const char* name, int x, int y, int width, int height, int zoom) {
+  return CreateImageSlot(slot, name, x, y, width, height, zoom, 32, kLimitScreen);
+}
+
+int GUV_CreateImageFL(int slot, const char* name, int x, int y, int width, int height, int zoom) {
+  return CreateImageSlot(slot, name, x, y, width, height, zoom, 32, kLimitFree);
+}
+
+int GUV_CreateImage8(int slot, const char* name, int x, int y, int width, int height, int zoom) {
+  return CreateImageSlot(slot, name, x, y, width, height, zoom, 8, kLimitScreen);
+}
+
+int GUV_CreateImage8FL(int slot, const char* name, int x, int y, int width, int height, int zoom) {
+  return CreateImageSlot(slot, name, x, y, width, height, zoom, 8, kLimitFree);
+}
+
+// CurrentImage and the selection stack are left alone: the current image may now be free.
+int GUV_DestroyImage(int slot) {
+  if (!SlotInUse(slot)) return 1;
+  ImageSlot& image = ImageSlotTable[slot];
+  LeaveFree(image);
+  PixelPointerTable[slot] = nullptr;
+  SelectObject(image.memoryDC, image.previousBitmap);
+  DeleteObject(image.bitmap);
+  CloseImageWindow(image);
+  return 0;
+}
+
+// Draws straight onto the window's context; callable at any time, not only while painting.
+int GUV_ShowImage(int slot) {
+  if (!SlotInUse(slot)) return 1;
+  const ImageSlot& image = ImageSlotTable[slot];
+  if (image.zoom == 100) {
+    BitBlt(image.windowDC, 0, 0, image.width, image.height, image.memoryDC, 0, 0, SRCCOPY);
+  } else {
+    StretchBlt(image.windowDC, 0, 0, image.displayWidth, image.displayHeight, image.memoryDC, 0, 0,
+               image.width, image.height, SRCCOPY);
+  }
+  return 0;
+}
+
+// Never keeps or scales content: the new pixels are all 0. The new image is current.
+int GUV_ResizeImage(int slot, int width, int height) {
+  if (!SlotInUse(slot)) return 1;
+  const ImageSlot& image = ImageSlotTable[slot];
+  const std::string name = image.name;
+  const int depth = image.depth;
+  const int zoom = image.zoom;
+  const int stretchMode = GetStretchBltMode(image.windowDC);
+  RECT outer;
+  GetWindowRect(image.window, &outer);
+  RGBQUAD colours[256];
+  if (depth == 8) GetDIBColorTable(image.memoryDC, 0, 256, colours);
+  GUV_DestroyImage(slot);
+  const int created = CreateImageSlot(slot, name.c_str(), outer.left, outer.top, width, height,
+                                      zoom, depth, kLimitScreen);
+  if (created != kCreated) return created;
+  if (depth == 8) SetDIBColorTable(ImageSlotTable[slot].memoryDC, 0, 256, colours);
+  GUV_SetStretchMode(slot, stretchMode);
+  return 0;
+}

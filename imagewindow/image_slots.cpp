@@ -1,0 +1,42 @@
+// The slot table, the current image and its selection stack.
+#include "imagewindow/image_slots.h"
+
+ImageSlot ImageSlotTable[kImageSlotCount];
+unsigned char* PixelPointerTable[kImageSlotCount];
+int CurrentImage = 0;
+int SelectionStack[kSelectionDepth];
+
+bool SlotInUse(int slot) {
+  return slot >= 0 && slot < kImageSlotCount && ImageSlotTable[slot].inUse;
+}
+
+int FindImageByWindow(platform::HWND window) {
+  for (int slot = 0; slot < kImageSlotCount; ++slot) {
+    if (ImageSlotTable[slot].inUse && ImageSlotTable[slot].window == window) return slot;
+  }
+  return -1;
+}
+
+int SelectImageByWindow(platform::HWND window) {
+  const int slot = FindImageByWindow(window);
+  GUV_SelectImage(slot);
+  return slot;
+}
+
+// The oldest entry falls off the bottom.
+int GUV_SelectImage(int slot) {
+  if (!SlotInUse(slot)) return 1;
+  for (int i = kSelectionDepth - 1; i > 0; --i) SelectionStack[i] = SelectionStack[i - 1];
+  SelectionStack[0] = CurrentImage;
+  CurrentImage = slot;
+  return 0;
+}
+
+// The bottom entry stays, so an emptied stack keeps giving back its last image.
+int GUV_RestoreImage() {
+  const int slot = SelectionStack[0];
+  if (!SlotInUse(slot)) return 1;
+  CurrentImage = slot;
+  for (int i = 0; i < kSelectionDepth - 1; ++i) SelectionStack[i] = SelectionStack[i + 1];
+  return 0;
+}

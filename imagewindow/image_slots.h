@@ -1,0 +1,53 @@
+// The image slot table's internal side: the selection stack, window limits and zoom fitting,
+// the one creation routine behind the four GUV_CreateImage forms, titles and window lookup.
+// The table itself, PixelPointerTable and CurrentImage are declared in guvkit.h. Everything
+// runs on the worker thread, which owns every Image Window; nothing here is locked.
+#pragma once
+
+#include "guvkit.h"
+#include "platform/types.h"
+#include "platform/window/window.h"
+
+constexpr int kSelectionDepth = 8;
+// Previous current images, entry 0 the most recent.
+extern int SelectionStack[kSelectionDepth];
+
+// Image Window style: caption, system menu and sizing frame, no minimise or maximise box.
+constexpr platform::DWORD kImageWindowStyle =
+    platform::WS_VISIBLE | platform::WS_CAPTION | platform::WS_SYSMENU | platform::WS_THICKFRAME;
+
+constexpr int kLimitFree = 0;
+constexpr int kLimitScreen = 1;
+
+struct WindowLimits {
+  int minWidth, minHeight, maxWidth, maxHeight;  // client area
+};
+WindowLimits GetWindowLimits(int limitMode);
+
+struct FittedZoom {
+  int zoom;  // effective percent
+  int displayWidth;
+  int displayHeight;
+};
+// Shrinks or enlarges the requested zoom so that a width x height image's client area stays
+// within the limits, keeping its aspect ratio. False when no zoom fits.
+bool FitDisplayZoom(int width, int height, int requestedZoom, const WindowLimits& limits,
+                    FittedZoom* fitted);
+
+// The creation routine: the codes of GUV_CreateImage, depth 32 or 8 (else 3), limitMode
+// kLimitScreen or kLimitFree. x or y -1: the default position.
+int CreateImageSlot(int slot, const char* name, int x, int y, int width, int height, int zoom,
+                    int depth, int limitMode);
+
+constexpr int kTitleBytes = 256;
+// "name(zoom%)", "name(zoom%)[8bit]" for 8-bit images; a name too long for the buffer is cut
+// at a whole character so that the zoom still shows.
+void FormatImageTitle(int slot, char (&title)[kTitleBytes]);
+// Sets the window title, with "*" appended while the image is stretched in HALFTONE.
+void UpdateImageTitle(int slot);
+
+bool SlotInUse(int slot);
+// The in-use slot shown in `window`, or -1.
+int FindImageByWindow(platform::HWND window);
+// FindImageByWindow, then GUV_SelectImage of the result (which does nothing for -1).
+int SelectImageByWindow(platform::HWND window);

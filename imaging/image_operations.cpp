@@ -1,0 +1,114 @@
+// The whole-image operations. Inversion, mirrors and rescaling are single calls of the
+// graphics system on the image's memory context; rotations move the pixels themselves.
+#include "imaging/image_operations.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "guvkit.h"
+#include "imaging/pixels.h"
+#include "platform/gdi/gdi.h"
+#include "platform/window/window.h"
+
+using namespace platform;
+
+namespace {
+
+const ImageSlot* InUse(int slot) {
+  if (slot < 0 || slot >= kImageSlotCount || !ImageSlotTable[slot].inUse) return nullptr;
+  return &ImageSlotTable[slot];
+}
+
+void Repaint(int slot) {
+  InvalidateRect(ImageSlotTable[slot].window, nullptr, FALSE);
+}
+
+void Mirror(int slot, bool horizontal) {
+  const ImageSlot* image = InUse(slot);
+  if (!image) return;
+  const int w = image->width;
+  const int h = image->height;
+  if (horizontal) {
+    StretchBlt(image->memoryDC, w - 1, 0, -w, h, image->memoryDC, 0, 0, w, h, SRCCOPY);
+  } else {
+    StretchBlt(image->memoryDC, 0, h - 1, w, -h, image->memoryDC, 0, 0, w, h, SRCCOPY);
+  }
+  Repaint(slot);
+}
+
+// Copies the image out, re-creates it h wide and w high, and fills every new pixel (x, y)
+// from the old packed copy at source(x, y, w, h), an index into that copy.
+template <typename Pixel, typename Source>
+void Rotate(int slot, Source source) {
+  const int w = ImageSlotTable[slot].width;
+  const int h = ImageSlotTable[slot].height;
+  std::vector<Pixel> copy(static_cast<std::size_t>(w) * h);
+  CopyImageArea(copy.data(), 0, 0, w, h);
+  if (GUV_ResizeImage(slot, h, w) != 0) return;
+  const ImageSlot& rotated = ImageSlotTable[slot];
+  const std::size_t stride = ImageStride(rotated.depth, rotated.width);
+  for (int y = 0; y < w; ++y) {
+    Pixel* row = reinterpret_cast<Pixel*>(PixelPointerTable[slot] + y * stride);
+    for (int x = 0; x < h; ++x) row[x] = copy[source(x, y, w, h)];
+  }
+  Repaint(CurrentImage);
+}
+
+template <typename Source>
+void RotateEitherDepth(int slot, Source source) {
+  if (!InUse(slot) || slot != CurrentImage) return;
+  if (ImageSlotTable[slot].depth == 32) {
+    Rotate<std::uint32_t>(slot, source);
+  } else {
+    Rotate<unsigned char>(slot, source);
+  }
+}
+
+std::size_t Packed(int x, int y, int w) {
+  return static_cast<std::size_t>(y) * w + x;
+}
+
+}  // namespace
+
+void InvertImage(int slot) {
+  const ImageSlot* image = InUse(slot);
+  if (!image) return;
+  const RECT whole = {0, 0, image->width, image->height};
+  InvertRect(image->memoryDC, &whole);
+  Repaint(slot);
+}
+
+void FlipHorizontal(int slot) {
+  Mirror(slot, true);
+}
+void FlipVertical(int slot) {
+  Mirror(slot, false);
+}
+
+void RotateRight(int slot) {
+  RotateEitherDepth(slot, [](int x, int y, int w, int h) { return Packed(y, h - 1 - x, w); });
+}
+
+void RotateLeft(int slot) {
+  RotateEitherDepth(slot, [](int x, int y, int w, int) { return Packed(w - 1 - y, x, w); });
+}
+
+void ScaleImage(int slot, int factor) {
+  const ImageSlot* image = InUse(slot);
+  if (!image) return;
+  const int w = image->width;
+  const int h = image->height;
+  HDC copyDC = CreateCompatibleDC(image->memoryDC);
+  HBITMAP copy = CreateCompatibleBitmap(image->memoryDC, w, h);
+  HGDIOBJ previous = SelectObject(copyDC, copy);
+  BitBlt(copyDC, 0, 0, w, h, image->memoryDC, 0, 0, SRCCOPY);
+  const int scaledW = (w * factor + 500) / 1000;
+  const int scaledH = (h * factor + 500) / 1000;
+  if (GUV_ResizeImage(slot, scaledW, scaledH) == 0) {
+    StretchBlt(ImageSlotTable[slot].memoryDC, 0, 0, scaledW, scaledH, copyDC, 0, 0, w, h, SRCCOPY);
+    Repaint(slot);
+  }
+  SelectObject(copyDC, previous);
+  DeleteObject(copy);
+  DeleteDC(copyDC);
+}

@@ -1,0 +1,83 @@
+// Requests 9001 (create) and 9002 (show) posted from another thread, carried out by a worker
+// thread that owns the Image Windows, as the runtime's idle loop does.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+#include "image_window_env.h"
+#include "imagewindow/image_slots.h"
+#include "platform/system/system.h"
+#include "platform/window/window.h"
+#include "runtime/request_channel.h"
+#include "runtime/runtime.h"
+
+namespace {
+
+// Carries out requests until told to stop, then frees every slot on its own thread.
+class ImageWorker {
+ public:
+  ImageWorker() {
+    thread_ = std::thread([this] {
+      WorkerThreadId = platform::GetCurrentThreadId();
+      ready_ = true;
+      while (!stop_) {
+        platform::WaitMessageTimeout(50);
+        PumpTestMessages();
+        if (RequestChannel.code.load() != 0) ExecuteRequest();
+      }
+      for (int slot = 0; slot < kImageSlotCount; ++slot) GUV_DestroyImage(slot);
+    });
+    while (!ready_) std::this_thread::yield();
+  }
+  // Ends the worker; afterwards its tables may be read here.
+  void Finish() {
+    stop_ = true;
+    platform::WakeThread(WorkerThreadId.load());
+    thread_.join();
+    WorkerThreadId = 0;
+  }
+
+ private:
+  std::atomic<bool> ready_{false};
+  std::atomic<bool> stop_{false};
+  std::thread thread_;
+};
+
+struct SlotRecord {
+  int inUse, depth, width, zoom, displayWidth, current;
+};
+
+TEST(Requests, CreateAndShowRunOnTheWorker) {
+  RegisterImageWindowClass();
+  UiThreadId = platform::GetCurrentThreadId();
+  ImageWorker worker;
+  EXPECT_EQ(AskCreateImage(3, "dropped.png", 40, 30, 32), 0);
+  EXPECT_EQ(AskCreateImage(3, "again", 40, 30, 32), 1);
+  EXPECT_EQ(AskCreateImage(4, "tall", 1, 2000, 32), 2);
+  EXPECT_EQ(AskCreateImage(5, "odd", 40, 30, 16), 3);
+  EXPECT_EQ(AskCreateImage(6, "grey", 50, 20, 8), 0);
+  AskShowImage(3);
+  AskShowImage(200);  // free: nothing to show
+  EXPECT_EQ(AskCreateImage(256, "out", 4, 4, 32), 4) << "waits for the shows to be taken";
+  // The worker wrote the table before it marked the last request done, and writes nothing
+  // more until the next one.
+  const SlotRecord three = {ImageSlotTable[3].inUse,        ImageSlotTable[3].depth,
+                            ImageSlotTable[3].width,        ImageSlotTable[3].zoom,
+                            ImageSlotTable[3].displayWidth, CurrentImage};
+  EXPECT_EQ(three.inUse, 1);
+  EXPECT_EQ(three.depth, 32);
+  EXPECT_EQ(three.width, 40);
+  EXPECT_EQ(three.zoom, 300);
+  EXPECT_EQ(three.displayWidth, 120);
+  EXPECT_EQ(three.current, 6) << "each creation makes its image current";
+  EXPECT_EQ(ImageSlotTable[6].depth, 8);
+  EXPECT_FALSE(ImageSlotTable[4].inUse);
+  EXPECT_FALSE(ImageSlotTable[5].inUse);
+  worker.Finish();
+  UiThreadId = 0;
+  CurrentImage = 0;
+  for (int& entry : SelectionStack) entry = 0;
+}
+
+}  // namespace

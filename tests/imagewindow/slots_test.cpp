@@ -1,0 +1,293 @@
+// The slot table: creation codes and windows, destroy, show, the selection stack, zoom,
+// stretch mode, palette and re-creation at a new size.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "image_window_env.h"
+#include "imagewindow/image_slots.h"
+#include "platform/gdi/gdi.h"
+#include "platform/window/inspect.h"
+#include "platform/window/window.h"
+
+using namespace platform;
+
+namespace {
+
+using Slots = ImageWindows;
+
+RECT OuterRect(HWND window) {
+  RECT r;
+  GetWindowRect(window, &r);
+  return r;
+}
+
+TEST_F(Slots, CreationCodes) {
+  EXPECT_EQ(GUV_CreateImage(-1, "a", 0, 0, 10, 10, 100), 4);
+  EXPECT_EQ(GUV_CreateImage(256, "a", 0, 0, 10, 10, 100), 4);
+  EXPECT_EQ(CreateImageSlot(3, "a", 0, 0, 10, 10, 100, 16, kLimitScreen), 3);
+  EXPECT_FALSE(ImageSlotTable[3].inUse);
+  EXPECT_EQ(GUV_CreateImage(3, "tall", 0, 0, 1, 2000, 100), 2);
+  EXPECT_FALSE(ImageSlotTable[3].inUse);
+  ASSERT_EQ(GUV_CreateImage(3, "first", 0, 0, 30, 20, 100), 0);
+  GUV_SetPixel(1, 1, 0x123456);
+  EXPECT_EQ(GUV_CreateImage8(3, "second", 0, 0, 5, 5, 100), 1);
+  EXPECT_EQ(WindowTitle(ImageSlotTable[3].window), "first(400%)");
+  EXPECT_EQ(ImageSlotTable[3].depth, 32);
+  EXPECT_EQ(GUV_GetPixel(1, 1), 0x123456) << "the image in use is untouched";
+}
+
+TEST_F(Slots, NewImageHasItsWindowContextsAndBlackPixels) {
+  ASSERT_EQ(GUV_CreateImage(5, "work", 40, 50, 800, 600, 50), 0);
+  const ImageSlot& image = ImageSlotTable[5];
+  EXPECT_EQ(image.inUse, 1);
+  EXPECT_EQ(image.zoom, 50);
+  EXPECT_EQ(image.displayWidth, 400);
+  EXPECT_EQ(image.displayHeight, 300);
+  EXPECT_EQ(image.limitMode, 1);
+  EXPECT_STREQ(image.name, "work");
+  EXPECT_EQ(WindowTitle(image.window), "work(50%)");
+  RECT client;
+  GetClientRect(image.window, &client);
+  EXPECT_EQ(client.right, 400);
+  EXPECT_EQ(client.bottom, 300);
+  EXPECT_EQ(OuterRect(image.window).left, 40);
+  EXPECT_EQ(OuterRect(image.window).top, 50);
+  EXPECT_EQ(GetWindowLongPtr(image.window, GWL_STYLE) & 0xFFFF0000,
+            static_cast<std::intptr_t>(WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME));
+  inspect::WindowInfo info;
+  ASSERT_TRUE(inspect::Describe(image.window, &info));
+  EXPECT_TRUE(info.acceptsFiles);
+  EXPECT_EQ(GetStretchBltMode(image.windowDC), COLORONCOLOR);
+  EXPECT_EQ(GetStretchBltMode(image.memoryDC), COLORONCOLOR);
+  EXPECT_NE(PixelPointerTable[5], nullptr);
+  EXPECT_EQ(CurrentImage, 5);
+  for (int y = 0; y < 600; y += 37) {
+    for (int x = 0; x < 800; x += 41) ASSERT_EQ(GUV_GetPixel(x, y), 0);
+  }
+}
+
+TEST_F(Slots, SizesBelowOneBecomeOne) {
+  ASSERT_EQ(GUV_CreateImageFL(0, "dot", 0, 0, 0, -5, 100), 0);
+  EXPECT_EQ(ImageSlotTable[0].width, 1);
+  EXPECT_EQ(ImageSlotTable[0].height, 1);
+  EXPECT_EQ(ImageSlotTable[0].limitMode, 0);
+  EXPECT_EQ(ImageSlotTable[0].zoom, 100);
+}
+
+TEST_F(Slots, EightBitImageHasAGreyRampAndItsOwnTitle) {
+  ASSERT_EQ(GUV_CreateImage8(9, "grey", 0, 0, 300, 200, 100), 0);
+  EXPECT_EQ(WindowTitle(ImageSlotTable[9].window), "grey(100%)[8bit]");
+  RGBQUAD table[256];
+  ASSERT_EQ(GetDIBColorTable(ImageSlotTable[9].memoryDC, 0, 256, table), 256u);
+  for (int i = 0; i < 256; ++i) {
+    ASSERT_EQ(table[i].rgbRed, i);
+    ASSERT_EQ(table[i].rgbGreen, i);
+    ASSERT_EQ(table[i].rgbBlue, i);
+  }
+}
+
+TEST_F(Slots, DestroyFreesTheSlotButKeepsTheCurrentImage) {
+  ASSERT_EQ(GUV_CreateImage(2, "gone", 0, 0, 64, 64, 100), 0);
+  const HWND window = ImageSlotTable[2].window;
+  EXPECT_EQ(GUV_DestroyImage(2), 0);
+  EXPECT_FALSE(IsWindow(window));
+  EXPECT_EQ(GUV_DestroyImage(2), 1);
+  EXPECT_EQ(GUV_DestroyImage(300), 1);
+  EXPECT_EQ(CurrentImage, 2);
+  // The pixel memory is released: everything on the current image now does nothing.
+  GUV_SetPixel(3, 3, 0xFFFFFF);
+  EXPECT_EQ(GUV_GetPixel(3, 3), 0);
+  EXPECT_EQ(GUV_ShowImage(2), 1);
+  EXPECT_EQ(GUV_SelectImage(2), 1);
+  EXPECT_EQ(FindImageByWindow(window), -1);
+}
+
+// A failed creation stores the size before it fails; the current image may be that slot, and
+// its old pixel memory is gone.
+TEST_F(Slots, FailedCreationOnTheCurrentSlotLeavesNothingToDrawOn) {
+  ASSERT_EQ(GUV_CreateImage(3, "old", 0, 0, 64, 64, 100), 0);
+  GUV_DestroyImage(3);
+  ASSERT_EQ(GUV_CreateImage(3, "tall", 0, 0, 1, 2000, 100), 2);
+  ASSERT_EQ(CurrentImage, 3);
+  GUV_SetPixel(0, 5, 0xFFFFFF);
+  GUV_FillBox(0, 0, 0, 1999, 1, 1);
+  EXPECT_EQ(GUV_GetPixel(0, 5), 0);
+}
+
+TEST_F(Slots, ShowCopiesOrStretchesOntoTheWindow) {
+  ASSERT_EQ(GUV_CreateImage(1, "plain", 0, 0, 200, 100, 100), 0);
+  GUV_SetPixel(3, 2, 0xFF8000);
+  ASSERT_EQ(GUV_ShowImage(1), 0);
+  EXPECT_EQ(ClientPixel(ImageSlotTable[1].window, 3, 2), 0xFF8000u);
+  EXPECT_EQ(ClientPixel(ImageSlotTable[1].window, 4, 2), 0u);
+
+  ASSERT_EQ(GUV_CreateImage(4, "zoomed", 0, 0, 100, 50, 200), 0);
+  GUV_SetPixel(3, 2, 0x00FF00);
+  ASSERT_EQ(GUV_ShowImage(4), 0);
+  for (auto [x, y] : {std::pair{6, 4}, {7, 4}, {6, 5}, {7, 5}}) {
+    EXPECT_EQ(ClientPixel(ImageSlotTable[4].window, x, y), 0x00FF00u) << x << "," << y;
+  }
+  EXPECT_EQ(ClientPixel(ImageSlotTable[4].window, 8, 4), 0u);
+}
+
+TEST_F(Slots, PaintShowsTheImage) {
+  ASSERT_EQ(GUV_CreateImage(6, "paint", 0, 0, 150, 80, 100), 0);
+  GUV_FillBox(0, 0, 149, 79, 0x3366CC, 0x3366CC);
+  InvalidateRect(ImageSlotTable[6].window, nullptr, FALSE);
+  PumpTestMessages();
+  EXPECT_EQ(ClientPixel(ImageSlotTable[6].window, 75, 40), 0x3366CCu);
+}
+
+class SelectionStackTest : public ImageWindows {
+ protected:
+  void SetUp() override {
+    ImageWindows::SetUp();
+    for (int slot = 0; slot <= 9; ++slot) {
+      ASSERT_EQ(GUV_CreateImageFL(slot, "s", 0, 0, 4, 4, 100), 0);
+    }
+  }
+};
+
+// Image c is slot 0, a1..a9 are slots 1..9.
+TEST_F(SelectionStackTest, NineSelectionsLoseTheOldest) {
+  ASSERT_EQ(GUV_SelectImage(0), 0);
+  for (int a = 1; a <= 9; ++a) ASSERT_EQ(GUV_SelectImage(a), 0);
+  for (int expected : {8, 7, 6, 5, 4, 3, 2, 1, 1, 1}) {
+    ASSERT_EQ(GUV_RestoreImage(), 0);
+    EXPECT_EQ(CurrentImage, expected);
+  }
+}
+
+TEST_F(SelectionStackTest, SelectingAFreeSlotChangesNothing) {
+  GUV_SelectImage(3);
+  const int before[kSelectionDepth] = {SelectionStack[0], SelectionStack[1], SelectionStack[2]};
+  EXPECT_EQ(GUV_SelectImage(42), 1);
+  EXPECT_EQ(GUV_SelectImage(-1), 1);
+  EXPECT_EQ(CurrentImage, 3);
+  EXPECT_EQ(SelectionStack[0], before[0]);
+  EXPECT_EQ(SelectionStack[1], before[1]);
+}
+
+TEST_F(SelectionStackTest, RestoreOntoADestroyedSlotKeepsFailing) {
+  GUV_SelectImage(4);
+  GUV_SelectImage(5);  // stack top: 4
+  GUV_DestroyImage(4);
+  int stack[kSelectionDepth];
+  std::memcpy(stack, SelectionStack, sizeof stack);
+  EXPECT_EQ(GUV_RestoreImage(), 1);
+  EXPECT_EQ(GUV_RestoreImage(), 1);
+  EXPECT_EQ(CurrentImage, 5);
+  EXPECT_EQ(std::memcmp(stack, SelectionStack, sizeof stack), 0);
+  GUV_CreateImageFL(4, "back", 0, 0, 4, 4, 100);  // pushes 5, current 4
+  GUV_SelectImage(5);                             // pushes 4
+  EXPECT_EQ(GUV_RestoreImage(), 0);
+  EXPECT_EQ(CurrentImage, 4);
+}
+
+TEST_F(Slots, RestoreAtStartUpGivesSlotZeroOnlyWhenInUse) {
+  EXPECT_EQ(GUV_RestoreImage(), 1);
+  ASSERT_EQ(GUV_CreateImage(0, "zero", 0, 0, 8, 8, 100), 0);
+  ASSERT_EQ(GUV_CreateImage(1, "one", 0, 0, 8, 8, 100), 0);
+  ASSERT_EQ(GUV_RestoreImage(), 0);
+  EXPECT_EQ(CurrentImage, 0);
+}
+
+TEST_F(Slots, ZoomResizesTheWindowInPlace) {
+  ASSERT_EQ(GUV_CreateImage(7, "work", 30, 40, 400, 300, 100), 0);
+  const HWND window = ImageSlotTable[7].window;
+  const RECT before = OuterRect(window);
+  ASSERT_EQ(GUV_SetZoom(7, 50), 0);
+  const RECT after = OuterRect(window);
+  EXPECT_EQ(after.left, before.left);
+  EXPECT_EQ(after.top, before.top);
+  EXPECT_EQ(after.right - after.left, before.right - before.left - 200);
+  EXPECT_EQ(after.bottom - after.top, before.bottom - before.top - 150);
+  EXPECT_EQ(ImageSlotTable[7].displayWidth, 200);
+  EXPECT_EQ(WindowTitle(window), "work(50%)");
+  ASSERT_EQ(GUV_SetZoom(7, 5), 0);
+  EXPECT_EQ(ImageSlotTable[7].zoom, 30) << "raised to the minimum window width";
+  EXPECT_EQ(GUV_SetZoom(8, 100), 1);
+}
+
+TEST_F(Slots, StretchModeAndTitleMarker) {
+  ASSERT_EQ(GUV_CreateImage(7, "work", 0, 0, 400, 300, 100), 0);
+  const HWND window = ImageSlotTable[7].window;
+  ASSERT_EQ(GUV_SetStretchMode(7, HALFTONE), 0);
+  EXPECT_EQ(GUV_GetStretchMode(7), HALFTONE);
+  EXPECT_EQ(GetStretchBltMode(ImageSlotTable[7].memoryDC), HALFTONE);
+  EXPECT_EQ(WindowTitle(window), "work(100%)*");
+  ASSERT_EQ(GUV_SetStretchMode(7, 9), 0);
+  EXPECT_EQ(GUV_GetStretchMode(7), HALFTONE) << "other values change no mode";
+  ASSERT_EQ(GUV_SetStretchMode(7, COLORONCOLOR), 0);
+  EXPECT_EQ(WindowTitle(window), "work(100%)");
+  EXPECT_EQ(GUV_GetStretchMode(8), 0);
+  EXPECT_EQ(GUV_SetStretchMode(8, HALFTONE), 1);
+}
+
+TEST_F(Slots, LongNamesKeepTheZoomInTheTitle) {
+  const std::string name(300, 'n');
+  ASSERT_EQ(GUV_CreateImage(7, name.c_str(), 0, 0, 400, 300, 100), 0);
+  GUV_SetStretchMode(7, HALFTONE);
+  const std::string title = WindowTitle(ImageSlotTable[7].window);
+  EXPECT_EQ(title.size(), 255u);
+  EXPECT_EQ(title.substr(title.size() - 7), "(100%)*");
+}
+
+TEST_F(Slots, PaletteCodesAndEntries) {
+  RGBQUAD red[2] = {{0, 0, 255, 0}, {0, 255, 0, 0}};
+  ASSERT_EQ(GUV_CreateImage(1, "rgb", 0, 0, 8, 8, 100), 0);
+  EXPECT_EQ(GUV_SetPalette(red, 2), 2);
+  ASSERT_EQ(GUV_CreateImage8(2, "indexed", 0, 0, 8, 8, 100), 0);
+  EXPECT_EQ(GUV_SetPalette(red, 2), 0);
+  RGBQUAD table[3];
+  GetDIBColorTable(ImageSlotTable[2].memoryDC, 0, 3, table);
+  EXPECT_EQ(table[0].rgbRed, 255);
+  EXPECT_EQ(table[1].rgbGreen, 255);
+  EXPECT_EQ(table[2].rgbRed, 2) << "entries past count keep the ramp";
+  GUV_DestroyImage(2);
+  EXPECT_EQ(GUV_SetPalette(red, 2), 1);
+}
+
+TEST_F(Slots, ResizeKeepsNamePositionModeAndColours) {
+  ASSERT_EQ(GUV_CreateImage8(3, "work", 60, 70, 400, 300, 50), 0);
+  RGBQUAD entry = {10, 20, 30, 0};
+  SetDIBColorTable(ImageSlotTable[3].memoryDC, 77, 1, &entry);
+  GUV_SetStretchMode(3, HALFTONE);
+  GUV_FillBox(0, 0, 399, 299, 5, 5);
+  GUV_SelectImage(3);
+  ASSERT_EQ(GUV_ResizeImage(3, 1000, 500), 0);
+  const ImageSlot& image = ImageSlotTable[3];
+  EXPECT_EQ(image.width, 1000);
+  EXPECT_EQ(image.depth, 8);
+  EXPECT_EQ(image.zoom, 50);
+  EXPECT_EQ(WindowTitle(image.window), "work(50%)[8bit]*");
+  EXPECT_EQ(OuterRect(image.window).left, 60);
+  EXPECT_EQ(OuterRect(image.window).top, 70);
+  EXPECT_EQ(GUV_GetStretchMode(3), HALFTONE);
+  RGBQUAD table[256];
+  GetDIBColorTable(image.memoryDC, 0, 256, table);
+  EXPECT_EQ(table[77].rgbRed, 30);
+  EXPECT_EQ(table[78].rgbRed, 78);
+  EXPECT_EQ(CurrentImage, 3);
+  EXPECT_EQ(GUV_GetPixel(10, 10), 0);
+  EXPECT_EQ(GUV_ResizeImage(4, 10, 10), 1);
+}
+
+TEST_F(Slots, FailedResizeLeavesTheSlotFree) {
+  ASSERT_EQ(GUV_CreateImage(3, "work", 0, 0, 400, 300, 100), 0);
+  EXPECT_EQ(GUV_ResizeImage(3, 1, 2000), 2);
+  EXPECT_FALSE(ImageSlotTable[3].inUse);
+}
+
+TEST_F(Slots, FindAndSelectByWindow) {
+  ASSERT_EQ(GUV_CreateImage(11, "a", 0, 0, 8, 8, 100), 0);
+  ASSERT_EQ(GUV_CreateImage(12, "b", 0, 0, 8, 8, 100), 0);
+  EXPECT_EQ(FindImageByWindow(ImageSlotTable[11].window), 11);
+  EXPECT_EQ(FindImageByWindow(nullptr), -1);
+  EXPECT_EQ(SelectImageByWindow(ImageSlotTable[11].window), 11);
+  EXPECT_EQ(CurrentImage, 11);
+  EXPECT_EQ(SelectionStack[0], 12);
+}
+
+}  // namespace

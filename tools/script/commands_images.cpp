@@ -1,0 +1,62 @@
+// Image slot commands: save-slot. The slot table and the pixel memory belong to the worker
+// thread and are not atomic, so unlike the rest of the runner these read the program's own
+// variables: only while it is at rest, after `settle` (the worker's writes come before the
+// rest that settle sees through the window layer's queue lock). Scripts settle first.
+#include <cstdint>
+#include <vector>
+
+#include "guvkit.h"
+#include "imagewindow/image_slots.h"
+#include "platform/gdi/gdi.h"
+#include "tools/script/command.h"
+#include "tools/script/png_writer.h"
+
+namespace {
+
+// The slot's pixels at image size, as 0x00RRGGBB words.
+std::vector<std::uint32_t> ColourPixels(int slot) {
+  const ImageSlot& image = ImageSlotTable[slot];
+  const auto* words = reinterpret_cast<const std::uint32_t*>(PixelPointerTable[slot]);
+  std::vector<std::uint32_t> pixels(words,
+                                    words + static_cast<std::size_t>(image.width) * image.height);
+  for (auto& p : pixels) p &= 0xFFFFFF;
+  return pixels;
+}
+
+// The indices without the row padding, and the colour table as 0x00RRGGBB.
+void IndexedPixels(int slot, std::vector<std::uint8_t>* indices,
+                   std::vector<std::uint32_t>* palette) {
+  const ImageSlot& image = ImageSlotTable[slot];
+  const std::size_t stride = ImageStride(8, image.width);
+  for (int y = 0; y < image.height; ++y) {
+    const unsigned char* row = PixelPointerTable[slot] + y * stride;
+    indices->insert(indices->end(), row, row + image.width);
+  }
+  platform::RGBQUAD table[256];
+  platform::GetDIBColorTable(image.memoryDC, 0, 256, table);
+  for (const auto& e : table) palette->push_back((e.rgbRed << 16) | (e.rgbGreen << 8) | e.rgbBlue);
+}
+
+// save-slot N FILE
+Outcome SaveSlotCommand(const RunnerOptions&, const Args& args) {
+  int slot = 0;
+  if (args.size() != 2 || !ParseInt(args[0], &slot)) return Wrong("save-slot needs N FILE");
+  if (!SlotInUse(slot)) return Wrong("image slot " + args[0] + " is not in use");
+  const ImageSlot& image = ImageSlotTable[slot];
+  bool written;
+  if (image.depth == 32) {
+    written = WritePng(args[1], image.width, image.height, ColourPixels(slot));
+  } else {
+    std::vector<std::uint8_t> indices;
+    std::vector<std::uint32_t> palette;
+    IndexedPixels(slot, &indices, &palette);
+    written = WritePalettePng(args[1], image.width, image.height, indices, palette);
+  }
+  return written ? Done() : Wrong("cannot write " + args[1]);
+}
+
+}  // namespace
+
+void AddImageCommands(CommandTable* table) {
+  table->push_back({"save-slot", SaveSlotCommand});
+}
