@@ -6,7 +6,9 @@
 // other programs' requests with ExportClipboard. When another program takes the clipboard the
 // backend calls ClipboardTakenElsewhere; from then on reads ask the backend's FetchClipboard
 // for the external names and convert what comes back. Text goes out as UTF-8 without a final
-// zero under "UTF8_STRING" and "text/plain;charset=utf-8".
+// zero under "UTF8_STRING" and "text/plain;charset=utf-8"; an empty offer means the clipboard
+// is ours but holds nothing another program can take. Pictures (CF_DIB, CF_BITMAP) stay inside
+// the program for now.
 #pragma once
 
 #include <string>
