@@ -4,8 +4,12 @@
 // unifont.hex serves every code point; unifont_jp.hex, which draws kana, kanji and the
 // full-width forms in Japanese style, serves the JIS ranges (CJK symbols and kana, CJK
 // ideographs and compatibility ideographs, half- and full-width forms). Each file is read
-// and indexed once, on first use; the glyph bits stay as text and are decoded per glyph.
+// and indexed once, on first use; a glyph of the basic plane is decoded the first time it is
+// drawn and kept, since text output draws the same few glyphs over and over.
+#include <array>
+#include <atomic>
 #include <cstdio>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -115,6 +119,10 @@ class Unifont final : public FontFace {
 
   const TEXTMETRIC& Metrics() const override { return metrics_; }
   int Advance(char32_t c) override {
+    if (c < kBasicPlane) {
+      const Decoded* d = Cached(c);
+      return d->width ? d->width : 8;
+    }
     int digits = 0;
     return Digits(c, &digits) ? digits / 4 : 8;
   }
@@ -124,27 +132,53 @@ class Unifont final : public FontFace {
   int LineThickness() const override { return 1; }
 
   GlyphImage Glyph(char32_t c) override {
-    thread_local BYTE coverage[16 * kCellHeight];
+    if (c < kBasicPlane) {
+      const Decoded* d = Cached(c);
+      return d->width ? GlyphImage{0, 0, d->width, kCellHeight, d->coverage} : GlyphImage{};
+    }
+    thread_local Decoded scratch;
+    if (!Decode(c, &scratch)) return GlyphImage{};
+    return GlyphImage{0, 0, scratch.width, kCellHeight, scratch.coverage};
+  }
+
+ private:
+  static constexpr char32_t kBasicPlane = 0x10000;
+
+  // A glyph's coverage, 255 for ink and 0 for paper; width 0 when the font has none.
+  struct Decoded {
+    int width = 0;
+    BYTE coverage[16 * kCellHeight] = {};
+  };
+
+  bool Decode(char32_t c, Decoded* out) {
     int digits = 0;
     const char* hex = Digits(c, &digits);
-    GlyphImage g;
-    if (!hex) return g;
+    if (!hex) return false;
     const int width = digits / 4;
     const int perRow = width / 4;
     for (int y = 0; y < kCellHeight; ++y) {
       for (int k = 0; k < perRow; ++k) {
         const int nibble = HexDigit(hex[y * perRow + k]);
         for (int b = 0; b < 4; ++b)
-          coverage[y * width + k * 4 + b] = (nibble >> (3 - b)) & 1 ? 255 : 0;
+          out->coverage[y * width + k * 4 + b] = (nibble >> (3 - b)) & 1 ? 255 : 0;
       }
     }
-    g.width = width;
-    g.height = kCellHeight;
-    g.coverage = coverage;
-    return g;
+    out->width = width;
+    return true;
   }
 
- private:
+  // Decoded once per code point; a thread that loses the race to publish drops its copy.
+  const Decoded* Cached(char32_t c) {
+    std::atomic<const Decoded*>& slot = cache_[c];
+    if (const Decoded* d = slot.load(std::memory_order_acquire)) return d;
+    auto fresh = std::make_unique<Decoded>();
+    Decode(c, fresh.get());
+    const Decoded* expected = nullptr;
+    if (slot.compare_exchange_strong(expected, fresh.get(), std::memory_order_acq_rel))
+      return fresh.release();
+    return expected;
+  }
+
   // The glyph of a code point, the replacement character's when it has none.
   const char* Digits(char32_t c, int* digits) {
     const char* hex = InJisRange(c) ? japanese_.Find(c, digits) : nullptr;
@@ -156,6 +190,7 @@ class Unifont final : public FontFace {
   HexFile base_;
   HexFile japanese_;
   TEXTMETRIC metrics_;
+  std::array<std::atomic<const Decoded*>, kBasicPlane> cache_{};
 };
 
 }  // namespace
