@@ -11,38 +11,14 @@
 #include "platform/window/window.h"
 #include "runtime/request_channel.h"
 #include "runtime/runtime.h"
+#include "tests/support/request_worker.h"
 
 namespace {
 
 // Carries out requests until told to stop, then frees every slot on its own thread.
-class ImageWorker {
- public:
-  ImageWorker() {
-    thread_ = std::thread([this] {
-      WorkerThreadId = platform::GetCurrentThreadId();
-      ready_ = true;
-      while (!stop_) {
-        platform::WaitMessageTimeout(50);
-        PumpTestMessages();
-        if (RequestChannel.code.load() != 0) ExecuteRequest();
-      }
-      for (int slot = 0; slot < kImageSlotCount; ++slot) GUV_DestroyImage(slot);
-    });
-    while (!ready_) std::this_thread::yield();
-  }
-  // Ends the worker; afterwards its tables may be read here.
-  void Finish() {
-    stop_ = true;
-    platform::WakeThread(WorkerThreadId.load());
-    thread_.join();
-    WorkerThreadId = 0;
-  }
-
- private:
-  std::atomic<bool> ready_{false};
-  std::atomic<bool> stop_{false};
-  std::thread thread_;
-};
+void FreeAllSlots() {
+  for (int slot = 0; slot < kImageSlotCount; ++slot) GUV_DestroyImage(slot);
+}
 
 struct SlotRecord {
   int inUse, depth, width, zoom, displayWidth, current;
@@ -51,7 +27,7 @@ struct SlotRecord {
 TEST(Requests, CreateAndShowRunOnTheWorker) {
   RegisterImageWindowClass();
   UiThreadId = platform::GetCurrentThreadId();
-  ImageWorker worker;
+  RequestWorker worker(PumpTestMessages, FreeAllSlots);
   EXPECT_EQ(AskCreateImage(3, "dropped.png", 40, 30, 32), 0);
   EXPECT_EQ(AskCreateImage(3, "again", 40, 30, 32), 1);
   EXPECT_EQ(AskCreateImage(4, "tall", 1, 2000, 32), 2);

@@ -8,35 +8,9 @@
 #include "platform/window/window.h"
 #include "runtime/request_channel.h"
 #include "runtime/runtime.h"
+#include "tests/support/request_worker.h"
 
 namespace {
-
-// A worker that carries out requests until told to stop, as the idle loop does.
-class ChannelWorker {
- public:
-  ChannelWorker() {
-    thread_ = std::thread([this] {
-      WorkerThreadId = platform::GetCurrentThreadId();
-      ready_ = true;
-      while (!stop_) {
-        platform::WaitMessageTimeout(50);
-        if (RequestChannel.code.load() != 0) ExecuteRequest();
-      }
-    });
-    while (!ready_) std::this_thread::yield();
-  }
-  ~ChannelWorker() {
-    stop_ = true;
-    platform::WakeThread(WorkerThreadId.load());
-    thread_.join();
-    WorkerThreadId = 0;
-  }
-
- private:
-  std::atomic<bool> ready_{false};
-  std::atomic<bool> stop_{false};
-  std::thread thread_;
-};
 
 class ChannelTest : public testing::Test {
  protected:
@@ -48,7 +22,7 @@ class ChannelTest : public testing::Test {
 };
 
 TEST_F(ChannelTest, CreateOutOfRangeReportsFourAndLeavesTheChannelIdle) {
-  ChannelWorker worker;
+  RequestWorker worker;
   EXPECT_EQ(AskCreateImage(256, "256", 10, 10, 32), 4);
   EXPECT_EQ(RequestChannel.code.load(), 0);
   EXPECT_EQ(RequestChannel.done.load(), 1);
@@ -57,7 +31,7 @@ TEST_F(ChannelTest, CreateOutOfRangeReportsFourAndLeavesTheChannelIdle) {
 }
 
 TEST_F(ChannelTest, ShowDoesNotWaitAndTheNextPosterWaitsForIt) {
-  ChannelWorker worker;
+  RequestWorker worker;
   for (int i = 0; i < 100; ++i) {
     AskShowImage(i % 256);
     AskOpenButtonBox(2, 13);  // waits for the show to be taken, then for itself
