@@ -1,8 +1,9 @@
 // TrackPopupMenu: popup menu windows and the modal loop that runs them.
 //
-// The menu holds the capture while it is open. An item is chosen by releasing a button over
-// it after the pointer has moved or a button was pressed in the menu, so the release of the
-// click that opened the menu does not choose the item that appeared under the pointer.
+// The menu holds the capture (and so the keys) while it is open. An item is chosen by
+// releasing a button over it after the pointer has moved or a button was pressed in the menu,
+// so the release of the click that opened the menu does not choose the item that appeared
+// under the pointer; or with the keyboard.
 #include <algorithm>
 
 #include "platform/backend/backend.h"
@@ -164,6 +165,77 @@ void Hover(const Hit& hit) {
   if (t.submenu) Open(t.submenu, t.subOrigin.x, t.subOrigin.y);
 }
 
+std::size_t Innermost() {
+  std::lock_guard<std::recursive_mutex> lock(MenuLock());
+  return Shown().size() - 1;
+}
+
+// The next item from `from` in direction `step` that can be highlighted (wrapping round), or
+// -1 when the menu has none.
+int NextSelectable(std::size_t level, int from, int step) {
+  std::lock_guard<std::recursive_mutex> lock(MenuLock());
+  Menu* m = Get(Shown()[level].menu);
+  if (!m || m->items.empty()) return -1;
+  const int n = static_cast<int>(m->items.size());
+  int i = from;
+  for (int tries = 0; tries < n; ++tries) {
+    i = ((i + step) % n + n) % n;
+    const Item& it = m->items[static_cast<std::size_t>(i)];
+    if (!it.separator && !(it.state & MFS_GRAYED)) return i;
+  }
+  return -1;
+}
+
+int HotItem(std::size_t level) {
+  std::lock_guard<std::recursive_mutex> lock(MenuLock());
+  return Shown()[level].hot;
+}
+
+// Opens the submenu of the highlighted item of the innermost menu, its first item highlighted.
+void OpenHotSubmenu() {
+  const std::size_t level = Innermost();
+  Target t = Describe({static_cast<int>(level), HotItem(level)});
+  if (!t.submenu) return;
+  Open(t.submenu, t.subOrigin.x, t.subOrigin.y);
+  SetHot(static_cast<int>(level) + 1, NextSelectable(level + 1, -1, 1));
+}
+
+// Keyboard use of an open menu: Up and Down move the highlight, Right and Enter open a
+// submenu, Left and Esc close the innermost submenu (Esc on the outermost dismisses), Enter
+// chooses. Returns false when the menu is done; `chosen` is then the command or 0.
+bool MenuKey(WPARAM vk, UINT* chosen) {
+  const std::size_t level = Innermost();
+  const int hot = HotItem(level);
+  switch (vk) {
+    case VK_DOWN:
+    case VK_UP:
+      SetHot(static_cast<int>(level),
+             NextSelectable(level, hot < 0 && vk == VK_UP ? 0 : hot, vk == VK_DOWN ? 1 : -1));
+      return true;
+    case VK_RIGHT:
+      OpenHotSubmenu();
+      return true;
+    case VK_LEFT:
+      if (level > 0) CloseFrom(level);
+      return true;
+    case VK_ESCAPE:
+      if (level == 0) return false;
+      CloseFrom(level);
+      return true;
+    case VK_RETURN: {
+      Target t = Describe({static_cast<int>(level), hot});
+      if (t.choosable) {
+        *chosen = t.id;
+        return false;
+      }
+      OpenHotSubmenu();
+      return true;
+    }
+    default:
+      return true;
+  }
+}
+
 bool IsButtonUp(UINT m, UINT flags) {
   return m == WM_LBUTTONUP || ((flags & TPM_RIGHTBUTTON) && m == WM_RBUTTONUP);
 }
@@ -204,8 +276,8 @@ UINT Track(HWND root, UINT flags) {
         chosen = t.id;
         break;
       }
-    } else if (m == WM_KEYDOWN && msg.wParam == VK_ESCAPE) {
-      break;
+    } else if (m == WM_KEYDOWN) {
+      if (!MenuKey(msg.wParam, &chosen)) break;
     } else if (m != WM_KEYUP && m != WM_CHAR && m != WM_KEYDOWN && m != WM_LBUTTONUP &&
                m != WM_RBUTTONUP && m != WM_MBUTTONUP) {
       TranslateMessage(&msg);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <future>
+#include <vector>
 
 #include "platform/menu/menu.h"
 #include "platform/window/input.h"
@@ -120,6 +121,38 @@ TEST_F(MenuTest, MenuNearTheScreenEdgeStaysOnScreen) {
   EXPECT_LE(items.back().rect.right, 1920);
   Click({10, 10, 12, 12});
   result.get();
+}
+
+void Tap(int vk) {
+  input::KeyChanged(vk, true);
+  input::KeyChanged(vk, false);
+}
+
+TEST_F(MenuTest, KeysMoveChooseAndOpenSubmenus) {
+  struct Case {
+    std::vector<int> keys;
+    UINT expected;
+  };
+  const Case cases[] = {
+      {{VK_DOWN, VK_DOWN, VK_RETURN}, 12},  // skips the separator and the greyed item
+      {{VK_UP, VK_RETURN}, 0},              // up from nothing: the last item, a submenu
+      {{VK_UP, VK_RIGHT, VK_DOWN, VK_RETURN}, 32},
+      {{VK_UP, VK_RETURN, VK_ESCAPE, VK_DOWN, VK_RETURN}, 10},  // Esc closes the submenu only
+      {{VK_DOWN, VK_ESCAPE}, 0},
+  };
+  for (const Case& c : cases) {
+    auto result = Open(300, 200);
+    for (int vk : c.keys) {
+      Tap(vk);
+      Settle();
+    }
+    // Whatever is still open is dismissed, one level per Esc.
+    while (!inspect::OpenPopupMenus().empty()) {
+      Tap(VK_ESCAPE);
+      Settle();
+    }
+    EXPECT_EQ(result.get(), c.expected) << "keys " << c.keys.size();
+  }
 }
 
 UINT gCommand = 0;
