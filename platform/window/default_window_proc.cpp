@@ -15,8 +15,6 @@ namespace platform {
 namespace wm {
 namespace {
 
-constexpr UINT SC_CLOSE = 0xF060;
-
 RECT OuterRect(HWND hwnd) {
   RECT r;
   GetWindowRect(hwnd, &r);

@@ -18,5 +18,8 @@ void WheelTurned(int delta, int x, int y);
 // `vk` is a virtual-key code (0 when the key has none); `text` is what the press types (it
 // becomes WM_CHAR through TranslateMessage), empty for releases and for keys that type nothing.
 void KeyChanged(int vk, bool down, const std::u16string& text = {});
+// A desktop asked to close a top-level window (a window manager's Alt+F4 or task list): it
+// closes as its close box would, and only if it has one.
+void CloseRequested(HWND window);
 
 }  // namespace platform::input

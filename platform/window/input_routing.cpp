@@ -268,6 +268,19 @@ void KeyChanged(int vk, bool down, const std::u16string& text) {
   Queue(w, down ? WM_KEYDOWN : WM_KEYUP, static_cast<WPARAM>(vk), lParam, down ? text : u"");
 }
 
+void CloseRequested(HWND window) {
+  std::lock_guard<std::recursive_mutex> lock(WindowLock());
+  Window* w = Find(window);
+  if (!w || (w->style & WS_CHILD) || !(w->style & WS_SYSMENU) || !IsEnabledChain(w)) return;
+  QueuedMessage m;
+  m.msg.hwnd = w->handle;
+  m.msg.message = WM_SYSCOMMAND;
+  m.msg.wParam = SC_CLOSE;
+  m.msg.time = GetTickCount();
+  m.msg.pt = S().cursor;
+  PostToQueue(*w->queue, std::move(m));
+}
+
 }  // namespace input
 
 BOOL GetCursorPos(POINT* pt) {

@@ -219,6 +219,9 @@ constexpr int COLOR_MENUTEXT = 7;
 
 constexpr UINT SPI_GETWORKAREA = 0x0030;
 
+// WM_SYSCOMMAND commands.
+constexpr WPARAM SC_CLOSE = 0xF060;
+
 // --- Window data slots ---------------------------------------------------------------------
 constexpr int GWLP_WNDPROC = -4;
 constexpr int GWLP_ID = -12;

@@ -32,6 +32,26 @@ class InputTest : public X11Test {
   }
 };
 
+TEST_F(InputTest, WindowManagerCloseArrivesAsARequest) {
+  const Window window = SurfaceWindows().back();
+  Atom* protocols = nullptr;
+  int count = 0;
+  ASSERT_TRUE(XGetWMProtocols(observer_, window, &protocols, &count));
+  const Atom deleteWindow = XInternAtom(observer_, "WM_DELETE_WINDOW", False);
+  EXPECT_TRUE(count == 1 && protocols[0] == deleteWindow);
+  XFree(protocols);
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = window;
+  e.xclient.message_type = XInternAtom(observer_, "WM_PROTOCOLS", False);
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = static_cast<long>(deleteWindow);
+  XSendEvent(observer_, window, False, NoEventMask, &e);
+  XFlush(observer_);
+  const auto id = reinterpret_cast<std::uintptr_t>(SurfaceId(1));
+  EXPECT_EQ(TakeRecordedInput(1), Calls{"close " + std::to_string(id)});
+}
+
 TEST_F(InputTest, PointerMovesInScreenCoordinates) {
   ASSERT_TRUE(RunXdotool("mousemove 321 234"));
   EXPECT_EQ(TakeRecordedInput(1), Calls{"move 321 234"});

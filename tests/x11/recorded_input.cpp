@@ -77,6 +77,10 @@ void KeyChanged(int vk, bool down, const std::u16string& text) {
          (text.empty() ? "" : Quoted(text)));
 }
 
+void CloseRequested(HWND window) {
+  Record("close " + std::to_string(reinterpret_cast<std::uintptr_t>(window)));
+}
+
 }  // namespace platform::input
 
 namespace x11test {

@@ -45,10 +45,13 @@ bool ReadVisual(Connection* c) {
 }
 
 Atoms InternAtoms(Display* display) {
-  return Atoms{
-      XInternAtom(display, "_MOTIF_WM_HINTS", False), XInternAtom(display, "_NET_WM_NAME", False),
-      XInternAtom(display, "UTF8_STRING", False), XInternAtom(display, "_NET_WORKAREA", False),
-      XInternAtom(display, "_NET_CURRENT_DESKTOP", False)};
+  return Atoms{XInternAtom(display, "_MOTIF_WM_HINTS", False),
+               XInternAtom(display, "_NET_WM_NAME", False),
+               XInternAtom(display, "UTF8_STRING", False),
+               XInternAtom(display, "_NET_WORKAREA", False),
+               XInternAtom(display, "_NET_CURRENT_DESKTOP", False),
+               XInternAtom(display, "WM_PROTOCOLS", False),
+               XInternAtom(display, "WM_DELETE_WINDOW", False)};
 }
 
 }  // namespace
@@ -73,6 +76,11 @@ std::unique_ptr<Connection> OpenConnection() {
 
 unsigned long XErrorCount() {
   return errorCount.load(std::memory_order_relaxed);
+}
+
+XContext SurfaceIdContext() {
+  static const XContext context = XUniqueContext();
+  return context;
 }
 
 }  // namespace platform::x11

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <X11/Xlib.h>
+#include <X11/Xresource.h>
+#include <X11/Xutil.h>
 
 #include <memory>
 
@@ -16,7 +18,13 @@ struct Atoms {
   Atom utf8String;
   Atom netWorkarea;
   Atom netCurrentDesktop;
+  Atom wmProtocols;
+  Atom wmDeleteWindow;
 };
+
+// The layer's handle of the surface an X window shows, kept on the window (XSaveContext), so
+// that events naming the window can name the surface.
+XContext SurfaceIdContext();
 
 struct Connection {
   Display* display = nullptr;

@@ -8,6 +8,7 @@
 
 #include <array>
 
+#include "platform/backend/x11/connection.h"
 #include "platform/window/input.h"
 
 namespace platform::x11 {
@@ -45,6 +46,17 @@ void OnKey(Keyboard& keyboard, XEvent* e) {
   keyboard.Report(&e->xkey);
 }
 
+// WM_DELETE_WINDOW from a window manager: the surface's window is asked to close.
+void OnClientMessage(Keyboard&, XEvent* e) {
+  const XClientMessageEvent& m = e->xclient;
+  if (m.format != 32 || m.message_type != XInternAtom(m.display, "WM_PROTOCOLS", True) ||
+      static_cast<Atom>(m.data.l[0]) != XInternAtom(m.display, "WM_DELETE_WINDOW", True))
+    return;
+  XPointer id = nullptr;
+  if (XFindContext(m.display, m.window, SurfaceIdContext(), &id) == 0)
+    input::CloseRequested(reinterpret_cast<HWND>(id));
+}
+
 // Another client (xmodmap, a test typing characters the keymap lacks) changed the keymap.
 void OnMappingNotify(Keyboard&, XEvent* e) {
   XRefreshKeyboardMapping(&e->xmapping);
@@ -58,6 +70,7 @@ constexpr std::array<Handler, LASTEvent> MakeHandlers() {
   handlers[KeyPress] = OnKey;
   handlers[KeyRelease] = OnKey;
   handlers[MappingNotify] = OnMappingNotify;
+  handlers[ClientMessage] = OnClientMessage;
   return handlers;
 }
 

@@ -28,7 +28,7 @@ constexpr long kMotifHintsDecorations = 1L << 1;
 
 }  // namespace
 
-Surface::Surface(const Connection& connection, SurfaceKind kind, const RECT& outer)
+Surface::Surface(const Connection& connection, HWND id, SurfaceKind kind, const RECT& outer)
     : connection_(connection), kind_(kind) {
   Display* d = connection.display;
   width_ = Extent(outer.left, outer.right);
@@ -47,17 +47,22 @@ Surface::Surface(const Connection& connection, SurfaceKind kind, const RECT& out
 
   XClassHint classHint{const_cast<char*>("guvkit"), const_cast<char*>("Guvkit")};
   XSetClassHint(d, window_, &classHint);
+  XSaveContext(d, window_, SurfaceIdContext(), reinterpret_cast<XPointer>(id));
   if (kind == SurfaceKind::kTopLevel) {
     MarkUndecorated();
     XSizeHints hints{};
     hints.flags = USPosition | USSize;
     XSetWMNormalHints(d, window_, &hints);
+    // A window manager's close (Alt+F4, its task list) arrives as a message, not as a kill.
+    Atom protocols[] = {connection.atoms.wmDeleteWindow};
+    XSetWMProtocols(d, window_, protocols, 1);
   }
   XFlush(d);
 }
 
 Surface::~Surface() {
   Display* d = connection_.display;
+  XDeleteContext(d, window_, SurfaceIdContext());
   XDestroyWindow(d, window_);
   XFreePixmap(d, pixmap_);
   XFreeGC(d, gc_);

@@ -15,7 +15,7 @@ namespace platform::x11 {
 
 class Surface {
  public:
-  Surface(const Connection& connection, SurfaceKind kind, const RECT& outer);
+  Surface(const Connection& connection, HWND id, SurfaceKind kind, const RECT& outer);
   ~Surface();
   Surface(const Surface&) = delete;
   Surface& operator=(const Surface&) = delete;

@@ -82,7 +82,7 @@ class X11Backend final : public Backend {
 
   void CreateSurface(HWND id, SurfaceKind kind, const RECT& outer) override {
     std::lock_guard lock(mutex_);
-    surfaces_[id] = std::make_unique<Surface>(*connection_, kind, outer);
+    surfaces_[id] = std::make_unique<Surface>(*connection_, id, kind, outer);
     AfterServerCalls();
   }
 

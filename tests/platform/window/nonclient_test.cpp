@@ -94,5 +94,18 @@ TEST_F(ClickTest, CloseBoxClosesTheWindow) {
   EXPECT_FALSE(IsWindow(window_));
 }
 
+TEST_F(ClickTest, DesktopCloseRequestClosesOnlyWindowsWithACloseBox) {
+  HWND plain = thread_.Run([] {
+    return CreateWindowEx(0, u"clicks", u"no close box", WS_VISIBLE | WS_CAPTION, 600, 200, 200,
+                          100, nullptr, nullptr, nullptr, nullptr);
+  });
+  input::CloseRequested(plain);
+  input::CloseRequested(window_);
+  Recorded();
+  EXPECT_TRUE(IsWindow(plain));
+  EXPECT_FALSE(IsWindow(window_));
+  thread_.Run([&] { return DestroyWindow(plain); });
+}
+
 }  // namespace
 }  // namespace platform
