@@ -3,6 +3,7 @@
 # core, measured from /proc over SECONDS (default 5) after its start-up has settled.
 # usage: idle_cpu.sh SCRIPT-RUNNER [SECONDS]
 set -eu
+. "$(dirname "$0")/idle_measure.sh"
 runner=$1
 seconds=${2:-5}
 folder=$(mktemp -d)
@@ -12,11 +13,4 @@ printf 'settle\nstate started.json\nsleep %d\n' $(((seconds + 3) * 1000)) > idle
 XDG_RUNTIME_DIR=$folder "$runner" idle.script &
 pid=$!
 while [ ! -s started.json ]; do sleep 0.05; done
-ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
-before=$(ticks)
-sleep "$seconds"
-after=$(ticks)
-kill "$pid"
-wait "$pid" 2>/dev/null || true
-awk -v t="$((after - before))" -v hz="$(getconf CLK_TCK)" -v s="$seconds" \
-  'BEGIN { printf "idle CPU over %d s: %.2f %% of one core (limit 5 %%)\n", s, 100 * t / hz / s }'
+report_idle_cpu "$pid" "$seconds" "idle CPU"

@@ -4,6 +4,7 @@
 # message where Xvfb is not installed.
 # usage: idle_cpu_x11.sh GUI-PROGRAM [SECONDS]
 set -eu
+. "$(dirname "$0")/idle_measure.sh"
 program=$1
 seconds=${2:-5}
 if ! command -v Xvfb > /dev/null; then
@@ -20,11 +21,4 @@ cd "$folder"
 DISPLAY=$display XDG_RUNTIME_DIR=$folder "$program" &
 pid=$!
 sleep 2  # start-up and the 1.06 s drop-in animation
-ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
-before=$(ticks)
-sleep "$seconds"
-after=$(ticks)
-kill "$pid"
-wait "$pid" 2> /dev/null || true
-awk -v t="$((after - before))" -v hz="$(getconf CLK_TCK)" -v s="$seconds" \
-  'BEGIN { printf "idle CPU on X11 over %d s: %.2f %% of one core (limit 5 %%)\n", s, 100 * t / hz / s }'
+report_idle_cpu "$pid" "$seconds" "idle CPU on X11"
