@@ -1,7 +1,6 @@
 // Script runners as separate processes: the instance limit across ten live programs with the
 // reuse of freed numbers, and how long Exit takes with an idle and with a stubborn worker.
 #include <gtest/gtest.h>
-#include <png.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,6 +14,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "tests/support/png_picture.h"
 
 namespace {
 
@@ -150,25 +151,6 @@ TEST(ExitTimingTest, StubbornWorkerIsLeftAfterTwoSeconds) {
   EXPECT_LT(ms, 20000.0);
 }
 
-struct Picture {
-  int width = 0;
-  int height = 0;
-  std::vector<std::uint32_t> pixels;  // 0xAARRGGBB as libpng's BGRA bytes read on this machine
-};
-
-Picture ReadPng(const fs::path& path) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  Picture picture;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) return picture;
-  image.format = PNG_FORMAT_BGRA;
-  picture.width = static_cast<int>(image.width);
-  picture.height = static_cast<int>(image.height);
-  picture.pixels.resize(static_cast<std::size_t>(picture.width) * picture.height);
-  if (!png_image_finish_read(&image, nullptr, picture.pixels.data(), 0, nullptr)) return {};
-  return picture;
-}
-
 // `save main` writes the Main Window's outer surface; the screenshot shows the same pixels
 // where the window lies on the screen.
 TEST(PictureTest, SavedWindowMatchesTheScreenshot) {
@@ -176,8 +158,8 @@ TEST(PictureTest, SavedWindowMatchesTheScreenshot) {
   const pid_t pid = Spawn(COUNTING_SCRIPT_RUNNER, folder, "pictures",
                           "settle\nsave main main.png\nscreenshot screen.png\n");
   ASSERT_EQ(WaitFor(pid), 0);
-  const Picture main = ReadPng(folder / "main.png");
-  const Picture screen = ReadPng(folder / "screen.png");
+  const PngPicture main = ReadPng(folder / "main.png");
+  const PngPicture screen = ReadPng(folder / "screen.png");
   ASSERT_EQ(main.width, 248);
   ASSERT_EQ(main.height, 83);
   ASSERT_EQ(screen.width, 1920);

@@ -4,7 +4,6 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <png.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -18,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/png_picture.h"
 #include "tests/x11/xvfb.h"
 
 extern char** environ;
@@ -32,25 +32,7 @@ constexpr int kScreenW = 1280, kScreenH = 1024;
 constexpr int kMainW = 248, kMainH = 83;
 constexpr int kMainX = (kScreenW - kMainW) / 2, kMainY = kScreenH - kMainH;
 
-struct Image {
-  int width = 0;
-  int height = 0;
-  std::vector<std::uint32_t> pixels;  // 0x00RRGGBB
-};
-
-Image ReadPng(const std::string& path) {
-  png_image png{};
-  png.version = PNG_IMAGE_VERSION;
-  Image img;
-  if (!png_image_begin_read_from_file(&png, path.c_str())) return img;
-  png.format = PNG_FORMAT_BGRA;
-  img.width = static_cast<int>(png.width);
-  img.height = static_cast<int>(png.height);
-  img.pixels.resize(static_cast<std::size_t>(img.width) * img.height);
-  if (!png_image_finish_read(&png, nullptr, img.pixels.data(), 0, nullptr)) return {};
-  for (auto& p : img.pixels) p &= 0x00FFFFFF;
-  return img;
-}
+using Image = PngPicture;
 
 Image Grab(Display* d, int x, int y, int w, int h) {
   Image img;

@@ -1,0 +1,29 @@
+// Pictures read back from PNG files the programs wrote, for comparing pixels in tests.
+#pragma once
+
+#include <png.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct PngPicture {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> pixels;  // 0x00RRGGBB, rows top down
+};
+
+// The file's pixels, or an empty picture when it cannot be read.
+inline PngPicture ReadPng(const std::string& path) {
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  PngPicture picture;
+  if (!png_image_begin_read_from_file(&png, path.c_str())) return picture;
+  png.format = PNG_FORMAT_BGRA;
+  picture.width = static_cast<int>(png.width);
+  picture.height = static_cast<int>(png.height);
+  picture.pixels.resize(static_cast<std::size_t>(picture.width) * picture.height);
+  if (!png_image_finish_read(&png, nullptr, picture.pixels.data(), 0, nullptr)) return {};
+  for (auto& p : picture.pixels) p &= 0x00FFFFFF;
+  return picture;
+}
