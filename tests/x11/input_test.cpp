@@ -2,6 +2,10 @@
 // calls must reach platform::input as the window layer expects them.
 #include <gtest/gtest.h>
 
+#include <X11/keysym.h>
+
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -120,7 +124,30 @@ TEST_F(InputTest, HeldKeyRepeatsAsPressesWithoutReleases) {
   EXPECT_EQ(calls, Calls(calls.size(), "key 65 down 'a'"));
 }
 
-TEST_F(InputTest, TypedTextIncludesCharactersOutsideTheKeymap) {
+// Binds `keysym` to a keycode that has none, so that xdotool finds it in the keymap. Left to
+// itself xdotool binds a missing character for the one keystroke and unbinds it straight
+// after; Xlib fetches the keymap lazily, so a slow client can look the key up after the unbind
+// and see no character at all.
+void BindSpareKeycode(Display* display, KeySym keysym) {
+  int first = 0;
+  int last = 0;
+  XDisplayKeycodes(display, &first, &last);
+  int perKeycode = 0;
+  KeySym* map =
+      XGetKeyboardMapping(display, static_cast<KeyCode>(first), last - first + 1, &perKeycode);
+  for (int code = last; code >= first; --code) {
+    const KeySym* syms = map + static_cast<std::ptrdiff_t>(code - first) * perKeycode;
+    if (std::all_of(syms, syms + perKeycode, [](KeySym s) { return s == NoSymbol; })) {
+      XChangeKeyboardMapping(display, code, 1, &keysym, 1);
+      break;
+    }
+  }
+  XFree(map);
+  XSync(display, False);
+}
+
+TEST_F(InputTest, TypedTextIncludesCharactersWithoutAVirtualKey) {
+  BindSpareKeycode(observer_, XK_eacute);
   ASSERT_TRUE(RunXdotool("type 'hé'"));
   const Calls calls = TakeRecordedInput(4);
   ASSERT_EQ(calls.size(), 4u);
