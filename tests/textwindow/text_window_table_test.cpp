@@ -7,7 +7,9 @@
 #include "platform/window/input.h"
 #include "platform/window/inspect.h"
 #include "platform/window/window.h"
+#include "runtime/request_channel.h"
 #include "runtime/runtime.h"
+#include "tests/support/request_worker.h"
 #include "tests/textwindow/text_window_fixture.h"
 #include "textwindow/text_log.h"
 
@@ -126,6 +128,51 @@ TEST_F(TextWindowTable_, MenuChecksSelectInTheCurrentWindowAndTheLogState) {
   ASSERT_EQ(items.size(), 11u);
   EXPECT_FALSE(items[4].checked);
   EXPECT_TRUE(items[5].checked);
+}
+
+TEST_F(TextWindowTable_, EnsureBringsTheCurrentWindowForwardOrOpensWindowZeroInTheMiddle) {
+  GUV_OpenTextWindow(4, 0, 0, 50, 50);
+  SetForegroundWindow(Window(0));
+  std::size_t windows = inspect::TopLevelWindows().size();
+  EnsureTextWindow();
+  EXPECT_EQ(GetForegroundWindow(), Window(4));
+  EXPECT_EQ(inspect::TopLevelWindows().size(), windows);
+
+  CloseTextWindow(0);
+  CloseTextWindow(4);
+  EnsureTextWindow();
+  ASSERT_TRUE(Slot(0).open);
+  EXPECT_EQ(CurrentTextWindow, 0);
+  inspect::WindowInfo info;
+  ASSERT_TRUE(inspect::Describe(Window(0), &info));
+  EXPECT_EQ(info.rect.left, GetSystemMetrics(SM_CXFULLSCREEN) / 2 - 200);
+  EXPECT_EQ(info.rect.top, GetSystemMetrics(SM_CYFULLSCREEN) / 2 - 150);
+  EXPECT_EQ(info.client.right - info.client.left, 400);
+  EXPECT_EQ(info.client.bottom - info.client.top, 300);
+}
+
+// Request 9005 from the UI thread: the worker opens the window and owns it; asking again for an
+// open window only brings it forward.
+TEST_F(TextWindowTable_, OpenRequestRunsOnTheWorker) {
+  UiThreadId = GetCurrentThreadId();
+  RequestWorker worker(PumpWorkerMessages, [] {
+    CloseTextWindow(7);
+    PumpWorkerMessages();
+  });
+  AskOpenTextWindow(7);
+  ASSERT_TRUE(Slot(7).open);
+  EXPECT_EQ(Slot(7).width, 400);
+  EXPECT_EQ(Slot(7).height, 300);
+  EXPECT_EQ(CurrentTextWindow, 7);
+  EXPECT_EQ(GetWindowThreadProcessId(Window(7), nullptr), WorkerThreadId.load());
+
+  SetForegroundWindow(Window(0));
+  std::size_t windows = inspect::TopLevelWindows().size();
+  AskOpenTextWindow(7);
+  EXPECT_EQ(GetForegroundWindow(), Window(7));
+  EXPECT_EQ(inspect::TopLevelWindows().size(), windows);
+  worker.Finish();
+  UiThreadId = 0;
 }
 
 }  // namespace
