@@ -71,7 +71,10 @@ void OpenImageWindow(int slot, int x, int y, int outerWidth, int outerHeight) {
 
 // A free slot has no extent, so that the pixel routines find nothing inside it.
 void LeaveFree(ImageSlot& image) {
-  image.inUse = 0;
+  {
+    std::lock_guard guard(ImageSlotUseLock());
+    image.inUse = 0;
+  }
   image.width = 0;
   image.height = 0;
 }
@@ -122,7 +125,10 @@ int CreateImageSlot(int slot, const char* name, int x, int y, int width, int hei
   PixelPointerTable[slot] = static_cast<unsigned char*>(bits);
   image.previousBitmap = SelectObject(image.memoryDC, image.bitmap);
   std::memset(bits, 0, static_cast<std::size_t>(ImageStride(depth, image.width)) * image.height);
-  image.inUse = 1;
+  {
+    std::lock_guard guard(ImageSlotUseLock());
+    image.inUse = 1;
+  }
   RebuildSnapEdges();
   GUV_SelectImage(slot);
   return kCreated;

@@ -6,6 +6,11 @@ unsigned char* PixelPointerTable[kImageSlotCount];
 int CurrentImage = 0;
 int SelectionStack[kSelectionDepth];
 
+std::mutex& ImageSlotUseLock() {
+  static std::mutex lock;
+  return lock;
+}
+
 bool SlotInUse(int slot) {
   return slot >= 0 && slot < kImageSlotCount && ImageSlotTable[slot].inUse;
 }

@@ -1,8 +1,11 @@
 // The image slot table's internal side: the selection stack, window limits and zoom fitting,
 // the one creation routine behind the four GUV_CreateImage forms, titles and window lookup.
 // The table itself, PixelPointerTable and CurrentImage are declared in guvkit.h. Everything
-// runs on the worker thread, which owns every Image Window; nothing here is locked.
+// runs on the worker thread, which owns every Image Window, except the listing of the windows
+// for snapping, which the UI thread also does when the Main Window moves.
 #pragma once
+
+#include <mutex>
 
 #include "guvkit.h"
 #include "platform/types.h"
@@ -45,6 +48,10 @@ constexpr int kTitleBytes = 256;
 void FormatImageTitle(int slot, char (&title)[kTitleBytes]);
 // Sets the window title, with "*" appended while the image is stretched in HALFTONE.
 void UpdateImageTitle(int slot);
+
+// Held by the worker while it sets a slot's `inUse`, and by any other thread while it reads
+// `inUse` and then `window`; the worker's own reads need no lock, since it alone writes.
+std::mutex& ImageSlotUseLock();
 
 bool SlotInUse(int slot);
 // The in-use slot shown in `window`, or -1.

@@ -107,7 +107,8 @@ void RebuildSnapEdges() {
   for (platform::HWND window : windows) {
     if (window == nullptr) continue;  // the Main Window while it is still being created
     platform::RECT rect;
-    platform::GetWindowRect(window, &rect);
+    // A window of the other thread may be destroyed since it was listed.
+    if (!platform::GetWindowRect(window, &rect)) continue;
     EnterSnapEdge(&fresh, rect);
   }
   std::lock_guard lock(SnapLock);

@@ -5,6 +5,7 @@
 #include "runtime/subsystem_hooks.h"
 
 #include "guvkit.h"
+#include "imagewindow/image_slots.h"
 #include "imagewindow/image_window.h"
 #include "textwindow/line_input.h"
 #include "textwindow/point_picking_flag.h"
@@ -64,8 +65,11 @@ void RunHandCommand(int id) {
 // ImageSlot[i].window for inUse slots, TextWindowSlot[i].window for open ones, then the
 // Input Box and the Button Box windows when open.
 void ListSubsystemWindowsForSnapping(std::vector<platform::HWND>* windows) {
-  for (const ImageSlot& image : ImageSlotTable) {
-    if (image.inUse) windows->push_back(image.window);
+  {
+    std::lock_guard guard(ImageSlotUseLock());
+    for (const ImageSlot& image : ImageSlotTable) {
+      if (image.inUse) windows->push_back(image.window);
+    }
   }
   TextWindowGuard guard(TextWindowLock());
   for (const TextWindowSlot& slot : TextWindowTable) {

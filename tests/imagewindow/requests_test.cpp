@@ -56,4 +56,24 @@ TEST(Requests, CreateAndShowRunOnTheWorker) {
   for (int& entry : SelectionStack) entry = 0;
 }
 
+// The UI thread rebuilds the snap edges whenever the Main Window moves, while the worker may be
+// creating and destroying Image Windows.
+TEST(Requests, SnapEdgesRebuiltOnTheUiThreadWhileImagesComeAndGo) {
+  RegisterImageWindowClass();
+  std::atomic<bool> done{false};
+  std::thread worker([&done] {
+    for (int round = 0; round < 40; ++round) {
+      GUV_CreateImage(round % 4, "churn", -1, -1, 16, 16, 100);
+      PumpTestMessages();
+      GUV_DestroyImage((round + 2) % 4);
+    }
+    for (int slot = 0; slot < 4; ++slot) GUV_DestroyImage(slot);
+    done = true;
+  });
+  while (!done) RebuildSnapEdges();
+  worker.join();
+  CurrentImage = 0;
+  for (int& entry : SelectionStack) entry = 0;
+}
+
 }  // namespace
