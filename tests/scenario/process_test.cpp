@@ -121,34 +121,44 @@ TEST(InstanceLimitTest, TenRunTheEleventhIsRefusedAndFreedNumbersAreReused) {
   Kill(third.pid);
 }
 
-// Whole runs, from the runner's start to its end; reported, and bounded only generously.
-double RunMs(const char* runner, const std::string& name, const std::string& script, int* status) {
+// From the moment the script reaches Exit (it writes a state file just before) to the end of
+// the process; reported, and bounded only generously. `before` runs first.
+double ExitMs(const char* runner, const std::string& name, const std::string& before, int* status) {
   const fs::path folder = FreshFolder(name);
-  const auto start = Clock::now();
-  *status = WaitFor(Spawn(runner, folder, name, script));
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  const fs::path marker = folder / "before_exit.json";
+  const pid_t pid =
+      Spawn(runner, folder, name, before + "state before_exit.json\nexit\nexpect-exit 0\n");
+  int raw = 0;
+  while (!fs::exists(marker)) {
+    if (waitpid(pid, &raw, WNOHANG) == pid) {
+      *status = -1;
+      return -1;
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+  const auto exitChosen = Clock::now();
+  *status = WaitFor(pid);
+  return std::chrono::duration<double, std::milli>(Clock::now() - exitChosen).count();
 }
 
 TEST(ExitTimingTest, IdleWorkerEndsAtOnce) {
   int status = 0;
-  const double ms =
-      RunMs(COUNTING_SCRIPT_RUNNER, "idle_exit", "settle\nexit\nexpect-exit 0\n", &status);
+  const double ms = ExitMs(COUNTING_SCRIPT_RUNNER, "idle_exit", "settle\n", &status);
   EXPECT_EQ(status, 0);
-  std::printf("start-up, Exit with an idle worker and the end: %.1f ms\n", ms);
+  std::printf("Exit with an idle worker to the end of the process: %.1f ms\n", ms);
   RecordProperty("idle_exit_ms", std::to_string(ms));
-  EXPECT_LT(ms, 1900.0) << "the exit waited for the 2000 ms bound";
+  EXPECT_LT(ms, 1000.0) << "the exit waited for the 2000 ms bound";
 }
 
 TEST(ExitTimingTest, StubbornWorkerIsLeftAfterTwoSeconds) {
   int status = 0;
-  const double ms =
-      RunMs(STUBBORN_SCRIPT_RUNNER, "stubborn_exit",
-            "settle\nstart\nsettle\nexpect-state running 1\nexit\nexpect-exit 0\n", &status);
+  const double ms = ExitMs(STUBBORN_SCRIPT_RUNNER, "stubborn_exit",
+                           "settle\nstart\nsettle\nexpect-state running 1\n", &status);
   EXPECT_EQ(status, 0);
-  std::printf("start-up, Exit with a worker that ignores it and the end: %.1f ms\n", ms);
+  std::printf("Exit with a worker that ignores it to the end of the process: %.1f ms\n", ms);
   RecordProperty("stubborn_exit_ms", std::to_string(ms));
   EXPECT_GE(ms, 2000.0);
-  EXPECT_LT(ms, 20000.0);
+  EXPECT_LT(ms, 10000.0);
 }
 
 // `save main` writes the Main Window's outer surface; the screenshot shows the same pixels
