@@ -11,12 +11,17 @@
 
 namespace textwindow {
 
-// The ANSI file name into `name` of `size` bytes; false when it does not fit.
+// The ANSI file name into `name` of `size` bytes; false, and nothing written, when it does not
+// fit.
 inline bool FormatLogFileName(char* name, std::size_t size, const char* startDirectory,
                               int instance, int index) {
-  int n = std::snprintf(nullptr, 0, "%sGUVKIT%d%d.LOG", startDirectory, instance, index);
-  if (n < 0 || static_cast<std::size_t>(n) >= size) return false;
-  std::snprintf(name, size, "%sGUVKIT%d%d.LOG", startDirectory, instance, index);
+  char fileName[40];
+  std::snprintf(fileName, sizeof fileName, "GUVKIT%d%d.LOG", instance, index);
+  const std::size_t directoryLength = std::strlen(startDirectory);
+  const std::size_t fileNameLength = std::strlen(fileName);
+  if (directoryLength + fileNameLength >= size) return false;
+  std::memcpy(name, startDirectory, directoryLength);
+  std::memcpy(name + directoryLength, fileName, fileNameLength + 1);
   return true;
 }
 

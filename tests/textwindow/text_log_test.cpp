@@ -229,7 +229,7 @@ TEST_F(TextLog, ClosingAllLogsWhileAnotherThreadPrintsLosesNoLine) {
   // Whole lines only, in order, up to where the log was closed.
   ASSERT_EQ(log.size() % 5, 0u);
   for (std::size_t i = 0; i < log.size() / 5; ++i) {
-    char expected[8];
+    char expected[24];
     std::snprintf(expected, sizeof expected, "%03zu\r\n", i);
     ASSERT_EQ(log.substr(i * 5, 5), expected);
   }
