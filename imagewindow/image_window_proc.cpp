@@ -7,6 +7,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/window/window.h"
 #include "runtime/runtime.h"
+#include "textwindow/point_picking_flag.h"
 
 using namespace platform;
 
@@ -51,8 +52,10 @@ bool OnControlKey(HWND hwnd, int slot, int vk) {
   }
 }
 
-// X, C, S and Esc act as the Main Window's own keys (start, stop, exit).
+// X, C, S and Esc act as the Main Window's own keys (start, stop, exit). While a point pick
+// runs the keys are left alone, so that nothing changes the image under the picker.
 void OnKey(HWND hwnd, int vk) {
+  if (PointPickingActive.load() != 0) return;
   const int slot = FindImageByWindow(hwnd);
   if (GetKeyState(VK_CONTROL) < 0 && OnControlKey(hwnd, slot, vk)) return;
   switch (vk) {

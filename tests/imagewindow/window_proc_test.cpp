@@ -1,4 +1,5 @@
-// The Image Window procedure: keys, the Ctrl wheel, moving and sizing, closing.
+// The Image Window procedure: keys (none while a point pick runs), the Ctrl wheel, moving and
+// sizing, closing.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -10,6 +11,7 @@
 #include "platform/window/input.h"
 #include "platform/window/window.h"
 #include "runtime/runtime.h"
+#include "textwindow/point_picking_flag.h"
 
 using namespace platform;
 
@@ -115,6 +117,19 @@ TEST_F(Proc, RunControlKeysGoToTheMainWindow) {
   Key('X', true);  // Cut, a command of this window
   using Keys = std::vector<std::pair<WPARAM, LPARAM>>;
   EXPECT_EQ(gMainKeys, (Keys{{'S', 0}, {'C', 0}, {'X', 0}, {VK_ESCAPE, 0}, {'S', 0}}));
+}
+
+TEST_F(Proc, KeysDoNothingWhileAPointPickRuns) {
+  PointPickingActive = 1;
+  Key(VK_ADD, true);
+  Key(VK_TAB);
+  Key('Q', true);
+  Key('S');
+  PointPickingActive = 0;
+  EXPECT_EQ(Zoom(), 100);
+  EXPECT_EQ(GUV_GetStretchMode(2), COLORONCOLOR);
+  EXPECT_TRUE(ImageSlotTable[2].inUse);
+  EXPECT_TRUE(gMainKeys.empty());
 }
 
 TEST_F(Proc, CtrlQDestroysTheImage) {
