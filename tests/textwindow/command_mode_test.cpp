@@ -141,4 +141,15 @@ TEST_F(CommandMode, SpaceInATextWindowMakesItCurrentAndRunsCommandMode) {
   EXPECT_EQ(Log(), "Cmd>help\r\nCommand list:exit help start ver color\r\n");
 }
 
+TEST_F(CommandMode, MenuItemRunsInTheCurrentWindowNotTheClickedOne) {
+  ASSERT_EQ(GUV_OpenTextWindow(1, 500, 0, 200, 100), 0);
+  SelectTextWindow(0);
+  PostMessage(Window(1), WM_COMMAND, kTextCommandCommandMode, 0);
+  std::thread typist = TypeDuringInput([] { Type(u"help\r"); });
+  PumpWorkerMessages();
+  typist.join();
+  EXPECT_EQ(CurrentTextWindow, 0);
+  EXPECT_EQ(Log(), "Cmd>help\r\nCommand list:exit help start ver color\r\n");
+}
+
 }  // namespace
