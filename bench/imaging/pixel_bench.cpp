@@ -101,10 +101,32 @@ void GetPixelPlain(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
 }
 
+// Reads where (x, y) passes the bounds test against width and height held in locals, -1 (as
+// GUV_GetPixel gives outside) elsewhere.
+void GetPixelChecked(benchmark::State& state) {
+  const std::uint32_t* pixels = Image().pixels.data();
+  unsigned width = kWidth;
+  unsigned height = kHeight;
+  benchmark::DoNotOptimize(width);
+  benchmark::DoNotOptimize(height);
+  for (auto _ : state) {
+    std::uint32_t sum = 0;
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        const bool inside = static_cast<unsigned>(x) < width && static_cast<unsigned>(y) < height;
+        sum += inside ? pixels[x + y * kWidth] : 0xFFFFFFFFu;
+      }
+    }
+    benchmark::DoNotOptimize(sum);
+  }
+  state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
+}
+
 BENCHMARK(SetPixelCalls);
 BENCHMARK(SetPixelPlain);
 BENCHMARK(SetPixelChecked);
 BENCHMARK(GetPixelCalls);
 BENCHMARK(GetPixelPlain);
+BENCHMARK(GetPixelChecked);
 
 }  // namespace
