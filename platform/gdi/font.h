@@ -18,6 +18,7 @@ struct GlyphImage {
   int width = 0;
   int height = 0;
   const BYTE* coverage = nullptr;  // width * height, rows top down
+  bool twoLevel = false;           // every coverage value is 0 or 255 (bitmap fonts)
 };
 
 // A realised font. Calls may come from any thread.

@@ -21,8 +21,10 @@ struct SurfaceState {
   RECT damage;
 };
 
-// A bitmap of 8 or 32 bits per pixel. Row y (0 = top) starts at top + y * pitch; the pitch
-// is negative for bottom-up bitmaps, whose memory starts with the bottom row.
+// A bitmap of 8 or 32 bits per pixel. Bottom-up bitmaps keep their bottom row first in memory.
+// A plain bitmap (no DIB section, no window surface: nobody else sees its memory) may also have
+// its rows rotated, so that moving the whole picture up moves no pixels: row y then lives where
+// row (y + firstRow) % height would. Every access goes through Row().
 struct Bitmap final : BitmapObject {
   int width = 0;
   int height = 0;
@@ -35,11 +37,15 @@ struct Bitmap final : BitmapObject {
   ColourTable colours{};  // 8-bit bitmaps only
   HDC selectedInto = nullptr;
   std::unique_ptr<SurfaceState> surface;  // window surfaces only
+  int firstRow = 0;                       // 0 unless CanRotateRows()
 
   BYTE* Memory() { return storage.data(); }
   BYTE* Row(int y) {
-    return storage.data() + static_cast<std::ptrdiff_t>(bottomUp ? height - 1 - y : y) * stride;
+    int r = y + firstRow;
+    if (r >= height) r -= height;
+    return storage.data() + static_cast<std::ptrdiff_t>(bottomUp ? height - 1 - r : r) * stride;
   }
+  bool CanRotateRows() const { return !isSection && !isStock && !surface; }
   std::uint32_t* Row32(int y) { return reinterpret_cast<std::uint32_t*>(Row(y)); }
 };
 

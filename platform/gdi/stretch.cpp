@@ -285,6 +285,7 @@ RECT StretchBlock(Bitmap& destination, const RECT& clip, const Span2D& to, Bitma
     copy->stride = source.stride;
     copy->bottomUp = source.bottomUp;
     copy->storage = source.storage;
+    copy->firstRow = source.firstRow;
     copy->colours = source.colours;
     src = copy.get();
   }

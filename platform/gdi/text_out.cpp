@@ -18,6 +18,13 @@ std::uint32_t Blend(std::uint32_t d, std::uint32_t t, std::uint32_t a) {
   return mix(16) | mix(8) | mix(0);
 }
 
+// A glyph of full and empty coverage only is a select per pixel, which the compiler turns
+// into vector code; blending would branch on every pixel.
+template <typename T>
+void DrawTwoLevelRow(T* pixels, const BYTE* cover, int left, int right, T value) {
+  for (int col = left; col < right; ++col) pixels[col] = cover[col] ? value : pixels[col];
+}
+
 void DrawGlyph(Bitmap& b, const GlyphImage& g, int x, int y, std::uint32_t colour,
                std::uint32_t value, NearestIndex* nearest, const RECT& limit, RECT* touched) {
   const RECT box{x + g.left, y + g.top, x + g.left + g.width, y + g.top + g.height};
@@ -26,16 +33,33 @@ void DrawGlyph(Bitmap& b, const GlyphImage& g, int x, int y, std::uint32_t colou
   for (int row = r.top; row < r.bottom; ++row) {
     const BYTE* cover =
         g.coverage + static_cast<std::ptrdiff_t>(row - box.top) * g.width - box.left;
-    for (int col = r.left; col < r.right; ++col) {
-      const std::uint32_t a = cover[col];
-      if (!a) continue;
-      if (b.bitsPerPixel == 32) {
-        std::uint32_t& p = b.Row32(row)[col];
-        p = a == 255 ? value : (p & 0xFF000000) | Blend(p, colour, a);
-      } else {
-        BYTE& p = b.Row(row)[col];
-        p = a == 255 ? static_cast<BYTE>(value)
-                     : (*nearest)(Blend(QuadToPixel(b.colours[p]), colour, a));
+    if (b.bitsPerPixel == 32) {
+      std::uint32_t* pixels = b.Row32(row);
+      if (g.twoLevel) {
+        DrawTwoLevelRow(pixels, cover, r.left, r.right, value);
+        continue;
+      }
+      for (int col = r.left; col < r.right; ++col) {
+        const std::uint32_t a = cover[col];
+        if (a == 255) {
+          pixels[col] = value;
+        } else if (a) {
+          pixels[col] = (pixels[col] & 0xFF000000) | Blend(pixels[col], colour, a);
+        }
+      }
+    } else {
+      BYTE* pixels = b.Row(row);
+      if (g.twoLevel) {
+        DrawTwoLevelRow(pixels, cover, r.left, r.right, static_cast<BYTE>(value));
+        continue;
+      }
+      for (int col = r.left; col < r.right; ++col) {
+        const std::uint32_t a = cover[col];
+        if (a == 255) {
+          pixels[col] = static_cast<BYTE>(value);
+        } else if (a) {
+          pixels[col] = (*nearest)(Blend(QuadToPixel(b.colours[pixels[col]]), colour, a));
+        }
       }
     }
   }

@@ -2,6 +2,7 @@
 #include "platform/gdi/transfer.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "platform/gdi/context.h"
@@ -9,6 +10,28 @@
 #include "platform/gdi/raster.h"
 
 namespace platform::gdi {
+namespace {
+
+// A copy within one bitmap of every row from `shift` on up to the top, whole rows, over most of
+// the bitmap (a console scrolling): rotating the rows is cheaper than moving them. Rows below
+// the copied ones must keep what they held, so those few are copied back.
+bool MovesMostRowsUp(const Bitmap& bitmap, const RECT& r, int dx, int dy, int sx, int sy) {
+  const int rows = r.bottom - r.top;
+  return bitmap.CanRotateRows() && dx == sx && sy > dy && r.top == 0 && r.left == 0 &&
+         r.right == bitmap.width && bitmap.height - rows < rows;
+}
+
+void RotateRowsUp(Bitmap& bitmap, int shift, int copiedRows) {
+  bitmap.firstRow = (bitmap.firstRow + shift) % bitmap.height;
+  // Row y now shows what row y + shift held; from the bottom up, each row below the copied
+  // ones takes back its old content from `shift` rows above, before that row is itself
+  // rewritten.
+  for (int y = bitmap.height - 1; y >= copiedRows; --y) {
+    std::memcpy(bitmap.Row(y), bitmap.Row(y - shift), static_cast<std::size_t>(bitmap.stride));
+  }
+}
+
+}  // namespace
 
 RECT TransferBlock(Bitmap& destination, const RECT& clip, int dx, int dy, int w, int h,
                    Bitmap& source, int sx, int sy, BYTE code, std::uint32_t pattern) {
@@ -17,6 +40,10 @@ RECT TransferBlock(Bitmap& destination, const RECT& clip, int dx, int dy, int w,
   const RECT sourceArea{dx - sx, dy - sy, dx - sx + source.width, dy - sy + source.height};
   const RECT r = Intersect(Intersect(wanted, sourceArea), clip);
   if (IsEmpty(r)) return RECT{};
+  if (&source == &destination && code == 0xCC && MovesMostRowsUp(source, r, dx, dy, sx, sy)) {
+    RotateRowsUp(destination, sy - dy, r.bottom - r.top);
+    return r;
+  }
   const int count = r.right - r.left;
   const int sourceBytes = source.bitsPerPixel / 8;
   const int destinationBytes = destination.bitsPerPixel / 8;

@@ -134,11 +134,11 @@ class Unifont final : public FontFace {
   GlyphImage Glyph(char32_t c) override {
     if (c < kBasicPlane) {
       const Decoded* d = Cached(c);
-      return d->width ? GlyphImage{0, 0, d->width, kCellHeight, d->coverage} : GlyphImage{};
+      return d->width ? GlyphImage{0, 0, d->width, kCellHeight, d->coverage, true} : GlyphImage{};
     }
     thread_local Decoded scratch;
     if (!Decode(c, &scratch)) return GlyphImage{};
-    return GlyphImage{0, 0, scratch.width, kCellHeight, scratch.coverage};
+    return GlyphImage{0, 0, scratch.width, kCellHeight, scratch.coverage, true};
   }
 
  private:

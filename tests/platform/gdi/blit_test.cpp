@@ -1,6 +1,8 @@
 // Block transfers, raster operations, fills and contexts.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "platform/gdi/system_colours.h"
 #include "tests/platform/gdi/fixtures.h"
 
@@ -54,6 +56,54 @@ TEST(BitBlt, ScrollsUpWithinOneBitmap) {
   ASSERT_TRUE(BitBlt(dib.dc, 1, 1, 5, 4, dib.dc, 0, 0, SRCCOPY));  // down and right
   EXPECT_EQ(RB(dib), (std::vector<std::string>{"RRRRBB", "RRRRRB", "RRBBBB", "RRRRBB", "RRBBBB"}));
 }
+
+// A plain bitmap (no section, nobody sees its memory) scrolled up over most of its rows, time
+// after time and mixed with other calls, shows what a section treated the same way shows.
+class PlainBitmapScroll : public testing::TestWithParam<int> {};
+
+TEST_P(PlainBitmapScroll, ShowsWhatASectionShows) {
+  constexpr int kW = 6, kH = 7;
+  const int bits = GetParam();
+  Dib reference(kW, kH, bits);
+  for (int y = 0; y < kH; ++y) {
+    for (int x = 0; x < kW; ++x) {
+      if (bits == 32) reference.At(x, y) = static_cast<std::uint32_t>(y << 8 | x);
+      if (bits == 8) reference.Index(x, y) = static_cast<BYTE>(y * 10 + x);
+    }
+  }
+  HBITMAP plainBitmap = CreateCompatibleBitmap(reference.dc, kW, kH);
+  HDC plain = CreateCompatibleDC(nullptr);
+  HGDIOBJ previous = SelectObject(plain, plainBitmap);
+  ASSERT_TRUE(BitBlt(plain, 0, 0, kW, kH, reference.dc, 0, 0, SRCCOPY));
+  const auto both = [&](const auto& call) {
+    call(reference.dc);
+    call(plain);
+  };
+  const struct {
+    int shift, rows;
+  } scrolls[] = {{1, 6}, {2, 5}, {3, 4}, {2, 5}, {1, 5}, {3, 4}, {1, 6}};
+  int step = 0;
+  for (const auto& scroll : scrolls) {
+    both([&](HDC dc) { BitBlt(dc, 0, 0, kW, scroll.rows, dc, 0, scroll.shift, SRCCOPY); });
+    both([&](HDC dc) { SetPixel(dc, step % kW, kH - 1, RGB(0, 0, 0)); });
+    if (step == 3) {
+      both([&](HDC dc) { StretchBlt(dc, 0, kH - 1, kW, -kH, dc, 0, 0, kW, kH, SRCCOPY); });
+    }
+    Dib shown(kW, kH, bits);
+    ASSERT_TRUE(BitBlt(shown.dc, 0, 0, kW, kH, plain, 0, 0, SRCCOPY));
+    for (int y = 0; y < kH; ++y) {
+      ASSERT_EQ(
+          std::memcmp(shown.Row(y), reference.Row(y), static_cast<std::size_t>(kW * bits / 8)), 0)
+          << "row " << y << " after scroll " << step;
+    }
+    ++step;
+  }
+  SelectObject(plain, previous);
+  DeleteDC(plain);
+  DeleteObject(plainBitmap);
+}
+
+INSTANTIATE_TEST_SUITE_P(Depths, PlainBitmapScroll, testing::Values(32, 8));
 
 TEST(BitBlt, ExpandsIndicesThroughTheColourTable) {
   Dib source(3, 1, 8);
