@@ -35,6 +35,21 @@ void MoveDown(platform::HWND hwnd, int offset) {
                          platform::SWP_NOSIZE | platform::SWP_NOZORDER | platform::SWP_SHOWWINDOW);
 }
 
+void CreateStatusControl(platform::HWND hwnd) {
+  StatusControl = platform::CreateWindowEx(
+      0, u"STATIC", u"Ready", platform::WS_CHILD | platform::WS_VISIBLE, 0, 6, 234, 20, hwnd,
+      reinterpret_cast<platform::HMENU>(static_cast<std::intptr_t>(kStatusControlId)), nullptr,
+      nullptr);
+}
+
+void ReadScreenDepth(platform::HWND hwnd) {
+  platform::HDC dc = platform::GetDC(hwnd);
+  ScreenBitsPerPixel = platform::GetDeviceCaps(dc, platform::BITSPIXEL);
+  platform::ReleaseDC(hwnd, dc);
+}
+
+}  // namespace
+
 void DropIn(platform::HWND hwnd) {
   if (SkipDropInAnimation) {
     MoveDown(hwnd, kDropHeight);
@@ -49,18 +64,7 @@ void DropIn(platform::HWND hwnd) {
   WaitSince(t, kDropPauseMs);
 }
 
-void CreateStatusControl(platform::HWND hwnd) {
-  StatusControl = platform::CreateWindowEx(
-      0, u"STATIC", u"Ready", platform::WS_CHILD | platform::WS_VISIBLE, 0, 6, 234, 20, hwnd,
-      reinterpret_cast<platform::HMENU>(static_cast<std::intptr_t>(kStatusControlId)), nullptr,
-      nullptr);
-}
-
-void ReadScreenDepth(platform::HWND hwnd) {
-  platform::HDC dc = platform::GetDC(hwnd);
-  ScreenBitsPerPixel = platform::GetDeviceCaps(dc, platform::BITSPIXEL);
-  platform::ReleaseDC(hwnd, dc);
-}
+namespace {
 
 void OnCreate(platform::HWND hwnd) {
   CreateStatusControl(hwnd);

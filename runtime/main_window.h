@@ -25,6 +25,10 @@ platform::HMENU CreateMainMenuBar();
 // animation and starts the worker thread.
 platform::HWND CreateMainWindow(const platform::WCHAR* className, platform::HMENU menuBar);
 
+// The drop-in animation: moves the window 55 pixels down in 28 steps of at least 20 ms, then
+// rests 500 ms, pumping nothing meanwhile; one move of 55 pixels when SkipDropInAnimation.
+void DropIn(platform::HWND hwnd);
+
 // Part of the Main Window's procedure that answers the user's commands (main_window_commands).
 void OnMainWindowCommand(platform::HWND hwnd, int id);
 void OnMainWindowKey(platform::HWND hwnd, int vk);
