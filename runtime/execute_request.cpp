@@ -24,15 +24,13 @@ void Carry(RequestChannelRecord& r) {
       break;
     case RequestShowImage:
       GUV_ShowImage(r.index);
-      // then GUV_RestoreImage() when the show follows a paste.
       break;
     case RequestLoadImage:
-      // GUV_SelectImage(r.index); r.result = GUV_LoadImage(r.path, r.x, r.y);
-      // GUV_RestoreImage().
+      // Image files are not read yet: the load fails as a load of a missing file would.
       r.result = kCreateFailed;
       break;
     case RequestPasteBitmap:
-      // PasteBitmapToImage(r.bitmap): copies into the current image, deletes the bitmap.
+      // Pasting comes with the clipboard for images; nothing posts this request yet.
       break;
     case RequestOpenTextWindow:
       if (r.index.load() < kTextWindows) {
@@ -40,11 +38,8 @@ void Carry(RequestChannelRecord& r) {
       }
       break;
     case RequestOpenInputBox:
-      // If an Input Box exists, GUV_CloseInputBox(); GUV_OpenInputBox(r.x, r.y, r.index).
-      break;
     case RequestOpenButtonBox:
-      // If a Button Box exists, GUV_CloseButtonBox();
-      // GUV_OpenButtonBox(r.x, r.y, r.width, r.height).
+      // The Input Box and the Button Box are not built yet: done, nothing changed.
       break;
     default:
       break;
