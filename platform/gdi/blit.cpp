@@ -26,11 +26,21 @@ bool BrushColour(HBRUSH brush, COLORREF* colour) {
   return true;
 }
 
+// The pattern a raster operation takes from a brush, 0 when it takes none; false when it
+// would take one from a hollow brush (the pattern is then 0).
+bool BrushPattern(HBRUSH brush, BYTE code, const Bitmap& bitmap, std::uint32_t* pattern) {
+  *pattern = 0;
+  if (!RopUsesPattern(code)) return true;
+  COLORREF colour;
+  if (!BrushColour(brush, &colour)) return false;
+  *pattern = PixelValue(bitmap, colour);
+  return true;
+}
+
 // Applies a raster operation without source to a device rectangle (already clipped).
 void RopRect(const Canvas& c, const RECT& r, BYTE code, std::uint32_t pattern) {
   if (IsEmpty(r)) return;
-  for (int y = r.top; y < r.bottom; ++y)
-    RopSpan(*c.bitmap, y, r.left, r.right, code, pattern, nullptr);
+  RopRows(*c.bitmap, r, code, pattern);
   Touch(c, r);
 }
 
@@ -40,12 +50,8 @@ BOOL PatternBlock(HDC dc, const RECT& logical, HBRUSH brush, BYTE code) {
   CanvasLock lock(dc);
   const Canvas c = CanvasOf(dc);
   if (!c.bitmap) return FALSE;
-  std::uint32_t pattern = 0;
-  if (RopUsesPattern(code)) {
-    COLORREF colour;
-    if (!BrushColour(brush, &colour)) return TRUE;
-    pattern = PixelValue(*c.bitmap, colour);
-  }
+  std::uint32_t pattern;
+  if (!BrushPattern(brush, code, *c.bitmap, &pattern)) return TRUE;
   RopRect(c, DeviceRect(c, logical), code, pattern);
   return TRUE;
 }
@@ -63,8 +69,7 @@ void PenDot(const Canvas& c, int x, int y, int width, BYTE code, std::uint32_t p
   const int half = (width - 1) / 2;
   const RECT r = DeviceRect(c, RECT{x - half, y - half, x - half + width, y - half + width});
   if (IsEmpty(r)) return;
-  for (int row = r.top; row < r.bottom; ++row)
-    RopSpan(*c.bitmap, row, r.left, r.right, code, pattern, nullptr);
+  RopRows(*c.bitmap, r, code, pattern);
   *touched = Union(*touched, r);
 }
 
@@ -128,10 +133,8 @@ BOOL BitBlt(HDC dc, int x, int y, int cx, int cy, HDC source, int x1, int y1, DW
   const Canvas d = CanvasOf(dc);
   const Canvas s = CanvasOf(source);
   if (!d.bitmap || !s.bitmap) return FALSE;
-  std::uint32_t pattern = 0;
-  COLORREF colour;
-  if (RopUsesPattern(code) && BrushColour(dc->state.brush, &colour))
-    pattern = PixelValue(*d.bitmap, colour);
+  std::uint32_t pattern;
+  BrushPattern(dc->state.brush, code, *d.bitmap, &pattern);
   // Limit the source rectangle to the source's drawable area, moving the destination along.
   const RECT wanted{x1 + s.origin.x, y1 + s.origin.y, x1 + s.origin.x + cx, y1 + s.origin.y + cy};
   const RECT from = Intersect(wanted, s.clip);
@@ -161,10 +164,8 @@ BOOL StretchBlt(HDC dc, int xDest, int yDest, int wDest, int hDest, HDC source, 
   const Canvas s = CanvasOf(source);
   if (!d.bitmap || !s.bitmap) return FALSE;
   if (IsEmpty(s.clip)) return TRUE;
-  std::uint32_t pattern = 0;
-  COLORREF colour;
-  if (RopUsesPattern(code) && BrushColour(dc->state.brush, &colour))
-    pattern = PixelValue(*d.bitmap, colour);
+  std::uint32_t pattern;
+  BrushPattern(dc->state.brush, code, *d.bitmap, &pattern);
   const Span2D to{xDest + d.origin.x, yDest + d.origin.y, wDest, hDest};
   const Span2D from{xSrc + s.origin.x, ySrc + s.origin.y, wSrc, hSrc};
   Touch(d,

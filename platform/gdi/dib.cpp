@@ -15,8 +15,6 @@
 namespace platform::gdi {
 namespace {
 
-constexpr std::int64_t kMaxDibPixels = std::int64_t{1} << 28;
-
 const RGBQUAD* TableOf(const BITMAPINFO* info) {
   return reinterpret_cast<const RGBQUAD*>(reinterpret_cast<const BYTE*>(info) +
                                           info->bmiHeader.biSize);
@@ -100,6 +98,11 @@ void PlaceRows(Bitmap& target, const DibLayout& layout, int start, Bitmap& rows)
                 rows, 0, 0, RopCode(SRCCOPY), 0);
 }
 
+void CopyColourTable(const DibLayout& l, ColourTable* table) {
+  table->fill(RGBQUAD{});
+  if (l.colours) std::copy_n(l.colours, l.colourCount, table->begin());
+}
+
 }  // namespace
 
 bool ReadLayout(const BITMAPINFO* info, DibLayout* l) {
@@ -112,7 +115,7 @@ bool ReadLayout(const BITMAPINFO* info, DibLayout* l) {
   l->height = h.biHeight < 0 ? -h.biHeight : h.biHeight;
   l->bottomUp = h.biHeight > 0;
   l->bitCount = h.biBitCount;
-  if (static_cast<std::int64_t>(l->width) * l->height > kMaxDibPixels) return false;
+  if (static_cast<std::int64_t>(l->width) * l->height > kMaxBitmapPixels) return false;
   const int bits = h.biBitCount;
   if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32) return false;
   l->stride = DibStride(l->width, bits);
@@ -140,9 +143,8 @@ bool ReadLayout(const BITMAPINFO* info, DibLayout* l) {
 
 void ReadColourTable(const BITMAPINFO* info, ColourTable* table) {
   DibLayout l;
+  if (ReadLayout(info, &l)) return CopyColourTable(l, table);
   table->fill(RGBQUAD{});
-  if (!ReadLayout(info, &l) || !l.colours) return;
-  std::copy_n(l.colours, l.colourCount, table->begin());
 }
 
 BITMAPINFOHEADER InfoHeaderOf(const Bitmap& b) {
@@ -167,10 +169,7 @@ std::unique_ptr<Bitmap> DecodeRows(const DibLayout& l, const BYTE* bits, int lin
       DecodeRow(l, in, b->Row32(j));
     }
   }
-  if (l.bitCount == 8) {
-    b->colours.fill(RGBQUAD{});
-    std::copy_n(l.colours, l.colourCount, b->colours.begin());
-  }
+  if (l.bitCount == 8) CopyColourTable(l, &b->colours);
   return b;
 }
 
@@ -270,11 +269,7 @@ int SetDIBits(HDC, HBITMAP hbm, UINT start, UINT lines, const void* bits, const 
   const int count = static_cast<int>(std::min<UINT>(lines, l.height - start));
   std::unique_ptr<Bitmap> rows = DecodeRows(l, static_cast<const BYTE*>(bits), count);
   if (!rows) return 0;
-  // The DIB's scan lines address the bitmap's rows; a bottom-up DIB counts from the bottom.
-  const int top =
-      l.bottomUp ? b->height - static_cast<int>(start) - count : static_cast<int>(start);
-  TransferBlock(*b, RECT{0, 0, b->width, b->height}, 0, top, rows->width, rows->height, *rows, 0, 0,
-                RopCode(SRCCOPY), 0);
+  PlaceRows(*b, l, static_cast<int>(start), *rows);
   return count;
 }
 

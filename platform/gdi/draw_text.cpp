@@ -42,8 +42,11 @@ std::u16string ExpandTabs(const std::u16string& s, FontFace& face) {
       out += c;
       continue;
     }
-    do out += u' ';
-    while (Width(face, out) % stop);
+    int width = Width(face, out);
+    do {
+      out += u' ';
+      width += face.Advance(u' ');
+    } while (width % stop);
   }
   return out;
 }
@@ -158,7 +161,7 @@ int DrawText(HDC dc, const WCHAR* text, int count, RECT* rect, UINT format) {
     if (format & DT_CENTER) x = box.left + (width - w) / 2;
     if (format & DT_RIGHT) x = box.right - w;
     const POINT at{x + c.origin.x, y + c.origin.y};
-    DrawRun(dc, c, at.x, at.y, l.text.data(), static_cast<int>(l.text.size()), nullptr,
+    DrawRun(dc, c, at.x, at.y, l.text.data(), static_cast<int>(l.text.size()), nullptr, w,
             dc->state.backMode == OPAQUE, limit, &touched);
     if (l.underline >= 0 && !hidePrefix) {
       const int left = at.x + RunWidth(face, l.text.data(), l.underline, nullptr);

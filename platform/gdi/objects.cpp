@@ -12,12 +12,9 @@
 
 namespace platform::gdi {
 
-// Bitmaps above this many pixels (1 GiB at 32 bits) are refused.
-constexpr std::int64_t kMaxPixels = std::int64_t{1} << 28;
-
 Bitmap* NewBitmap(int width, int height, int bitsPerPixel, bool bottomUp) {
   if (width < 1 || height < 1 || (bitsPerPixel != 8 && bitsPerPixel != 32)) return nullptr;
-  if (static_cast<std::int64_t>(width) * height > kMaxPixels) return nullptr;
+  if (static_cast<std::int64_t>(width) * height > kMaxBitmapPixels) return nullptr;
   auto* b = new (std::nothrow) Bitmap;
   if (!b) return nullptr;
   b->width = width;

@@ -62,6 +62,9 @@ struct Pen final : PenObject {
   bool isStock = false;
 };
 
+// Bitmaps above this many pixels (1 GiB at 32 bits) are refused.
+constexpr std::int64_t kMaxBitmapPixels = std::int64_t{1} << 28;
+
 // Bytes per row of a DIB: rows are padded to 4 bytes.
 constexpr int DibStride(int width, int bitsPerPixel) {
   return static_cast<int>(((static_cast<std::int64_t>(width) * bitsPerPixel + 31) / 32) * 4);

@@ -57,6 +57,11 @@ void RopRow(T* row, int count, BYTE code, T pattern, const T* source, T keep) {
 
 }  // namespace
 
+void RopRows(Bitmap& bitmap, const RECT& r, BYTE code, std::uint32_t pattern) {
+  for (int y = r.top; y < r.bottom; ++y)
+    RopSpan(bitmap, y, r.left, r.right, code, pattern, nullptr);
+}
+
 void FillSpan(Bitmap& bitmap, int y, int x0, int x1, std::uint32_t value) {
   if (x1 <= x0) return;
   if (bitmap.bitsPerPixel == 32) {

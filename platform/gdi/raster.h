@@ -32,6 +32,8 @@ constexpr bool RopUsesDestination(BYTE code) {
 void RopSpan(Bitmap& bitmap, int y, int x0, int x1, BYTE code, std::uint32_t pattern,
              const BYTE* source);
 void FillSpan(Bitmap& bitmap, int y, int x0, int x1, std::uint32_t value);
+// RopSpan without source over every row of a rectangle (already clipped to the bitmap).
+void RopRows(Bitmap& bitmap, const RECT& r, BYTE code, std::uint32_t pattern);
 
 // Binary raster operations of pens: R2_* as a ternary code over pattern (pen) and destination.
 // Bit (2 * P + D) of rop2 - 1 is the result for pen bit P and destination bit D.

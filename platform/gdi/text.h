@@ -13,11 +13,11 @@ Font& FontOf(HDC dc);
 // The width of a run: the sum of its advances, or of `dx` when given.
 int RunWidth(FontFace& face, const WCHAR* text, int count, const INT* dx);
 
-// Draws a run whose cell box starts at device (x, y), limited to `limit` (device, already
-// inside the canvas clip). With `opaque` the run's cell box is first filled with the
-// background colour. Adds what it touched to `touched`.
+// Draws a run of RunWidth `width` whose cell box starts at device (x, y), limited to `limit`
+// (device, already inside the canvas clip). With `opaque` the run's cell box is first filled
+// with the background colour. Adds what it touched to `touched`.
 void DrawRun(HDC dc, const Canvas& canvas, int x, int y, const WCHAR* text, int count,
-             const INT* dx, bool opaque, const RECT& limit, RECT* touched);
+             const INT* dx, int width, bool opaque, const RECT& limit, RECT* touched);
 
 // Fills a device rectangle (within `limit`) with a COLORREF.
 void FillDeviceRect(const Canvas& canvas, const RECT& rect, COLORREF colour, const RECT& limit,

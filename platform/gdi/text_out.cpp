@@ -119,18 +119,16 @@ void FillDeviceRect(const Canvas& c, const RECT& rect, COLORREF colour, const RE
                     RECT* touched) {
   const RECT r = Intersect(rect, limit);
   if (IsEmpty(r)) return;
-  const std::uint32_t value = PixelValue(*c.bitmap, colour);
-  for (int y = r.top; y < r.bottom; ++y)
-    RopSpan(*c.bitmap, y, r.left, r.right, 0xF0, value, nullptr);
+  // PATCOPY keeps the reserved byte, which a plain fill would not.
+  RopRows(*c.bitmap, r, 0xF0, PixelValue(*c.bitmap, colour));
   *touched = Union(*touched, r);
 }
 
 void DrawRun(HDC dc, const Canvas& c, int x, int y, const WCHAR* text, int count, const INT* dx,
-             bool opaque, const RECT& limit, RECT* touched) {
+             int width, bool opaque, const RECT& limit, RECT* touched) {
   Font& font = FontOf(dc);
   FontFace& face = font.Face();
   const TEXTMETRIC& tm = face.Metrics();
-  const int width = RunWidth(face, text, count, dx);
   if (opaque)
     FillDeviceRect(c, RECT{x, y, x + width, y + tm.tmHeight}, dc->state.backColour, limit, touched);
   Bitmap& b = *c.bitmap;
@@ -182,7 +180,8 @@ BOOL ExtTextOut(HDC dc, int x, int y, UINT options, const RECT* rect, const WCHA
   const Canvas c = CanvasOf(dc);
   if (!c.bitmap) return FALSE;
   const int n = static_cast<int>(count);
-  const POINT at = AlignedOrigin(dc, c, x, y, RunWidth(face, text, n, dx), face.Metrics());
+  const int width = RunWidth(face, text, n, dx);
+  const POINT at = AlignedOrigin(dc, c, x, y, width, face.Metrics());
   RECT touched{};
   RECT limit = c.clip;
   if (rect) {
@@ -191,7 +190,7 @@ BOOL ExtTextOut(HDC dc, int x, int y, UINT options, const RECT* rect, const WCHA
     if (options & ETO_CLIPPED) limit = Intersect(limit, box);
   }
   if (n > 0 && !IsEmpty(limit))
-    DrawRun(dc, c, at.x, at.y, text, n, dx, dc->state.backMode == OPAQUE, limit, &touched);
+    DrawRun(dc, c, at.x, at.y, text, n, dx, width, dc->state.backMode == OPAQUE, limit, &touched);
   Touch(c, touched);
   return TRUE;
 }

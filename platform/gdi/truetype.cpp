@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "platform/gdi/font.h"
+#include "platform/text/codepage.h"
 
 namespace platform::gdi {
 namespace {
@@ -41,31 +42,8 @@ FT_Library Library() {
   return library;
 }
 
-std::string Utf8(const WCHAR* text, int max) {
-  std::string out;
-  for (int i = 0; i < max && text[i];) {
-    char32_t c = NextCodePoint(text, max, &i);
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (c >> 18));
-      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-  return out;
-}
-
 std::string FamilyFor(const LOGFONT& lf) {
-  const std::string name = Utf8(lf.lfFaceName, LF_FACESIZE);
+  const std::string name = Utf16ToUtf8(std::u16string_view(lf.lfFaceName));
   static const char* const kGothic[] = {"MS Gothic", "ＭＳ ゴシック", "MS UI Gothic",
                                         "ＭＳ Ｐゴシック", "MS PGothic"};
   for (const char* g : kGothic)
@@ -195,9 +173,6 @@ class TrueType final : public FontFace {
     metrics_.tmMaxCharWidth =
         static_cast<int>(std::lround((face_->bbox.xMax - face_->bbox.xMin) * emX / upem));
     metrics_.tmWeight = lf.lfWeight ? lf.lfWeight : FW_NORMAL;
-    metrics_.tmItalic = lf.lfItalic;
-    metrics_.tmUnderlined = lf.lfUnderline;
-    metrics_.tmStruckOut = lf.lfStrikeOut;
     metrics_.tmFirstChar = 0x0020;
     metrics_.tmLastChar = 0xFFFC;
     metrics_.tmDefaultChar = 0x001F;
