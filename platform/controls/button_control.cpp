@@ -6,6 +6,7 @@
 #include "platform/controls/control_classes.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/system_colours.h"
+#include "platform/rect.h"
 
 namespace platform::controls {
 namespace {
@@ -95,8 +96,7 @@ void Click(HWND hwnd) {
 bool Inside(HWND hwnd, LPARAM lParam) {
   RECT r;
   GetClientRect(hwnd, &r);
-  int x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
-  return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+  return Contains(r, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
 }
 
 }  // namespace

@@ -2,11 +2,11 @@
 // logical-to-device offset, the clip rectangle, the surface lock and damage recording.
 #pragma once
 
-#include <algorithm>
 #include <mutex>
 #include <vector>
 
 #include "platform/gdi/objects.h"
+#include "platform/rect.h"
 
 namespace platform::gdi {
 
@@ -80,24 +80,6 @@ constexpr RECT CoordRect(const RECT& r) {
   return RECT{Coord(r.left), Coord(r.top), Coord(r.right), Coord(r.bottom)};
 }
 
-// Rectangle helpers: right and bottom are exclusive.
-inline bool IsEmpty(const RECT& r) {
-  return r.left >= r.right || r.top >= r.bottom;
-}
-inline RECT Intersect(const RECT& a, const RECT& b) {
-  RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-         std::min(a.bottom, b.bottom)};
-  return IsEmpty(r) ? RECT{} : r;
-}
-inline RECT Union(const RECT& a, const RECT& b) {
-  if (IsEmpty(a)) return b;
-  if (IsEmpty(b)) return a;
-  return RECT{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-              std::max(a.bottom, b.bottom)};
-}
-inline RECT Offset(const RECT& r, POINT by) {
-  return RECT{r.left + by.x, r.top + by.y, r.right + by.x, r.bottom + by.y};
-}
 // A logical rectangle of a context in device coordinates, clipped to its canvas.
 inline RECT DeviceRect(const Canvas& c, const RECT& logical) {
   return Intersect(Offset(logical, c.origin), c.clip);

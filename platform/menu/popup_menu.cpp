@@ -9,6 +9,7 @@
 #include "platform/backend/backend.h"
 #include "platform/gdi/gdi.h"
 #include "platform/menu/menu_model.h"
+#include "platform/rect.h"
 #include "platform/window/window.h"
 
 namespace platform {
@@ -98,15 +99,10 @@ Hit HitAt(POINT pt) {
     if (!m) continue;
     SIZE size;
     std::vector<RECT> rects = PopupItemRects(*m, &size);
-    RECT all{p.origin.x, p.origin.y, p.origin.x + size.cx, p.origin.y + size.cy};
-    if (pt.x < all.left || pt.x >= all.right || pt.y < all.top || pt.y >= all.bottom) continue;
+    if (!Contains(Offset(RECT{0, 0, size.cx, size.cy}, p.origin), pt)) continue;
     hit.level = static_cast<int>(level);
-    for (std::size_t i = 0; i < rects.size(); ++i) {
-      RECT r = rects[i];
-      if (pt.x >= p.origin.x + r.left && pt.x < p.origin.x + r.right &&
-          pt.y >= p.origin.y + r.top && pt.y < p.origin.y + r.bottom)
-        hit.item = static_cast<int>(i);
-    }
+    for (std::size_t i = 0; i < rects.size(); ++i)
+      if (Contains(Offset(rects[i], p.origin), pt)) hit.item = static_cast<int>(i);
   }
   return hit;
 }

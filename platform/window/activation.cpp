@@ -17,7 +17,7 @@ constexpr WPARAM WA_INACTIVE = 0;
 constexpr WPARAM WA_ACTIVE = 1;
 
 bool IsWithin(HWND child, HWND ancestor) {
-  for (Window* w = Find(child); w; w = (w->style & WS_CHILD) ? Find(w->parent) : nullptr) {
+  for (Window* w = Find(child); w; w = ParentOf(w)) {
     if (w->handle == ancestor) return true;
   }
   return false;

@@ -56,7 +56,7 @@ bool AnyButtonDown() {
 }
 
 bool IsEnabledChain(Window* w) {
-  for (; w; w = (w->style & WS_CHILD) ? Find(w->parent) : nullptr) {
+  for (; w; w = ParentOf(w)) {
     if (!w->enabled) return false;
   }
   return true;
@@ -272,13 +272,7 @@ void CloseRequested(HWND window) {
   std::lock_guard<std::recursive_mutex> lock(WindowLock());
   Window* w = Find(window);
   if (!w || (w->style & WS_CHILD) || !(w->style & WS_SYSMENU) || !IsEnabledChain(w)) return;
-  QueuedMessage m;
-  m.msg.hwnd = w->handle;
-  m.msg.message = WM_SYSCOMMAND;
-  m.msg.wParam = SC_CLOSE;
-  m.msg.time = GetTickCount();
-  m.msg.pt = S().cursor;
-  PostToQueue(*w->queue, std::move(m));
+  PostMessage(w->handle, WM_SYSCOMMAND, SC_CLOSE, 0);
 }
 
 }  // namespace input

@@ -75,9 +75,9 @@ bool IsButtonDown(UINT message) {
   }
 }
 
-// Waits until the queue has something to retrieve or `ms` pass (INFINITE: no bound).
-bool WaitForWork(ThreadQueue& q, DWORD ms) {
-  PresentThreadSurfaces(q.thread);
+// Rests until the queue has something to retrieve or `ms` pass (INFINITE: no bound), without
+// presenting: for a caller that has just presented the thread's surfaces.
+bool RestUntilWork(ThreadQueue& q, DWORD ms) {
   std::unique_lock<std::mutex> lock(q.mutex);
   q.waiting = true;
   ++q.rests;
@@ -90,6 +90,12 @@ bool WaitForWork(ThreadQueue& q, DWORD ms) {
   q.waiting = false;
   q.woken = false;
   return woke;
+}
+
+// Shows what the thread has drawn, then rests until the queue has work or `ms` pass.
+bool WaitForWork(ThreadQueue& q, DWORD ms) {
+  PresentThreadSurfaces(q.thread);
+  return RestUntilWork(q, ms);
 }
 
 }  // namespace
@@ -284,7 +290,8 @@ BOOL PeekMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT remov
 
 BOOL GetMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax) {
   std::shared_ptr<ThreadQueue> q = CurrentQueue();
-  while (!PeekMessage(msg, hwnd, filterMin, filterMax, PM_REMOVE)) WaitForWork(*q, INFINITE);
+  // A PeekMessage that finds nothing has presented the thread's surfaces already.
+  while (!PeekMessage(msg, hwnd, filterMin, filterMax, PM_REMOVE)) RestUntilWork(*q, INFINITE);
   return msg->message != WM_QUIT;
 }
 

@@ -8,12 +8,10 @@ namespace platform {
 namespace {
 
 RECT WorkAreaRect() {
-  if (!HasBackend()) InstallDefaultBackend();
   return CurrentBackend().WorkArea();
 }
 
 SIZE Screen() {
-  if (!HasBackend()) InstallDefaultBackend();
   return CurrentBackend().ScreenSize();
 }
 

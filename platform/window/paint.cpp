@@ -23,8 +23,7 @@ std::unordered_set<HDC>& CommonDCs() {
 
 void InvalidateTree(Window* w, const RECT& clientRect, bool erase) {
   RECT c = ClientScreenRect(w);
-  RECT full{0, 0, c.right - c.left, c.bottom - c.top};
-  RECT part = Intersect(clientRect, full);
+  RECT part = Intersect(clientRect, ClientRect(w));
   if (IsEmpty(part)) return;
   w->update = Union(w->update, part);
   w->erase = w->erase || erase;
@@ -57,8 +56,7 @@ void ClientMapping(Window* w, POINT* origin, RECT* clip) {
   RECT client = ClientScreenRect(w);
   *origin = {client.left - outer.left, client.top - outer.top};
   RECT c = Offset(client, -outer.left, -outer.top);
-  for (Window* p = (w->style & WS_CHILD) ? Find(w->parent) : nullptr; p;
-       p = (p->style & WS_CHILD) ? Find(p->parent) : nullptr)
+  for (Window* p = ParentOf(w); p; p = ParentOf(p))
     c = Intersect(c, Offset(ClientScreenRect(p), -outer.left, -outer.top));
   *clip = c;
 }
@@ -91,9 +89,7 @@ BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase) {
   std::lock_guard<std::recursive_mutex> lock(WindowLock());
   Window* w = Find(hwnd);
   if (!w) return FALSE;
-  RECT c = ClientScreenRect(w);
-  RECT r = rect ? *rect : RECT{0, 0, c.right - c.left, c.bottom - c.top};
-  InvalidateTree(w, r, erase != 0);
+  InvalidateTree(w, rect ? *rect : ClientRect(w), erase != 0);
   return TRUE;
 }
 

@@ -1,6 +1,4 @@
 // The registry of classes, windows and thread queues, and the geometry every part shares.
-#include <algorithm>
-
 #include "platform/system/system.h"
 #include "platform/window/window_state.h"
 
@@ -103,31 +101,6 @@ std::vector<std::shared_ptr<ThreadQueue>> AllQueues() {
 
 // --- Geometry ------------------------------------------------------------------------------
 
-bool IsEmpty(const RECT& r) {
-  return r.right <= r.left || r.bottom <= r.top;
-}
-
-RECT Intersect(const RECT& a, const RECT& b) {
-  RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-         std::min(a.bottom, b.bottom)};
-  return IsEmpty(r) ? RECT{} : r;
-}
-
-RECT Union(const RECT& a, const RECT& b) {
-  if (IsEmpty(a)) return b;
-  if (IsEmpty(b)) return a;
-  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-          std::max(a.bottom, b.bottom)};
-}
-
-RECT Offset(const RECT& r, int dx, int dy) {
-  return {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
-}
-
-bool Contains(const RECT& r, POINT p) {
-  return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
-}
-
 int FrameWidth(DWORD style, DWORD exStyle) {
   int frame = 0;
   if (style & WS_THICKFRAME)
@@ -148,18 +121,18 @@ int MenuBarHeight(const Window* w) {
   return (w->menu && !(w->style & WS_CHILD)) ? GetSystemMetrics(SM_CYMENU) : 0;
 }
 
+Window* ParentOf(Window* w) {
+  return (w->style & WS_CHILD) ? Find(w->parent) : nullptr;
+}
+
 Window* TopLevelOf(Window* w) {
-  while (w && (w->style & WS_CHILD) && w->parent) {
-    Window* p = Find(w->parent);
-    if (!p) break;
-    w = p;
-  }
+  if (!w) return nullptr;
+  while (Window* p = ParentOf(w)) w = p;
   return w;
 }
 
 RECT ScreenRect(Window* w) {
-  if (!(w->style & WS_CHILD) || !w->parent) return w->rect;
-  Window* p = Find(w->parent);
+  Window* p = ParentOf(w);
   if (!p) return w->rect;
   RECT pc = ClientScreenRect(p);
   return Offset(w->rect, pc.left, pc.top);
@@ -175,6 +148,11 @@ RECT ClientScreenRect(Window* w) {
   if (r.right < r.left) r.right = r.left;
   if (r.bottom < r.top) r.bottom = r.top;
   return r;
+}
+
+RECT ClientRect(Window* w) {
+  RECT c = ClientScreenRect(w);
+  return {0, 0, c.right - c.left, c.bottom - c.top};
 }
 
 }  // namespace platform::wm

@@ -332,8 +332,9 @@ BOOL ValidateRect(HWND hwnd, const RECT* rect);
 BOOL UpdateWindow(HWND hwnd);
 HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps);
 BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* ps);
-// The client area's device context. Windows of a CS_OWNDC class always return the same one,
-// which ReleaseDC leaves alone; a CS_CLASSDC class shares one among its windows.
+// The client area's device context. A window of a CS_OWNDC or CS_CLASSDC class keeps the first
+// one it is given and always returns it, and ReleaseDC leaves it alone; each window of a
+// CS_CLASSDC class has a context of its own, not one shared by the class.
 HDC GetDC(HWND hwnd);
 int ReleaseDC(HWND hwnd, HDC dc);
 

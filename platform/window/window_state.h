@@ -16,6 +16,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/rect.h"
 #include "platform/window/window.h"
 
 namespace platform::wm {
@@ -26,7 +27,6 @@ struct WindowClass {
   WNDPROC proc = nullptr;
   HCURSOR cursor = nullptr;
   HBRUSH background = nullptr;
-  HDC sharedDC = nullptr;  // CS_CLASSDC: one context shared by the class's windows
 };
 
 // Key state as a thread sees it: the state at the moment its last input message was queued.
@@ -121,17 +121,21 @@ std::shared_ptr<ThreadQueue> QueueOf(DWORD thread);
 std::vector<std::shared_ptr<ThreadQueue>> AllQueues();
 
 // Geometry (under the lock).
+// The parent of a child window; nullptr for a top-level window.
+Window* ParentOf(Window* w);
 Window* TopLevelOf(Window* w);
 RECT ScreenRect(Window* w);        // outer rectangle on the screen
 RECT ClientScreenRect(Window* w);  // client area on the screen
+RECT ClientRect(Window* w);        // client area in its own coordinates: (0, 0) at the top left
 int FrameWidth(DWORD style, DWORD exStyle);
 int CaptionHeight(DWORD style);
 int MenuBarHeight(const Window* w);
-bool IsEmpty(const RECT& r);
-RECT Intersect(const RECT& a, const RECT& b);
-RECT Union(const RECT& a, const RECT& b);
-RECT Offset(const RECT& r, int dx, int dy);
-bool Contains(const RECT& r, POINT p);
+// Rectangle arithmetic (platform/rect.h), named here too so that wm::Offset and the like work.
+using platform::Contains;
+using platform::Intersect;
+using platform::IsEmpty;
+using platform::Offset;
+using platform::Union;
 
 // Delivery.
 void PostToQueue(ThreadQueue& q, QueuedMessage m);

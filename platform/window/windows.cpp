@@ -57,8 +57,7 @@ void UpdateDCGeometry(Window* w) {
 }
 
 void InvalidateAll(Window* w) {
-  RECT client = ClientScreenRect(w);
-  w->update = {0, 0, client.right - client.left, client.bottom - client.top};
+  w->update = ClientRect(w);
   w->erase = true;
   w->nonClientDirty = true;
   MarkPaintPending(w);
@@ -73,17 +72,11 @@ void PaintNow(HWND hwnd) {
   PaintNonClient(hwnd);
   HDC dc = GetDC(hwnd);
   SendMessage(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
-  ReleaseDC(hwnd, dc);
+  ReleaseDC(hwnd, dc);  // presents the top-level surface
   {
     std::lock_guard<std::recursive_mutex> lock(WindowLock());
     if (Window* w = Find(hwnd)) w->erase = false;
   }
-  Window* top;
-  {
-    std::lock_guard<std::recursive_mutex> lock(WindowLock());
-    top = TopLevelOf(Find(hwnd));
-  }
-  if (top) PresentWindow(top->handle);
 }
 
 void DestroyTree(HWND hwnd);
@@ -330,7 +323,7 @@ BOOL IsWindow(HWND hwnd) {
 
 BOOL IsWindowVisible(HWND hwnd) {
   std::lock_guard<std::recursive_mutex> lock(WindowLock());
-  for (Window* w = Find(hwnd); w; w = (w->style & WS_CHILD) ? Find(w->parent) : nullptr)
+  for (Window* w = Find(hwnd); w; w = ParentOf(w))
     if (!w->visible) return FALSE;
   return Find(hwnd) ? TRUE : FALSE;
 }
@@ -416,8 +409,7 @@ BOOL GetClientRect(HWND hwnd, RECT* rect) {
   std::lock_guard<std::recursive_mutex> lock(WindowLock());
   Window* w = Find(hwnd);
   if (!w) return FALSE;
-  RECT c = ClientScreenRect(w);
-  *rect = {0, 0, c.right - c.left, c.bottom - c.top};
+  *rect = ClientRect(w);
   return TRUE;
 }
 
@@ -495,7 +487,7 @@ HWND GetWindow(HWND hwnd, UINT cmd) {
   if (cmd == GW_CHILD) return w->children.empty() ? nullptr : w->children.front();
   if (cmd == GW_HWNDNEXT) {
     const std::vector<HWND>* siblings = &ZOrder();
-    if (Window* p = (w->style & WS_CHILD) ? Find(w->parent) : nullptr) siblings = &p->children;
+    if (Window* p = ParentOf(w)) siblings = &p->children;
     auto it = std::find(siblings->begin(), siblings->end(), hwnd);
     if (it != siblings->end() && ++it != siblings->end()) return *it;
   }
