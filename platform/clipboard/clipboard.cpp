@@ -227,17 +227,20 @@ bool ExportClipboard(const std::string& name, std::vector<BYTE>* data) {
   std::lock_guard guard(state.lock);
   if (state.heldElsewhere) return false;
   std::vector<BYTE> bytes;
+  std::u16string text;
   auto unicode = state.entries.find(CF_UNICODETEXT);
   if (unicode != state.entries.end()) {
     clipboard::CopyBlockBytes(unicode->second.block, &bytes);
+    text = clipboard::UnicodeTextOf(bytes);
   } else {
     auto ansi = state.entries.find(CF_TEXT);
     if (ansi == state.entries.end()) return false;
-    std::vector<BYTE> ansiBytes;
-    clipboard::CopyBlockBytes(ansi->second.block, &ansiBytes);
-    clipboard::ConvertTextBlock(CF_UNICODETEXT, ansiBytes, &bytes);
+    clipboard::CopyBlockBytes(ansi->second.block, &bytes);
+    // The ANSI text holds no zero byte, and CP932 makes U+0000 of nothing else, so this is
+    // the text a CF_UNICODETEXT block made from it would hold.
+    text = AnsiToUtf16(clipboard::AnsiTextOf(bytes));
   }
-  std::string utf8 = Utf16ToUtf8(clipboard::UnicodeTextOf(bytes));
+  std::string utf8 = Utf16ToUtf8(text);
   data->assign(utf8.begin(), utf8.end());
   return true;
 }

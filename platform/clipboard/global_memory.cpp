@@ -34,27 +34,33 @@ BlockRegistry& Registry() {
   return registry;
 }
 
-HGLOBAL NewBlock(std::vector<BYTE> bytes, bool ownedByClipboard) {
-  auto block = std::make_unique<GlobalBlock>();
-  block->bytes = std::move(bytes);
-  block->ownedByClipboard = ownedByClipboard;
-  auto handle = reinterpret_cast<HGLOBAL>(block.get());
-  BlockRegistry& registry = Registry();
-  std::lock_guard guard(registry.lock);
-  registry.blocks.emplace(handle, std::move(block));
-  return handle;
+// A registered block of `size` bytes, copied from `source` or zero-filled when there is none;
+// null when it is larger than the layer allows or the memory cannot be had (the vector, the
+// record or the registry's entry).
+HGLOBAL NewBlock(std::size_t size, const BYTE* source, bool ownedByClipboard) {
+  if (size > kLargestBlock) return nullptr;
+  try {
+    auto block = std::make_unique<GlobalBlock>();
+    if (source)
+      block->bytes.assign(source, source + size);
+    else
+      block->bytes.resize(size);
+    block->ownedByClipboard = ownedByClipboard;
+    auto handle = reinterpret_cast<HGLOBAL>(block.get());
+    BlockRegistry& registry = Registry();
+    std::lock_guard guard(registry.lock);
+    registry.blocks.emplace(handle, std::move(block));
+    return handle;
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
 }
 
 }  // namespace
 
 HGLOBAL GlobalAlloc(UINT flags, std::size_t bytes) {
   (void)flags;
-  if (bytes > kLargestBlock) return nullptr;
-  try {
-    return NewBlock(std::vector<BYTE>(bytes), false);
-  } catch (const std::bad_alloc&) {
-    return nullptr;
-  }
+  return NewBlock(bytes, nullptr, false);
 }
 
 void* GlobalLock(HGLOBAL handle) {
@@ -109,12 +115,7 @@ void ReleaseBlock(HGLOBAL handle) {
 }
 
 HGLOBAL NewClipboardBlock(const std::vector<BYTE>& bytes) {
-  if (bytes.size() > kLargestBlock) return nullptr;
-  try {
-    return NewBlock(bytes, true);
-  } catch (const std::bad_alloc&) {
-    return nullptr;
-  }
+  return NewBlock(bytes.size(), bytes.data(), true);
 }
 
 bool CopyBlockBytes(HGLOBAL handle, std::vector<BYTE>* bytes) {

@@ -66,12 +66,8 @@ void Paint(HWND hwnd) {
   RECT inner{r.left + 1, r.top + 1, r.right - 1, r.bottom - 1};
   Edge(dc, inner, s.pressed);
   WCHAR text[512];
-  int n = GetWindowText(hwnd, text, 512);
-  HFONT font = reinterpret_cast<HFONT>(SendMessage(hwnd, WM_GETFONT, 0, 0));
-  HGDIOBJ old =
-      SelectObject(dc, font ? static_cast<HGDIOBJ>(font) : GetStockObject(DEFAULT_GUI_FONT));
-  SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, SystemColour(IsWindowEnabled(hwnd) ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
+  const Caption caption = PrepareCaption(hwnd, dc, text, 512);
+  const int n = caption.length;
   RECT t =
       s.pressed ? RECT{inner.left + 1, inner.top + 1, inner.right + 1, inner.bottom + 1} : inner;
   DWORD style = static_cast<DWORD>(GetWindowLongPtr(hwnd, GWL_STYLE));
@@ -83,7 +79,7 @@ void Paint(HWND hwnd) {
   } else {
     DrawText(dc, text, n, &t, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
   }
-  SelectObject(dc, old);
+  SelectObject(dc, caption.oldFont);
   EndPaint(hwnd, &ps);
 }
 

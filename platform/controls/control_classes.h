@@ -9,6 +9,17 @@ namespace platform::controls {
 // WM_SETTEXT for controls: the text changes and the control is drawn again.
 LRESULT SetTextAndRepaint(HWND hwnd, WPARAM wParam, LPARAM lParam);
 
+// Readies `dc` for drawing a control's text the way every control draws it: the control's
+// font (WM_GETFONT, DEFAULT_GUI_FONT when it was given none), a transparent background and
+// the text colour of its enabled state. The window text is read into `text` (at most
+// `capacity` units, terminator included); `length` is its length and `oldFont` what the
+// caller selects back when done.
+struct Caption {
+  int length = 0;
+  HGDIOBJ oldFont = nullptr;
+};
+Caption PrepareCaption(HWND hwnd, HDC dc, WCHAR* text, int capacity);
+
 LRESULT StaticProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 LRESULT ButtonProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 

@@ -27,16 +27,11 @@ void Paint(HWND hwnd) {
   GetClientRect(hwnd, &r);
   FillRect(dc, &r, SystemColourBrush(COLOR_BTNFACE));
   WCHAR text[1024];
-  int n = GetWindowText(hwnd, text, 1024);
-  HFONT font = reinterpret_cast<HFONT>(SendMessage(hwnd, WM_GETFONT, 0, 0));
-  HGDIOBJ old =
-      SelectObject(dc, font ? static_cast<HGDIOBJ>(font) : GetStockObject(DEFAULT_GUI_FONT));
-  SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, SystemColour(IsWindowEnabled(hwnd) ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
+  const Caption caption = PrepareCaption(hwnd, dc, text, 1024);
   DWORD style = static_cast<DWORD>(GetWindowLongPtr(hwnd, GWL_STYLE));
   UINT format = TextFormat(style) | ((style & SS_CENTERIMAGE) ? DT_VCENTER | DT_SINGLELINE : 0);
-  DrawText(dc, text, n, &r, format);
-  SelectObject(dc, old);
+  DrawText(dc, text, caption.length, &r, format);
+  SelectObject(dc, caption.oldFont);
   EndPaint(hwnd, &ps);
 }
 

@@ -2,6 +2,8 @@
 #include <mutex>
 
 #include "platform/controls/control_classes.h"
+#include "platform/gdi/gdi.h"
+#include "platform/gdi/system_colours.h"
 
 namespace platform {
 
@@ -9,6 +11,17 @@ LRESULT controls::SetTextAndRepaint(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   LRESULT r = DefWindowProc(hwnd, WM_SETTEXT, wParam, lParam);
   InvalidateRect(hwnd, nullptr, TRUE);
   return r;
+}
+
+controls::Caption controls::PrepareCaption(HWND hwnd, HDC dc, WCHAR* text, int capacity) {
+  Caption caption;
+  caption.length = GetWindowText(hwnd, text, capacity);
+  HFONT font = reinterpret_cast<HFONT>(SendMessage(hwnd, WM_GETFONT, 0, 0));
+  caption.oldFont =
+      SelectObject(dc, font ? static_cast<HGDIOBJ>(font) : GetStockObject(DEFAULT_GUI_FONT));
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, SystemColour(IsWindowEnabled(hwnd) ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
+  return caption;
 }
 
 void EnsureSystemClasses() {

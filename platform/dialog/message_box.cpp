@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/gui_font_measure.h"
 #include "platform/gdi/system_colours.h"
 #include "platform/window/window.h"
 
@@ -26,9 +27,6 @@ struct BoxState {
 
 void DrawErrorIcon(HDC dc, int x, int y) {
   HBRUSH red = CreateSolidBrush(RGB(200, 0, 0));
-  HPEN none = CreatePen(PS_NULL, 0, 0);
-  HGDIOBJ oldBrush = SelectObject(dc, red);
-  HGDIOBJ oldPen = SelectObject(dc, none);
   // A disc, row by row, so that it needs no ellipse primitive.
   for (int row = 0; row < kIcon; ++row) {
     double dy = row + 0.5 - kIcon / 2.0;
@@ -37,17 +35,15 @@ void DrawErrorIcon(HDC dc, int x, int y) {
     FillRect(dc, &r, red);
   }
   HPEN white = CreatePen(PS_SOLID, 1, RGB(255, 255, 255));
-  SelectObject(dc, white);
+  HGDIOBJ oldPen = SelectObject(dc, white);
   for (int t = -1; t <= 1; ++t) {
     MoveToEx(dc, x + 10 + t, y + 10, nullptr);
     LineTo(dc, x + 22 + t, y + 22);
     MoveToEx(dc, x + 21 + t, y + 10, nullptr);
     LineTo(dc, x + 9 + t, y + 22);
   }
-  SelectObject(dc, oldBrush);
   SelectObject(dc, oldPen);
   DeleteObject(white);
-  DeleteObject(none);
   DeleteObject(red);
 }
 
@@ -89,16 +85,6 @@ void RegisterBoxClass() {
   (void)done;
 }
 
-SIZE MeasureText(const std::u16string& text) {
-  HDC dc = CreateCompatibleDC(nullptr);
-  SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
-  RECT r{0, 0, kMaxTextWidth, 0};
-  DrawText(dc, text.c_str(), static_cast<int>(text.size()), &r,
-           DT_WORDBREAK | DT_NOPREFIX | DT_CALCRECT);
-  DeleteDC(dc);
-  return {r.right - r.left, r.bottom - r.top};
-}
-
 HWND Child(HWND parent, const WCHAR* cls, const WCHAR* text, DWORD style, RECT r, int id) {
   HWND h =
       CreateWindowEx(0, cls, text, WS_CHILD | WS_VISIBLE | style, r.left, r.top, r.right - r.left,
@@ -109,7 +95,7 @@ HWND Child(HWND parent, const WCHAR* cls, const WCHAR* text, DWORD style, RECT r
 }
 
 HWND CreateBox(const std::u16string& text, const std::u16string& caption, BoxState* state) {
-  SIZE t = MeasureText(text);
+  SIZE t = gdi::GuiFontMeasure().Extent(text, kMaxTextWidth, DT_WORDBREAK | DT_NOPREFIX);
   int textLeft = kMargin + (state->icon ? kIcon + kMargin : 0);
   int buttons = state->cancel ? 2 : 1;
   int buttonsW = buttons * kButtonW + (buttons - 1) * 8;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/gui_font_measure.h"
 #include "platform/gdi/system_colours.h"
 #include "platform/menu/menu_model.h"
 #include "platform/window/window.h"
@@ -27,25 +28,10 @@ std::u16string Shortcut(const std::u16string& text) {
   return tab == std::u16string::npos ? std::u16string() : text.substr(tab + 1);
 }
 
-// A memory context with the menu font, for measuring.
-class MeasureDC {
- public:
-  MeasureDC() : dc_(CreateCompatibleDC(nullptr)) {
-    SelectObject(dc_, GetStockObject(DEFAULT_GUI_FONT));
-  }
-  ~MeasureDC() { DeleteDC(dc_); }
-  MeasureDC(const MeasureDC&) = delete;
-  MeasureDC& operator=(const MeasureDC&) = delete;
-
-  int Width(const std::u16string& text) const {
-    RECT r{0, 0, 0, 0};
-    DrawText(dc_, text.c_str(), static_cast<int>(text.size()), &r, DT_SINGLELINE | DT_CALCRECT);
-    return r.right - r.left;
-  }
-
- private:
-  HDC dc_;
-};
+// Menu text is measured on one line, without wrapping.
+int Width(const gdi::GuiFontMeasure& measure, const std::u16string& text) {
+  return measure.Extent(text, 0, DT_SINGLELINE).cx;
+}
 
 void DrawCheck(HDC dc, int x, int y) {
   // A tick: down-right for three pixels, then up-right for four, two pixels thick.
@@ -80,13 +66,13 @@ void DrawItemText(HDC dc, const Item& it, RECT r, COLORREF colour) {
 }  // namespace
 
 std::vector<RECT> PopupItemRects(const Menu& menu, SIZE* size) {
-  MeasureDC measure;
+  gdi::GuiFontMeasure measure;
   int labels = 0, shortcuts = 0;
   for (const Item& it : menu.items) {
     if (it.separator) continue;
-    labels = std::max(labels, measure.Width(Label(it.text)));
+    labels = std::max(labels, Width(measure, Label(it.text)));
     std::u16string s = Shortcut(it.text);
-    if (!s.empty()) shortcuts = std::max(shortcuts, measure.Width(s));
+    if (!s.empty()) shortcuts = std::max(shortcuts, Width(measure, s));
   }
   int width =
       kBorder * 2 + kCheckColumn + labels + (shortcuts ? kShortcutGap + shortcuts : 0) + kRightPad;
@@ -103,11 +89,11 @@ std::vector<RECT> PopupItemRects(const Menu& menu, SIZE* size) {
 }
 
 std::vector<RECT> BarItemRects(const Menu& menu, int barWidth, int barHeight) {
-  MeasureDC measure;
+  gdi::GuiFontMeasure measure;
   std::vector<RECT> rects;
   int x = 0;
   for (const Item& it : menu.items) {
-    int w = measure.Width(Label(it.text)) + 2 * kBarPad;
+    int w = Width(measure, Label(it.text)) + 2 * kBarPad;
     rects.push_back({x, 0, std::min(x + w, barWidth), barHeight});
     x += w;
   }
@@ -128,7 +114,6 @@ void DrawPopup(HDC dc, const Menu& menu, int hot) {
     RECT r = rects[i];
     if (it.separator) {
       int y = (r.top + r.bottom) / 2;
-      SelectObject(dc, shadow);
       MoveToEx(dc, r.left + 2, y, nullptr);
       LineTo(dc, r.right - 2, y);
       continue;

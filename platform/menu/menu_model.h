@@ -19,6 +19,11 @@ struct Item {
   HMENU submenu = nullptr;
 };
 
+// Whether the item can be highlighted and chosen: separators and greyed items cannot.
+inline bool Selectable(const Item& it) {
+  return !it.separator && !(it.state & MFS_GRAYED);
+}
+
 struct Menu {
   bool bar = false;
   std::vector<Item> items;

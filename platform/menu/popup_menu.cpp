@@ -134,7 +134,7 @@ Target Describe(const Hit& hit) {
   Menu* m = Get(p.menu);
   if (!m || hit.item < 0) return t;
   const Item& it = m->items[static_cast<std::size_t>(hit.item)];
-  if (it.separator || (it.state & MFS_GRAYED)) return t;
+  if (!Selectable(it)) return t;
   SIZE size;
   std::vector<RECT> rects = PopupItemRects(*m, &size);
   t.id = it.id;
@@ -177,7 +177,7 @@ int NextSelectable(std::size_t level, int from, int step) {
   for (int tries = 0; tries < n; ++tries) {
     i = ((i + step) % n + n) % n;
     const Item& it = m->items[static_cast<std::size_t>(i)];
-    if (!it.separator && !(it.state & MFS_GRAYED)) return i;
+    if (Selectable(it)) return i;
   }
   return -1;
 }
@@ -274,8 +274,7 @@ UINT Track(HWND root, UINT flags) {
       }
     } else if (m == WM_KEYDOWN) {
       if (!MenuKey(msg.wParam, &chosen)) break;
-    } else if (m != WM_KEYUP && m != WM_CHAR && m != WM_KEYDOWN && m != WM_LBUTTONUP &&
-               m != WM_RBUTTONUP && m != WM_MBUTTONUP) {
+    } else if (m != WM_KEYUP && m != WM_CHAR && m != WM_RBUTTONUP && m != WM_MBUTTONUP) {
       TranslateMessage(&msg);
       DispatchMessage(&msg);
     }

@@ -14,14 +14,21 @@
 namespace platform::x11 {
 namespace {
 
-using Handler = void (*)(Keyboard& keyboard, XEvent* event);
+// What a handler may use besides its event: the input method's keyboard and the atoms the
+// connection interned once at start.
+struct HandlerContext {
+  Keyboard& keyboard;
+  const Atoms& atoms;
+};
 
-void OnMotion(Keyboard&, XEvent* e) {
+using Handler = void (*)(const HandlerContext& context, XEvent* event);
+
+void OnMotion(const HandlerContext&, XEvent* e) {
   input::PointerMoved(e->xmotion.x_root, e->xmotion.y_root);
 }
 
 // Buttons 4 and 5 are the wheel's notches (a press each, the release means nothing).
-void OnButton(Keyboard&, XEvent* e) {
+void OnButton(const HandlerContext&, XEvent* e) {
   const XButtonEvent& b = e->xbutton;
   const bool down = b.type == ButtonPress;
   switch (b.button) {
@@ -42,15 +49,15 @@ void OnButton(Keyboard&, XEvent* e) {
   }
 }
 
-void OnKey(Keyboard& keyboard, XEvent* e) {
-  keyboard.Report(&e->xkey);
+void OnKey(const HandlerContext& context, XEvent* e) {
+  context.keyboard.Report(&e->xkey);
 }
 
 // WM_DELETE_WINDOW from a window manager: the surface's window is asked to close.
-void OnClientMessage(Keyboard&, XEvent* e) {
+void OnClientMessage(const HandlerContext& context, XEvent* e) {
   const XClientMessageEvent& m = e->xclient;
-  if (m.format != 32 || m.message_type != XInternAtom(m.display, "WM_PROTOCOLS", True) ||
-      static_cast<Atom>(m.data.l[0]) != XInternAtom(m.display, "WM_DELETE_WINDOW", True))
+  if (m.format != 32 || m.message_type != context.atoms.wmProtocols ||
+      static_cast<Atom>(m.data.l[0]) != context.atoms.wmDeleteWindow)
     return;
   XPointer id = nullptr;
   if (XFindContext(m.display, m.window, SurfaceIdContext(), &id) == 0)
@@ -58,7 +65,7 @@ void OnClientMessage(Keyboard&, XEvent* e) {
 }
 
 // Another client (xmodmap, a test typing characters the keymap lacks) changed the keymap.
-void OnMappingNotify(Keyboard&, XEvent* e) {
+void OnMappingNotify(const HandlerContext&, XEvent* e) {
   XRefreshKeyboardMapping(&e->xmapping);
 }
 
@@ -78,8 +85,8 @@ constexpr std::array<Handler, LASTEvent> kHandlers = MakeHandlers();
 
 }  // namespace
 
-EventThread::EventThread(Display* display, Window helperWindow)
-    : display_(display), keyboard_(display, helperWindow) {
+EventThread::EventThread(Display* display, const Atoms& atoms, Window helperWindow)
+    : display_(display), atoms_(atoms), keyboard_(display, helperWindow) {
   int fds[2];
   if (pipe2(fds, O_NONBLOCK | O_CLOEXEC) == 0) {
     wakeRead_ = fds[0];
@@ -103,12 +110,13 @@ void EventThread::Wake() {
 }
 
 void EventThread::DispatchQueued() {
+  const HandlerContext context{keyboard_, atoms_};
   while (!stopping_ && XPending(display_) > 0) {
     XEvent event;
     XNextEvent(display_, &event);
     if (keyboard_.Filter(&event)) continue;
     if (event.type >= 0 && event.type < LASTEvent && kHandlers[event.type] != nullptr) {
-      kHandlers[event.type](keyboard_, &event);
+      kHandlers[event.type](context, &event);
     }
   }
 }

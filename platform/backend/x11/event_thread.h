@@ -10,14 +10,16 @@
 #include <atomic>
 #include <thread>
 
+#include "platform/backend/x11/connection.h"
 #include "platform/backend/x11/keyboard.h"
 
 namespace platform::x11 {
 
 class EventThread {
  public:
-  // `helperWindow` serves the input method as its client window; it must outlive this.
-  EventThread(Display* display, Window helperWindow);
+  // `atoms` are the connection's (copied). `helperWindow` serves the input method as its
+  // client window; it must outlive this.
+  EventThread(Display* display, const Atoms& atoms, Window helperWindow);
   ~EventThread();  // stops the thread and waits for it
   EventThread(const EventThread&) = delete;
   EventThread& operator=(const EventThread&) = delete;
@@ -29,6 +31,7 @@ class EventThread {
   void DispatchQueued();
 
   Display* display_;
+  const Atoms atoms_;
   Keyboard keyboard_;
   int wakeRead_ = -1;
   int wakeWrite_ = -1;

@@ -44,7 +44,8 @@ class X11Backend final : public Backend {
   explicit X11Backend(std::unique_ptr<Connection> connection)
       : connection_(std::move(connection)),
         helper_(XCreateSimpleWindow(connection_->display, connection_->root, 0, 0, 1, 1, 0, 0, 0)),
-        events_(std::make_unique<x11::EventThread>(connection_->display, helper_)) {}
+        events_(std::make_unique<x11::EventThread>(connection_->display, connection_->atoms,
+                                                   helper_)) {}
 
   ~X11Backend() override {
     events_.reset();
