@@ -148,7 +148,7 @@ void MenuBarClick(HWND hwnd, POINT pt) {
     for (std::size_t i = 0; i < rects.size(); ++i) {
       RECT r = Offset(rects[i], bar.left, bar.top);
       const menus::Item& it = m->items[i];
-      if (Contains(r, pt) && !it.separator && !(it.state & MFS_GRAYED) && !it.submenu) id = it.id;
+      if (Contains(r, pt) && menus::Selectable(it) && !it.submenu) id = it.id;
     }
   }
   if (id) PostMessage(hwnd, WM_COMMAND, id, 0);

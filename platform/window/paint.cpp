@@ -23,7 +23,7 @@ std::unordered_set<HDC>& CommonDCs() {
 
 void InvalidateTree(Window* w, const RECT& clientRect, bool erase) {
   RECT c = ClientScreenRect(w);
-  RECT part = Intersect(clientRect, ClientRect(w));
+  RECT part = Intersect(clientRect, Offset(c, -c.left, -c.top));
   if (IsEmpty(part)) return;
   w->update = Union(w->update, part);
   w->erase = w->erase || erase;
