@@ -50,6 +50,9 @@ void SetWindowTextAnsi(platform::HWND window, const char* text);
 void GetWindowTextAnsi(platform::HWND window, char* buffer, int size);
 // Centred into the status line; callable from both threads.
 void SetStatusText(const char* text);
+// The status line's resting text, "N-bit color" for the screen's depth: shown at start-up and
+// again when a line input ends.
+void ShowScreenDepthStatus();
 // Menu states: 0 enabled, 3 greyed, 8 checked.
 void AddMenuItem(platform::HMENU menu, int position, int state, int id, const char* text);
 void AddMenuSeparator(platform::HMENU menu, int position);
