@@ -28,11 +28,6 @@ char* CopyName(const char* name) {
   return copy;
 }
 
-void UseNearestPixelStretch(HDC dc) {
-  SetStretchBltMode(dc, COLORONCOLOR);
-  SetBrushOrgEx(dc, 0, 0, nullptr);
-}
-
 // Header (top-down: negative height) and the grey ramp, entry i = i * 0x010101.
 void DescribeBitmap(int width, int height, int depth, BITMAPINFO256* info) {
   info->bmiHeader = {};
@@ -42,10 +37,7 @@ void DescribeBitmap(int width, int height, int depth, BITMAPINFO256* info) {
   info->bmiHeader.biPlanes = 1;
   info->bmiHeader.biBitCount = static_cast<WORD>(depth);
   info->bmiHeader.biCompression = BI_RGB;
-  for (int i = 0; i < 256; ++i) {
-    const auto level = static_cast<BYTE>(i);
-    info->bmiColors[i] = {level, level, level, 0};
-  }
+  FillGreyRamp(info->bmiColors);
 }
 
 // Opens the window and its two device contexts; the title carries no "*", since a new window
@@ -64,9 +56,9 @@ void OpenImageWindow(int slot, int x, int y, int outerWidth, int outerHeight) {
   SetForegroundWindow(image.window);
   DragAcceptFiles(image.window, TRUE);
   image.windowDC = GetDC(image.window);
-  UseNearestPixelStretch(image.windowDC);
+  SetImageStretch(image.windowDC, COLORONCOLOR);
   image.memoryDC = CreateCompatibleDC(image.windowDC);
-  UseNearestPixelStretch(image.memoryDC);
+  SetImageStretch(image.memoryDC, COLORONCOLOR);
 }
 
 // A free slot has no extent, so that the pixel routines find nothing inside it.
@@ -89,6 +81,13 @@ void CloseImageWindow(ImageSlot& image) {
 }
 
 }  // namespace
+
+void FillGreyRamp(RGBQUAD (&ramp)[256]) {
+  for (int i = 0; i < 256; ++i) {
+    const auto level = static_cast<BYTE>(i);
+    ramp[i] = {level, level, level, 0};
+  }
+}
 
 int CreateImageSlot(int slot, const char* name, int x, int y, int width, int height, int zoom,
                     int depth, int limitMode) {

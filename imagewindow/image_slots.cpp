@@ -15,6 +15,10 @@ bool SlotInUse(int slot) {
   return slot >= 0 && slot < kImageSlotCount && ImageSlotTable[slot].inUse;
 }
 
+void RepaintImage(int slot) {
+  platform::InvalidateRect(ImageSlotTable[slot].window, nullptr, platform::FALSE);
+}
+
 int FindImageByWindow(platform::HWND window) {
   for (int slot = 0; slot < kImageSlotCount; ++slot) {
     if (ImageSlotTable[slot].inUse && ImageSlotTable[slot].window == window) return slot;

@@ -1,5 +1,6 @@
 // The image slot table's internal side: the selection stack, window limits and zoom fitting,
-// the one creation routine behind the four GUV_CreateImage forms, titles and window lookup.
+// the one creation routine behind the four GUV_CreateImage forms, titles, stretch modes and
+// the grey ramp, repainting and window lookup.
 // The table itself, PixelPointerTable and CurrentImage are declared in guvkit.h. Everything
 // runs on the worker thread, which owns every Image Window, except the listing of the windows
 // for snapping, which the UI thread also does when the Main Window moves.
@@ -8,6 +9,7 @@
 #include <mutex>
 
 #include "guvkit.h"
+#include "platform/gdi/gdi.h"
 #include "platform/types.h"
 #include "platform/window/window.h"
 
@@ -48,12 +50,19 @@ constexpr int kTitleBytes = 256;
 void FormatImageTitle(int slot, char (&title)[kTitleBytes]);
 // Sets the window title, with "*" appended while the image is stretched in HALFTONE.
 void UpdateImageTitle(int slot);
+// A stretch mode for one of an image's contexts, with the brush origin at 0, 0 (HALFTONE
+// needs it reset after the mode is set).
+void SetImageStretch(platform::HDC dc, int mode);
+// The grey ramp of an 8-bit image's colour table: entry i = i * 0x010101.
+void FillGreyRamp(platform::RGBQUAD (&ramp)[256]);
 
 // Held by the worker while it sets a slot's `inUse`, and by any other thread while it reads
 // `inUse` and then `window`; the worker's own reads need no lock, since it alone writes.
 std::mutex& ImageSlotUseLock();
 
 bool SlotInUse(int slot);
+// Invalidates the whole client area of the slot's window, so that it shows the pixels again.
+void RepaintImage(int slot);
 // The in-use slot shown in `window`, or -1.
 int FindImageByWindow(platform::HWND window);
 // FindImageByWindow, then GUV_SelectImage of the result (which does nothing for -1).

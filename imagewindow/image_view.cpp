@@ -11,18 +11,10 @@
 
 using namespace platform;
 
-namespace {
-
-void Repaint(const ImageSlot& image) {
-  InvalidateRect(image.window, nullptr, FALSE);
-}
-
-void SetStretch(HDC dc, int mode) {
+void SetImageStretch(HDC dc, int mode) {
   SetStretchBltMode(dc, mode);
   SetBrushOrgEx(dc, 0, 0, nullptr);
 }
-
-}  // namespace
 
 int GUV_SetZoom(int slot, int zoom) {
   if (!SlotInUse(slot)) return 1;
@@ -40,7 +32,7 @@ int GUV_SetZoom(int slot, int zoom) {
   image.zoom = fitted.zoom;
   image.displayWidth = fitted.displayWidth;
   image.displayHeight = fitted.displayHeight;
-  Repaint(image);
+  RepaintImage(slot);
   UpdateImageTitle(slot);
   RebuildSnapEdges();
   return 0;
@@ -56,10 +48,10 @@ int GUV_SetStretchMode(int slot, int mode) {
   if (!SlotInUse(slot)) return 1;
   const ImageSlot& image = ImageSlotTable[slot];
   if (mode == COLORONCOLOR || mode == HALFTONE) {
-    SetStretch(image.windowDC, mode);
-    SetStretch(image.memoryDC, mode);
+    SetImageStretch(image.windowDC, mode);
+    SetImageStretch(image.memoryDC, mode);
   }
-  Repaint(image);
+  RepaintImage(slot);
   UpdateImageTitle(slot);
   return 0;
 }
@@ -71,7 +63,7 @@ int GUV_SetPalette(const void* colours, int count) {
   if (image.depth != 8) return 2;
   const UINT entries = count < 0 ? 0 : count > 256 ? 256 : static_cast<UINT>(count);
   SetDIBColorTable(image.memoryDC, 0, entries, static_cast<const RGBQUAD*>(colours));
-  Repaint(image);
+  RepaintImage(CurrentImage);
   return 0;
 }
 

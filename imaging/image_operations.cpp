@@ -6,34 +6,25 @@
 #include <vector>
 
 #include "guvkit.h"
+#include "imagewindow/image_slots.h"
 #include "imaging/pixels.h"
 #include "platform/gdi/gdi.h"
-#include "platform/window/window.h"
 
 using namespace platform;
 
 namespace {
 
-const ImageSlot* InUse(int slot) {
-  if (slot < 0 || slot >= kImageSlotCount || !ImageSlotTable[slot].inUse) return nullptr;
-  return &ImageSlotTable[slot];
-}
-
-void Repaint(int slot) {
-  InvalidateRect(ImageSlotTable[slot].window, nullptr, FALSE);
-}
-
 void Mirror(int slot, bool horizontal) {
-  const ImageSlot* image = InUse(slot);
-  if (!image) return;
-  const int w = image->width;
-  const int h = image->height;
+  if (!SlotInUse(slot)) return;
+  const ImageSlot& image = ImageSlotTable[slot];
+  const int w = image.width;
+  const int h = image.height;
   if (horizontal) {
-    StretchBlt(image->memoryDC, w - 1, 0, -w, h, image->memoryDC, 0, 0, w, h, SRCCOPY);
+    StretchBlt(image.memoryDC, w - 1, 0, -w, h, image.memoryDC, 0, 0, w, h, SRCCOPY);
   } else {
-    StretchBlt(image->memoryDC, 0, h - 1, w, -h, image->memoryDC, 0, 0, w, h, SRCCOPY);
+    StretchBlt(image.memoryDC, 0, h - 1, w, -h, image.memoryDC, 0, 0, w, h, SRCCOPY);
   }
-  Repaint(slot);
+  RepaintImage(slot);
 }
 
 // Copies the image out, re-creates it h wide and w high, and fills every new pixel (x, y)
@@ -51,12 +42,12 @@ void Rotate(int slot, Source source) {
     Pixel* row = reinterpret_cast<Pixel*>(PixelPointerTable[slot] + y * stride);
     for (int x = 0; x < h; ++x) row[x] = copy[source(x, y, w, h)];
   }
-  Repaint(CurrentImage);
+  RepaintImage(CurrentImage);
 }
 
 template <typename Source>
 void RotateEitherDepth(int slot, Source source) {
-  if (!InUse(slot) || slot != CurrentImage) return;
+  if (!SlotInUse(slot) || slot != CurrentImage) return;
   if (ImageSlotTable[slot].depth == 32) {
     Rotate<std::uint32_t>(slot, source);
   } else {
@@ -71,11 +62,11 @@ std::size_t Packed(int x, int y, int w) {
 }  // namespace
 
 void InvertImage(int slot) {
-  const ImageSlot* image = InUse(slot);
-  if (!image) return;
-  const RECT whole = {0, 0, image->width, image->height};
-  InvertRect(image->memoryDC, &whole);
-  Repaint(slot);
+  if (!SlotInUse(slot)) return;
+  const ImageSlot& image = ImageSlotTable[slot];
+  const RECT whole = {0, 0, image.width, image.height};
+  InvertRect(image.memoryDC, &whole);
+  RepaintImage(slot);
 }
 
 void FlipHorizontal(int slot) {
@@ -94,19 +85,19 @@ void RotateLeft(int slot) {
 }
 
 void ScaleImage(int slot, int factor) {
-  const ImageSlot* image = InUse(slot);
-  if (!image) return;
-  const int w = image->width;
-  const int h = image->height;
-  HDC copyDC = CreateCompatibleDC(image->memoryDC);
-  HBITMAP copy = CreateCompatibleBitmap(image->memoryDC, w, h);
+  if (!SlotInUse(slot)) return;
+  const ImageSlot& image = ImageSlotTable[slot];
+  const int w = image.width;
+  const int h = image.height;
+  HDC copyDC = CreateCompatibleDC(image.memoryDC);
+  HBITMAP copy = CreateCompatibleBitmap(image.memoryDC, w, h);
   HGDIOBJ previous = SelectObject(copyDC, copy);
-  BitBlt(copyDC, 0, 0, w, h, image->memoryDC, 0, 0, SRCCOPY);
+  BitBlt(copyDC, 0, 0, w, h, image.memoryDC, 0, 0, SRCCOPY);
   const int scaledW = (w * factor + 500) / 1000;
   const int scaledH = (h * factor + 500) / 1000;
   if (GUV_ResizeImage(slot, scaledW, scaledH) == 0) {
     StretchBlt(ImageSlotTable[slot].memoryDC, 0, 0, scaledW, scaledH, copyDC, 0, 0, w, h, SRCCOPY);
-    Repaint(slot);
+    RepaintImage(slot);
   }
   SelectObject(copyDC, previous);
   DeleteObject(copy);

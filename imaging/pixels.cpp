@@ -3,15 +3,13 @@
 
 #include <cstring>
 
+#include "imagewindow/image_slots.h"
+
 int PenX = 0;
 int PenY = 0;
 int DrawColor = 0xFFFFFF;
 
 namespace {
-
-bool SlotHoldsImage(int slot) {
-  return slot >= 0 && slot < kImageSlotCount && ImageSlotTable[slot].inUse;
-}
 
 template <typename Pixel>
 void CopyPackedRows(Pixel* destination, int x0, int y0, int w, int h) {
@@ -28,7 +26,7 @@ void CopyPackedRows(Pixel* destination, int x0, int y0, int w, int h) {
 }  // namespace
 
 void CopyImageArea(void* destination, int x0, int y0, int w, int h) {
-  if (!SlotHoldsImage(CurrentImage)) return;
+  if (!SlotInUse(CurrentImage)) return;
   if (ImageSlotTable[CurrentImage].depth == 32) {
     CopyPackedRows(static_cast<std::uint32_t*>(destination), x0, y0, w, h);
   } else {
@@ -37,7 +35,7 @@ void CopyImageArea(void* destination, int x0, int y0, int w, int h) {
 }
 
 void ClearImage(int slot) {
-  if (!SlotHoldsImage(slot)) return;
+  if (!SlotInUse(slot)) return;
   const ImageSlot& image = ImageSlotTable[slot];
   std::memset(PixelPointerTable[slot], 0,
               static_cast<std::size_t>(ImageStride(image.depth, image.width)) * image.height);

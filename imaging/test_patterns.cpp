@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "guvkit.h"
+#include "imagewindow/image_slots.h"
 #include "imaging/colour_models.h"
 #include "platform/gdi/gdi.h"
-#include "platform/window/window.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ void FillCurrentImage(ColourAt colourAt) {
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) GUV_SetPixel(x, y, colourAt(x, y, w, h));
   }
-  platform::InvalidateRect(image.window, nullptr, platform::FALSE);
+  RepaintImage(CurrentImage);
 }
 
 // The colour-plane patterns: the inverse conversion from the luminance and two chroma values,
@@ -72,10 +72,7 @@ void TestPatternGrey() {
   if (!image.inUse) return;
   if (image.depth == 8) {
     platform::RGBQUAD ramp[256];
-    for (int k = 0; k < 256; ++k) {
-      const auto level = static_cast<platform::BYTE>(k);
-      ramp[k] = {level, level, level, 0};
-    }
+    FillGreyRamp(ramp);
     GUV_SetPalette(ramp, 256);
   }
   const int w = image.width;
@@ -85,5 +82,5 @@ void TestPatternGrey() {
     GUV_DrawLine(g * 0x010101, x, 0, x, h / 2 - 1);
     GUV_DrawLine((255 - g) * 0x010101, x, h / 2, x, h - 1);
   }
-  platform::InvalidateRect(image.window, nullptr, platform::FALSE);
+  RepaintImage(CurrentImage);
 }

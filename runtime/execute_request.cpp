@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int kTextWindows = 256;
 constexpr int kCreateFailed = 3;
 
 void Carry(RequestChannelRecord& r) {
@@ -33,9 +32,8 @@ void Carry(RequestChannelRecord& r) {
       // Pasting comes with the clipboard for images; nothing posts this request yet.
       break;
     case RequestOpenTextWindow:
-      if (r.index.load() < kTextWindows) {
-        GUV_OpenTextWindow(r.index, r.x, r.y, r.width, r.height);
-      }
+      // GUV_OpenTextWindow answers 2 for an index outside 0..255 and changes nothing.
+      GUV_OpenTextWindow(r.index, r.x, r.y, r.width, r.height);
       break;
     case RequestOpenInputBox:
     case RequestOpenButtonBox:

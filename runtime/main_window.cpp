@@ -78,9 +78,9 @@ void OnCreate(platform::HWND hwnd) {
 
 platform::HMENU CreateMainMenuBar() {
   platform::HMENU menu = platform::CreateMenu();
-  AddMenuItem(menu, 0, 0, kCommandStart, "Start(&S)");
-  AddMenuItem(menu, 1, 0, kCommandStop, "Stop(&C)");
-  AddMenuItem(menu, 2, 0, kCommandExit, "Exit(&X)");
+  AddMenuItem(menu, 0, kMenuEnabled, kCommandStart, "Start(&S)");
+  AddMenuItem(menu, 1, kMenuEnabled, kCommandStop, "Stop(&C)");
+  AddMenuItem(menu, 2, kMenuEnabled, kCommandExit, "Exit(&X)");
   return menu;
 }
 
@@ -90,9 +90,9 @@ platform::HWND CreateMainWindow(const platform::WCHAR* className, platform::HMEN
   platform::AdjustWindowRect(&rect, kMainWindowStyle, platform::FALSE);
   const int w = rect.right - rect.left;
   const int h = rect.bottom - rect.top;
-  const int x = (platform::GetSystemMetrics(platform::SM_CXFULLSCREEN) - w) / 2;
-  const int y = platform::GetSystemMetrics(platform::SM_CYFULLSCREEN) +
-                platform::GetSystemMetrics(platform::SM_CYCAPTION) - h - kDropHeight;
+  const platform::SIZE screen = UsableScreenSize();
+  const int x = (screen.cx - w) / 2;
+  const int y = screen.cy - h - kDropHeight;
   return platform::CreateWindowEx(0, className, kVersionBanner, kMainWindowStyle, x, y, w, h,
                                   nullptr, menuBar, nullptr, nullptr);
 }

@@ -10,9 +10,6 @@
 
 namespace {
 
-constexpr int kEnabled = 0;
-constexpr int kGreyed = 3;
-
 bool CtrlHeld() {
   return platform::GetKeyState(platform::VK_CONTROL) < 0;
 }
@@ -22,15 +19,15 @@ void PostCommand(platform::HWND hwnd, int id) {
 }
 
 platform::HMENU BuildMainWindowMenu() {
-  const int s = (Running.load() == 1 || LineInputRunning()) ? kGreyed : kEnabled;
+  const int s = (Running.load() == 1 || LineInputRunning()) ? kMenuGreyed : kMenuEnabled;
   // The by-hand commands stay greyed while their subsystems are not part of the program.
-  const int hand = HandCommandsAvailable() ? s : kGreyed;
+  const int hand = HandCommandsAvailable() ? s : kMenuGreyed;
   platform::HMENU menu = platform::CreatePopupMenu();
   AddMenuItem(menu, 0, hand, kCommandPaste, "Paste\tCtrl+V");
   AddMenuSeparator(menu, 1);
   AddMenuItem(menu, 2, s, kCommandStart, "Start");
-  AddMenuItem(menu, 3, kEnabled, kCommandStop, "Stop");
-  AddMenuItem(menu, 4, kEnabled, kCommandExit, "E&xit");
+  AddMenuItem(menu, 3, kMenuEnabled, kCommandStop, "Stop");
+  AddMenuItem(menu, 4, kMenuEnabled, kCommandExit, "E&xit");
   AddMenuSeparator(menu, 5);
   AddMenuItem(menu, 6, hand, kCommandImageWindow, "Image Window");
   AddMenuItem(menu, 7, hand, kCommandTextWindow, "Text Window");
@@ -82,9 +79,5 @@ void OnMainWindowKey(platform::HWND hwnd, int vk) {
 
 void ShowMainWindowMenu(platform::HWND hwnd) {
   if (PointPickingRunning()) return;
-  platform::HMENU menu = BuildMainWindowMenu();
-  platform::POINT cursor;
-  platform::GetCursorPos(&cursor);
-  platform::TrackPopupMenu(menu, platform::TPM_RIGHTBUTTON, cursor.x, cursor.y, 0, hwnd, nullptr);
-  platform::DestroyMenu(menu);
+  ShowPopupMenuAtCursor(BuildMainWindowMenu(), hwnd);
 }

@@ -1,5 +1,6 @@
 // Building menus by position from ANSI texts.
 #include "platform/menu/menu.h"
+#include "platform/window/window.h"
 #include "runtime/ansi_text.h"
 #include "runtime/runtime.h"
 
@@ -42,4 +43,11 @@ void AddSubMenu(platform::HMENU menu, platform::HMENU submenu, int position, con
   item.hSubMenu = submenu;
   item.dwTypeData = wide;
   InsertByPosition(menu, position, item);
+}
+
+void ShowPopupMenuAtCursor(platform::HMENU menu, platform::HWND owner) {
+  platform::POINT cursor;
+  platform::GetCursorPos(&cursor);
+  platform::TrackPopupMenu(menu, platform::TPM_RIGHTBUTTON, cursor.x, cursor.y, 0, owner, nullptr);
+  platform::DestroyMenu(menu);
 }

@@ -50,10 +50,19 @@ void SetWindowTextAnsi(platform::HWND window, const char* text);
 void GetWindowTextAnsi(platform::HWND window, char* buffer, int size);
 // Centred into the status line; callable from both threads.
 void SetStatusText(const char* text);
-// Menu states: 0 enabled, 3 greyed, 8 checked.
+// The status line's resting text, "N-bit color" for the screen's depth: shown at start-up and
+// again when a line input ends.
+void ShowScreenDepthStatus();
+// Menu states, the menu item state bits as numbers: 0 enabled, 3 greyed, 8 checked.
+constexpr int kMenuEnabled = 0;
+constexpr int kMenuGreyed = 3;
+constexpr int kMenuChecked = 8;
 void AddMenuItem(platform::HMENU menu, int position, int state, int id, const char* text);
 void AddMenuSeparator(platform::HMENU menu, int position);
 void AddSubMenu(platform::HMENU menu, platform::HMENU submenu, int position, const char* text);
+// A right-click menu: `menu` pops up at the cursor, its command goes to `owner`, and the menu
+// is destroyed once the user has chosen or dismissed it.
+void ShowPopupMenuAtCursor(platform::HMENU menu, platform::HWND owner);
 void SplitRgb(int colour, int* r, int* g, int* b);
 
 // --- Message pumps ------------------------------------------------------------------------
@@ -70,5 +79,8 @@ void NoteWorkerRest();
 std::uint64_t WorkerRestCount();
 
 // --- Window snapping ----------------------------------------------------------------------
+// The screen the framework places and snaps windows on: the full-screen client area with the
+// caption height added back, which is the screen above the taskbar.
+platform::SIZE UsableScreenSize();
 void RebuildSnapEdges();
 void SnapWindowRect(platform::RECT* proposed, platform::HWND window);

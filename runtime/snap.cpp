@@ -96,11 +96,16 @@ void SnapRect(const SnapEdgeTable& table, const platform::RECT& current, platfor
   }
 }
 
+platform::SIZE UsableScreenSize() {
+  return {platform::GetSystemMetrics(platform::SM_CXFULLSCREEN),
+          platform::GetSystemMetrics(platform::SM_CYFULLSCREEN) +
+              platform::GetSystemMetrics(platform::SM_CYCAPTION)};
+}
+
 void RebuildSnapEdges() {
   SnapEdgeTable fresh;
-  StartSnapEdges(&fresh, platform::GetSystemMetrics(platform::SM_CXFULLSCREEN),
-                 platform::GetSystemMetrics(platform::SM_CYFULLSCREEN) +
-                     platform::GetSystemMetrics(platform::SM_CYCAPTION));
+  const platform::SIZE screen = UsableScreenSize();
+  StartSnapEdges(&fresh, screen.cx, screen.cy);
   std::vector<platform::HWND> windows;
   ListSubsystemWindowsForSnapping(&windows);
   windows.push_back(MainWindowHandle);

@@ -1,7 +1,5 @@
 // GuvkitMain: the program's start-up in its fixed order, the UI thread's message loop and the
 // shutdown. The Main Window's creation starts the worker thread (main_window.cpp).
-#include <cstdio>
-
 #include "platform/dialog/message_box.h"
 #include "platform/dragdrop/dragdrop.h"
 #include "platform/gdi/gdi.h"
@@ -20,12 +18,6 @@ namespace {
 
 constexpr int kExitNormal = 0;
 constexpr int kExitRefused = 1;
-
-void ShowScreenDepth() {
-  char text[16];
-  std::snprintf(text, sizeof text, "%d-bit color", ScreenBitsPerPixel);
-  SetStatusText(text);
-}
 
 void CreateTrueTypeFont() {
   TrueTypeFont = platform::CreateFont(
@@ -65,7 +57,7 @@ int GuvkitMain() {
   platform::HMENU menuBar = CreateMainMenuBar();
   // The creation handling sets MainWindowHandle before it starts the worker.
   platform::HWND mainWindow = CreateMainWindow(className, menuBar);
-  ShowScreenDepth();
+  ShowScreenDepthStatus();
   platform::DragAcceptFiles(mainWindow, platform::TRUE);
   platform::UpdateWindow(mainWindow);
   CreateTrueTypeFont();

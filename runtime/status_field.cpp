@@ -1,10 +1,10 @@
-// SetStatusText and the layout of its field.
+// SetStatusText, the layout of its field, and the status line's resting text.
 #include "runtime/status_field.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
-#include "platform/window/window.h"
 #include "runtime/ansi_text.h"
 #include "runtime/runtime.h"
 
@@ -26,7 +26,11 @@ void FormatStatusField(const char* text, char (&field)[kStatusFieldBytes]) {
 void SetStatusText(const char* text) {
   char field[kStatusFieldBytes];
   FormatStatusField(text, field);
-  platform::WCHAR wide[kTextUnits];
-  AnsiToTextUnits(field, wide);
-  platform::SetWindowText(StatusControl, wide);
+  SetWindowTextAnsi(StatusControl, field);
+}
+
+void ShowScreenDepthStatus() {
+  char text[16];
+  std::snprintf(text, sizeof text, "%d-bit color", ScreenBitsPerPixel);
+  SetStatusText(text);
 }

@@ -84,6 +84,5 @@ bool OfferToDialogBoxes(platform::MSG* msg) {
 }
 
 platform::HWND OpenTextWindow(int index) {
-  TextWindowGuard guard(TextWindowLock());
-  return IsOpenTextWindow(index) ? TextWindowTable[index].window : nullptr;
+  return TextWindowHandle(index);
 }

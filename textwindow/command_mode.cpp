@@ -21,12 +21,6 @@ void PrintColours() {
   GUV_Printf("guv_tc=%06x\n", guv_tc);
 }
 
-HWND CurrentTextWindowHandle() {
-  TextWindowGuard guard(TextWindowLock());
-  int index = CurrentTextWindow;
-  return IsOpenTextWindow(index) ? TextWindowTable[index].window : nullptr;
-}
-
 }  // namespace
 
 int RunCommandMode() {
@@ -45,7 +39,7 @@ int RunCommandMode() {
       GUV_Printf("Command list:exit help start ver color\n");
       return 0;
     case textwindow::Command::kVersion:
-      PostMessage(CurrentTextWindowHandle(), WM_COMMAND, kTextCommandAbout, 0);
+      PostMessage(TextWindowHandle(CurrentTextWindow), WM_COMMAND, kTextCommandAbout, 0);
       return 0;
     case textwindow::Command::kColour:
       PrintColours();

@@ -7,7 +7,6 @@
 // storing a key, a pending Up or Ctrl+V, and ending the input from outside wake it.
 #include "textwindow/line_input.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "guvkit.h"
@@ -46,12 +45,6 @@ DWORD Now() {
 void WakeLineInput() {
   DWORD thread = LineInputThread;
   if (thread != 0 && thread != GetCurrentThreadId()) WakeThread(thread);
-}
-
-void ShowScreenDepthStatus() {
-  char status[16];
-  std::snprintf(status, sizeof status, "%d-bit color", ScreenBitsPerPixel);
-  SetStatusText(status);
 }
 
 // The line being typed and where its rows were left.
@@ -116,12 +109,8 @@ void AppendUnit(TextWindowSlot& slot, int index, TypedLine& line, char16_t c) {
 void RunPendingAction(int index) {
   int action = PendingInputAction.exchange(0);
   if (action == 1) {
-    HWND window;
-    {
-      TextWindowGuard guard(TextWindowLock());
-      if (!IsOpenTextWindow(index)) return;
-      window = TextWindowTable[index].window;
-    }
+    HWND window = TextWindowHandle(index);
+    if (!window) return;
     for (int i = 0; i < kLineUnits && LastInputLine[i] != 0; ++i) {
       SendMessage(window, WM_CHAR, LastInputLine[i], 0);
     }
@@ -221,12 +210,8 @@ void LineInputKeyDown(WPARAM key) {
 void GUV_InputText(char* buffer) {
   buffer[0] = 0;
   int index = CurrentTextWindow;
-  HWND window;
-  {
-    TextWindowGuard guard(TextWindowLock());
-    if (!IsOpenTextWindow(index)) return;
-    window = TextWindowTable[index].window;
-  }
+  HWND window = TextWindowHandle(index);
+  if (!window) return;
   SetForegroundWindow(window);
   SetStatusText("Input text");
   DWORD lastBlink = Now();

@@ -76,13 +76,16 @@ int StopLog(int index) {
   return 0;
 }
 
+void EndLog(TextWindowSlot& slot) {
+  if (slot.logState == 0) return;
+  CloseLogFile(slot);
+  slot.logState = 0;
+}
+
 void CloseAllLogs() {
   TextWindowGuard guard(TextWindowLock());
   for (TextWindowSlot& slot : TextWindowTable) {
-    if (slot.open && slot.logState != 0) {
-      CloseLogFile(slot);
-      slot.logState = 0;
-    }
+    if (slot.open) EndLog(slot);
   }
 }
 

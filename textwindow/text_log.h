@@ -8,6 +8,11 @@
 int StartLog(int index);
 // 2 out of range or not open; 1 no log; else 0 (paused, the file stays open).
 int StopLog(int index);
+struct TextWindowSlot;
+
+// Ends the slot's log: a logging or paused file is closed and the state goes back to no log.
+// Call under TextWindowLock().
+void EndLog(TextWindowSlot& slot);
 // Closes every open log file (at Exit).
 void CloseAllLogs();
 // Puts the whole log file on the clipboard as CF_TEXT. 4 out of range or not open; 1 the

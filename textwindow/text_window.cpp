@@ -6,10 +6,11 @@
 
 #include "guvkit.h"
 #include "platform/gdi/gdi.h"
-#include "platform/text/codepage.h"
 #include "platform/window/window.h"
+#include "runtime/ansi_text.h"
 #include "runtime/runtime.h"
 #include "textwindow/line_input.h"
+#include "textwindow/text_log.h"
 
 using namespace platform;
 
@@ -63,6 +64,11 @@ bool IsOpenTextWindow(int index) {
   return index >= 0 && index < kTextWindowCount && TextWindowTable[index].open;
 }
 
+HWND TextWindowHandle(int index) {
+  TextWindowGuard guard(TextWindowLock());
+  return IsOpenTextWindow(index) ? TextWindowTable[index].window : nullptr;
+}
+
 void ResizeTextWindow(int index, int width, int height) {
   TextWindowGuard guard(TextWindowLock());
   TextWindowSlot& slot = TextWindowTable[index];
@@ -98,10 +104,10 @@ int GUV_OpenTextWindow(int index, int x, int y, int width, int height) {
 
   RECT outer = {0, 0, width, height};
   AdjustWindowRect(&outer, kTextWindowStyle, FALSE);
-  char16_t title[256];
   char ansiTitle[32];
   std::snprintf(ansiTitle, sizeof ansiTitle, "TextWindow %d", index);
-  MultiByteToWideChar(CP_ACP, 0, ansiTitle, -1, title, 256);
+  WCHAR title[kTextUnits];
+  AnsiToTextUnits(ansiTitle, title);
   HWND window =
       CreateWindowEx(0, u"guv_twi", title, kTextWindowStyle, x, y, outer.right - outer.left,
                      outer.bottom - outer.top, MainWindowHandle, nullptr, nullptr, nullptr);
@@ -126,12 +132,7 @@ int GUV_OpenTextWindow(int index, int x, int y, int width, int height) {
 }
 
 void EnsureTextWindow() {
-  HWND window = nullptr;
-  {
-    TextWindowGuard guard(TextWindowLock());
-    if (IsOpenTextWindow(CurrentTextWindow)) window = TextWindowTable[CurrentTextWindow].window;
-  }
-  if (window) {
+  if (HWND window = TextWindowHandle(CurrentTextWindow)) {
     SetForegroundWindow(window);
     return;
   }
@@ -155,11 +156,7 @@ int CloseTextWindow(int index) {
       }
     }
     if (LineInputWindow == index + 1) CancelLineInput();
-    if (slot.logState != 0) {
-      std::fclose(slot.logFile);
-      slot.logFile = nullptr;
-      slot.logState = 0;
-    }
+    EndLog(slot);
     window = slot.window;
     ReleaseBackBuffer(slot);
   }

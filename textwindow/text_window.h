@@ -24,6 +24,9 @@ using TextWindowGuard = std::lock_guard<std::recursive_mutex>;
 
 // True for an index of the table whose slot is open. Call under the lock.
 bool IsOpenTextWindow(int index);
+// The window of Text Window `index` when it is open, else null. Takes the lock itself, so the
+// caller can go on to send to the window without holding it.
+platform::HWND TextWindowHandle(int index);
 
 // A new, black back buffer of the new client size; output restarts at the top left. Call
 // under the lock.

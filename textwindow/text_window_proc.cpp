@@ -16,9 +16,6 @@ using namespace platform;
 
 namespace {
 
-constexpr int kEnabled = 0;
-constexpr int kChecked = 8;
-
 void Paint(HWND window) {
   PAINTSTRUCT paint;
   BeginPaint(window, &paint);
@@ -56,22 +53,21 @@ void ShowMenu(HWND window, int i) {
   char copyText[64];
   std::snprintf(copyText, sizeof copyText, "&Copy GUVKIT%d%d.LOG\tCtrl+C", InstanceNo, i);
   HMENU menu = CreatePopupMenu();
-  AddMenuItem(menu, 0, i == CurrentTextWindow ? kChecked : kEnabled, kTextCommandSelect,
+  AddMenuItem(menu, 0, i == CurrentTextWindow ? kMenuChecked : kMenuEnabled, kTextCommandSelect,
               "&Select\tCtrl+S");
-  AddMenuItem(menu, 1, kEnabled, kTextCommandWindowInfo, "&Window Info.\tCtrl+W");
-  AddMenuItem(menu, 2, kEnabled, kTextCommandCommandMode, "Command");
+  AddMenuItem(menu, 1, kMenuEnabled, kTextCommandWindowInfo, "&Window Info.\tCtrl+W");
+  AddMenuItem(menu, 2, kMenuEnabled, kTextCommandCommandMode, "Command");
   AddMenuSeparator(menu, 3);
-  AddMenuItem(menu, 4, logState == 1 ? kChecked : kEnabled, kTextCommandStartLog, "Start Log");
-  AddMenuItem(menu, 5, logState == 2 ? kChecked : kEnabled, kTextCommandStopLog, "Stop Log");
-  AddMenuItem(menu, 6, kEnabled, kTextCommandCopyLog, copyText);
+  AddMenuItem(menu, 4, logState == 1 ? kMenuChecked : kMenuEnabled, kTextCommandStartLog,
+              "Start Log");
+  AddMenuItem(menu, 5, logState == 2 ? kMenuChecked : kMenuEnabled, kTextCommandStopLog,
+              "Stop Log");
+  AddMenuItem(menu, 6, kMenuEnabled, kTextCommandCopyLog, copyText);
   AddMenuSeparator(menu, 7);
-  AddMenuItem(menu, 8, kEnabled, kTextCommandAbout, "&About GUVKIT\tCtrl+A");
+  AddMenuItem(menu, 8, kMenuEnabled, kTextCommandAbout, "&About GUVKIT\tCtrl+A");
   AddMenuSeparator(menu, 9);
-  AddMenuItem(menu, 10, kEnabled, kTextCommandDestroy, "&Destroy\tCtrl+Q");
-  POINT cursor;
-  GetCursorPos(&cursor);
-  TrackPopupMenu(menu, TPM_RIGHTBUTTON, cursor.x, cursor.y, 0, window, nullptr);
-  DestroyMenu(menu);
+  AddMenuItem(menu, 10, kMenuEnabled, kTextCommandDestroy, "&Destroy\tCtrl+Q");
+  ShowPopupMenuAtCursor(menu, window);
 }
 
 void KeyDown(HWND window, int i, WPARAM key) {

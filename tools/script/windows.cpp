@@ -5,8 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/text/codepage.h"
 #include "guvkit.h"
+#include "imagewindow/image_slots.h"
+#include "platform/text/codepage.h"
 #include "platform/window/inspect.h"
 
 namespace {
@@ -29,9 +30,7 @@ platform::HWND FrontDialog(int) {
 // The window of an image slot in use. The slot table belongs to the worker and is not atomic:
 // it is read while the program is at rest (after settle), as save-slot reads it.
 platform::HWND ImageWindow(int slot) {
-  return slot >= 0 && slot < kImageSlotCount && ImageSlotTable[slot].inUse
-             ? ImageSlotTable[slot].window
-             : nullptr;
+  return SlotInUse(slot) ? ImageSlotTable[slot].window : nullptr;
 }
 
 // The innermost open popup menu's window: popups are the top-level windows in front.
@@ -59,11 +58,8 @@ platform::HWND TextWindowNumbered(int number) {
 
 const std::vector<WindowName>& Names() {
   static const std::vector<WindowName> names = {
-      {"main", false, MainWindow},
-      {"dialog", false, FrontDialog},
-      {"menu", false, OpenMenu},
-      {"text", true, TextWindowNumbered},
-      {"image", true, ImageWindow},
+      {"main", false, MainWindow},        {"dialog", false, FrontDialog}, {"menu", false, OpenMenu},
+      {"text", true, TextWindowNumbered}, {"image", true, ImageWindow},
   };
   return names;
 }
