@@ -16,6 +16,7 @@
 #include "platform/window/inspect.h"
 #include "platform/window/window.h"
 #include "runtime/runtime.h"
+#include "tests/support/window_classes.h"
 #include "textwindow/line_input.h"
 
 using namespace platform;
@@ -149,12 +150,7 @@ void TextWindowTest::SetUpTestSuite() {
   char directory[] = "/tmp/guvkit-textwindow-XXXXXX";
   ASSERT_NE(mkdtemp(directory), nullptr);
   std::snprintf(StartDirectoryAnsi, sizeof StartDirectoryAnsi, "%s/", directory);
-  WNDCLASSEX wc;
-  wc.style = CS_OWNDC;
-  wc.lpfnWndProc = TextWindowProc;
-  wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
-  wc.lpszClassName = u"guv_twi";
-  registered = RegisterClassEx(&wc) != 0;
+  registered = RegisterTestWindowClasses();
 }
 
 void TextWindowTest::SetUp() {
