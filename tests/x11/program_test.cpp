@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
-#include <X11/Xutil.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -33,20 +32,6 @@ constexpr int kMainW = 248, kMainH = 83;
 constexpr int kMainX = (kScreenW - kMainW) / 2, kMainY = kScreenH - kMainH;
 
 using Image = PngPicture;
-
-Image Grab(Display* d, int x, int y, int w, int h) {
-  Image img;
-  XImage* xi = XGetImage(d, DefaultRootWindow(d), x, y, static_cast<unsigned>(w),
-                         static_cast<unsigned>(h), AllPlanes, ZPixmap);
-  if (!xi) return img;
-  img.width = w;
-  img.height = h;
-  for (int row = 0; row < h; ++row)
-    for (int col = 0; col < w; ++col)
-      img.pixels.push_back(static_cast<std::uint32_t>(XGetPixel(xi, col, row)) & 0x00FFFFFF);
-  XDestroyImage(xi);
-  return img;
-}
 
 // A private runtime folder, so that instances of other tests running meanwhile don't count.
 std::string PrivateRuntimeDir() {
@@ -89,13 +74,11 @@ Image HeadlessMainWindow(const std::string& runtimeDir) {
 
 // Waits until the screen at the Main Window's resting place shows `expected`.
 bool ShowsWithin(Display* d, const Image& expected, std::chrono::seconds limit) {
-  auto deadline = Clock::now() + limit;
-  while (Clock::now() < deadline) {
-    Image now = Grab(d, kMainX, kMainY, expected.width, expected.height);
-    if (now.pixels == expected.pixels) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return false;
+  return Eventually(
+      [&] {
+        return RootPixels(d, kMainX, kMainY, expected.width, expected.height) == expected.pixels;
+      },
+      limit, std::chrono::milliseconds(50));
 }
 
 bool OverrideRedirectMapped(Display* d) {
@@ -141,14 +124,12 @@ TEST(Program, MainWindowOnX11MatchesHeadlessAndAnswersInput) {
   int cx = kMainX + kMainW / 2, cy = kMainY + kMainH - 12;
   ASSERT_TRUE(RunXdotool("mousemove " + std::to_string(cx) + " " + std::to_string(cy)));
   ASSERT_TRUE(RunXdotool("click 3"));
-  auto deadline = Clock::now() + std::chrono::seconds(10);
-  while (!OverrideRedirectMapped(d) && Clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  Eventually([&] { return OverrideRedirectMapped(d); }, std::chrono::seconds(10),
+             std::chrono::milliseconds(20));
   EXPECT_TRUE(OverrideRedirectMapped(d)) << "no popup menu after a right click";
   ASSERT_TRUE(RunXdotool("key Escape"));
-  deadline = Clock::now() + std::chrono::seconds(10);
-  while (OverrideRedirectMapped(d) && Clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  Eventually([&] { return !OverrideRedirectMapped(d); }, std::chrono::seconds(10),
+             std::chrono::milliseconds(20));
   EXPECT_FALSE(OverrideRedirectMapped(d)) << "Esc did not close the popup menu";
 
   // X on the Main Window is Exit.

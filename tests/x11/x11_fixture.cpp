@@ -4,9 +4,7 @@
 #include <X11/Xutil.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
-#include <thread>
 
 #include "platform/backend/x11/x11.h"
 
@@ -85,16 +83,9 @@ XWindowAttributes X11Test::Attributes(Window window) {
 Picture X11Test::ScreenPixels(const platform::RECT& rect) {
   const int w = rect.right - rect.left;
   const int h = rect.bottom - rect.top;
-  Picture p{w, h, std::vector<std::uint32_t>(static_cast<std::size_t>(w) * h)};
-  XImage* image = XGetImage(observer_, DefaultRootWindow(observer_), rect.left, rect.top, w, h,
-                            AllPlanes, ZPixmap);
-  if (image == nullptr) return p;
-  for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) {
-      p.pixels[static_cast<std::size_t>(y) * w + x] = XGetPixel(image, x, y) & 0xFFFFFF;
-    }
-  }
-  XDestroyImage(image);
+  Picture p{w, h, RootPixels(observer_, rect.left, rect.top, w, h)};
+  // Black where the server handed out nothing, so that At() stays within the picture.
+  p.pixels.resize(static_cast<std::size_t>(w) * h);
   return p;
 }
 
@@ -115,15 +106,6 @@ Picture X11Test::ScreenPixels(const platform::RECT& rect) {
     }
   }
   return ::testing::AssertionSuccess();
-}
-
-bool X11Test::Eventually(const std::function<bool()>& condition) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  return true;
 }
 
 }  // namespace x11test

@@ -8,7 +8,6 @@
 #include <X11/Xlib.h>
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,8 +51,6 @@ class X11Test : public ::testing::Test {
   // Whether the screen at `at` shows the rectangle `part` of `picture`.
   ::testing::AssertionResult ScreenShows(const Picture& picture, const platform::RECT& part,
                                          platform::POINT at);
-  // Polls `condition` until it holds (a few seconds at most); its last result.
-  static bool Eventually(const std::function<bool()>& condition);
 
   Xvfb xvfb_;
   std::unique_ptr<platform::Backend> backend_;
