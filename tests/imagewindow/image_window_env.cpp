@@ -3,9 +3,9 @@
 
 #include "imagewindow/image_slots.h"
 #include "platform/text/codepage.h"
-#include "platform/window/inspect.h"
 #include "platform/window/window.h"
 #include "runtime/runtime.h"
+#include "tests/support/client_picture.h"
 #include "tests/support/window_classes.h"
 
 using namespace platform;
@@ -35,14 +35,7 @@ std::string WindowTitle(HWND window) {
 }
 
 std::uint32_t ClientPixel(HWND window, int x, int y) {
-  const inspect::Capture capture = inspect::CaptureWindow(window);
-  POINT origin = {0, 0};
-  ClientToScreen(window, &origin);
-  RECT outer;
-  GetWindowRect(window, &outer);
-  const int sx = origin.x - outer.left + x;
-  const int sy = origin.y - outer.top + y;
-  return capture.pixels[static_cast<std::size_t>(sy) * capture.width + sx] & 0xFFFFFF;
+  return CaptureClient(window).At(x, y) & 0xFFFFFF;
 }
 
 void ImageWindows::SetUp() {

@@ -168,8 +168,8 @@ TEST(PictureTest, SavedWindowMatchesTheScreenshot) {
   const pid_t pid = Spawn(COUNTING_SCRIPT_RUNNER, folder, "pictures",
                           "settle\nsave main main.png\nscreenshot screen.png\n");
   ASSERT_EQ(WaitFor(pid), 0);
-  const PngPicture main = ReadPng(folder / "main.png");
-  const PngPicture screen = ReadPng(folder / "screen.png");
+  const Picture main = ReadPng(folder / "main.png");
+  const Picture screen = ReadPng(folder / "screen.png");
   ASSERT_EQ(main.width, 248);
   ASSERT_EQ(main.height, 83);
   ASSERT_EQ(screen.width, 1920);

@@ -31,8 +31,6 @@ constexpr int kScreenW = 1280, kScreenH = 1024;
 constexpr int kMainW = 248, kMainH = 83;
 constexpr int kMainX = (kScreenW - kMainW) / 2, kMainY = kScreenH - kMainH;
 
-using Image = PngPicture;
-
 // A private runtime folder, so that instances of other tests running meanwhile don't count.
 std::string PrivateRuntimeDir() {
   char pattern[] = "/tmp/guvkit-x11-test-XXXXXX";
@@ -63,7 +61,7 @@ int WaitFor(pid_t pid, std::chrono::milliseconds limit) {
   return -1;
 }
 
-Image HeadlessMainWindow(const std::string& runtimeDir) {
+Picture HeadlessMainWindow(const std::string& runtimeDir) {
   std::string png = runtimeDir + "/headless-main.png";
   std::string script = runtimeDir + "/save.script";
   std::ofstream(script) << "settle\nsave main " << png << "\n";
@@ -73,7 +71,7 @@ Image HeadlessMainWindow(const std::string& runtimeDir) {
 }
 
 // Waits until the screen at the Main Window's resting place shows `expected`.
-bool ShowsWithin(Display* d, const Image& expected, std::chrono::seconds limit) {
+bool ShowsWithin(Display* d, const Picture& expected, std::chrono::seconds limit) {
   return Eventually(
       [&] {
         return RootPixels(d, kMainX, kMainY, expected.width, expected.height) == expected.pixels;
@@ -107,7 +105,7 @@ TEST(Program, WithoutADisplayItSaysHowToRunAScript) {
 
 TEST(Program, MainWindowOnX11MatchesHeadlessAndAnswersInput) {
   std::string dir = PrivateRuntimeDir();
-  Image expected = HeadlessMainWindow(dir);
+  Picture expected = HeadlessMainWindow(dir);
   ASSERT_EQ(expected.width, kMainW);
   ASSERT_EQ(expected.height, kMainH);
 

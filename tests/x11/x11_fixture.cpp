@@ -10,18 +10,8 @@
 
 namespace x11test {
 
-Picture Picture::Pattern(int width, int height, int seed) {
-  Picture p{width, height, {}};
-  p.pixels.resize(static_cast<std::size_t>(width) * height);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      const std::uint32_t r = (x * 3 + seed * 50) & 0xFF;
-      const std::uint32_t g = (y * 5 + seed * 20) & 0xFF;
-      const std::uint32_t b = (x + y * 7 + 0x40 + seed) & 0xFF;
-      p.pixels[static_cast<std::size_t>(y) * width + x] = r << 16 | g << 8 | b;
-    }
-  }
-  return p;
+platform::PixelView ViewOf(const Picture& picture) {
+  return {picture.pixels.data(), picture.width, picture.height, picture.width};
 }
 
 platform::HWND SurfaceId(int n) {
