@@ -3,9 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -13,18 +10,14 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "tests/support/child_process.h"
 #include "tests/support/png_picture.h"
 #include "tests/x11/xvfb.h"
 
-extern char** environ;
-
 namespace x11test {
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 constexpr int kScreenW = 1280, kScreenH = 1024;
 // The Main Window's resting place on that screen: centred, its bottom on the work area's.
@@ -38,27 +31,13 @@ std::string PrivateRuntimeDir() {
   return dir ? dir : "/tmp";
 }
 
-pid_t Spawn(const std::vector<std::string>& args, const std::string& runtimeDir) {
-  std::vector<char*> argv;
-  for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  setenv("XDG_RUNTIME_DIR", runtimeDir.c_str(), 1);
-  pid_t pid = -1;
-  if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
-  return pid;
-}
-
-// The exit status, or -1 when the process has not ended within `limit`.
-int WaitFor(pid_t pid, std::chrono::milliseconds limit) {
-  auto deadline = Clock::now() + limit;
-  int status = 0;
-  while (Clock::now() < deadline) {
-    if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  kill(pid, SIGKILL);
-  waitpid(pid, &status, 0);
-  return -1;
+// Starts a program with `runtimeDir` as its runtime folder (the test's own stays unchanged).
+pid_t Spawn(const std::vector<std::string>& args, const std::string& runtimeDir,
+            bool withDisplay = true) {
+  ChildSetup setup;
+  setup.environment.push_back({"XDG_RUNTIME_DIR", runtimeDir});
+  if (!withDisplay) setup.environment.push_back({"DISPLAY", std::nullopt});
+  return StartChild(args, setup);
 }
 
 Picture HeadlessMainWindow(const std::string& runtimeDir) {
@@ -96,10 +75,7 @@ bool OverrideRedirectMapped(Display* d) {
 
 TEST(Program, WithoutADisplayItSaysHowToRunAScript) {
   std::string dir = PrivateRuntimeDir();
-  std::string saved = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
-  unsetenv("DISPLAY");
-  pid_t pid = Spawn({GUVKIT_GUI}, dir);
-  if (!saved.empty()) setenv("DISPLAY", saved.c_str(), 1);
+  pid_t pid = Spawn({GUVKIT_GUI}, dir, /*withDisplay=*/false);
   EXPECT_EQ(WaitFor(pid, std::chrono::seconds(10)), 1);
 }
 
