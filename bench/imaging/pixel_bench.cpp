@@ -6,9 +6,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <vector>
 
 #include "guvkit.h"
+#include "tests/support/fake_image.h"
 
 namespace {
 
@@ -16,23 +16,14 @@ constexpr int kWidth = 1024;
 constexpr int kHeight = 768;
 constexpr int kSlot = 3;
 
-// The slot table record of a created 32-bit image, over memory owned here.
-struct BenchImage {
-  std::vector<std::uint32_t> pixels = std::vector<std::uint32_t>(kWidth * kHeight);
-  BenchImage() {
-    ImageSlot& slot = ImageSlotTable[kSlot];
-    slot.inUse = 1;
-    slot.depth = 32;
-    slot.width = kWidth;
-    slot.height = kHeight;
-    PixelPointerTable[kSlot] = reinterpret_cast<unsigned char*>(pixels.data());
-    CurrentImage = kSlot;
-  }
-};
-
-BenchImage& Image() {
-  static BenchImage image;
+// A created 32-bit image over memory the benchmark owns; its rows are kWidth pixels apart.
+FakeImage& Image() {
+  static FakeImage image(kWidth, kHeight, 32, kSlot);
   return image;
+}
+
+std::uint32_t* Pixels() {
+  return reinterpret_cast<std::uint32_t*>(Image().bytes().data());
 }
 
 void SetPixelCalls(benchmark::State& state) {
@@ -47,7 +38,7 @@ void SetPixelCalls(benchmark::State& state) {
 }
 
 void SetPixelPlain(benchmark::State& state) {
-  std::uint32_t* pixels = Image().pixels.data();
+  std::uint32_t* pixels = Pixels();
   for (auto _ : state) {
     for (int y = 0; y < kHeight; ++y) {
       for (int x = 0; x < kWidth; ++x) pixels[x + y * kWidth] = static_cast<std::uint32_t>(x ^ y);
@@ -59,7 +50,7 @@ void SetPixelPlain(benchmark::State& state) {
 
 // Stores only where (x, y) passes the bounds test against width and height held in locals.
 void SetPixelChecked(benchmark::State& state) {
-  std::uint32_t* pixels = Image().pixels.data();
+  std::uint32_t* pixels = Pixels();
   unsigned width = kWidth;
   unsigned height = kHeight;
   benchmark::DoNotOptimize(width);
@@ -90,7 +81,7 @@ void GetPixelCalls(benchmark::State& state) {
 }
 
 void GetPixelPlain(benchmark::State& state) {
-  const std::uint32_t* pixels = Image().pixels.data();
+  const std::uint32_t* pixels = Pixels();
   for (auto _ : state) {
     std::uint32_t sum = 0;
     for (int y = 0; y < kHeight; ++y) {
@@ -104,7 +95,7 @@ void GetPixelPlain(benchmark::State& state) {
 // Reads where (x, y) passes the bounds test against width and height held in locals, -1 (as
 // GUV_GetPixel gives outside) elsewhere.
 void GetPixelChecked(benchmark::State& state) {
-  const std::uint32_t* pixels = Image().pixels.data();
+  const std::uint32_t* pixels = Pixels();
   unsigned width = kWidth;
   unsigned height = kHeight;
   benchmark::DoNotOptimize(width);

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Idle CPU of the GUI program on an X server of its own (Xvfb): percent of one core over
 # SECONDS (default 5), measured from /proc once the drop-in animation is over. Skipped with a
-# message where Xvfb is not installed.
+# message where Xvfb is not installed or does not start.
 # usage: idle_cpu_x11.sh GUI-PROGRAM [SECONDS]
 set -eu
 . "$(dirname "$0")/idle_measure.sh"
@@ -12,11 +12,21 @@ if ! command -v Xvfb > /dev/null; then
   exit 0
 fi
 folder=$(mktemp -d)
-display=:$(( $$ % 400 + 100 ))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp > /dev/null 2>&1 &
+# Xvfb picks a free display number itself and writes it to -displayfd once it accepts
+# clients, so no number is guessed and no fixed wait is needed.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3> "$folder/display" > /dev/null 2>&1 &
 server=$!
 trap 'kill "$server" 2> /dev/null; rm -rf "$folder"' EXIT
-sleep 1
+tries=0
+while [ "$(wc -l < "$folder/display")" -lt 1 ]; do
+  tries=$((tries + 1))
+  if [ "$tries" -gt 100 ] || ! kill -0 "$server" 2> /dev/null; then
+    echo "idle CPU on X11: skipped, Xvfb did not start within 10 s"
+    exit 0
+  fi
+  sleep 0.1
+done
+display=:$(head -n 1 "$folder/display")
 cd "$folder"
 DISPLAY=$display XDG_RUNTIME_DIR=$folder "$program" &
 pid=$!

@@ -7,9 +7,9 @@
 
 #include "guvkit.h"
 #include "platform/backend/headless/headless.h"
-#include "platform/gdi/gdi.h"
 #include "platform/text/codepage.h"
 #include "platform/window/window.h"
+#include "tests/support/window_classes.h"
 #include "textwindow/text_window.h"
 
 using namespace platform;
@@ -26,12 +26,7 @@ void OpenBenchWindow() {
   static bool ready = false;
   if (!ready) {
     InstallBackend(CreateHeadlessBackend());
-    WNDCLASSEX wc;
-    wc.style = CS_OWNDC;
-    wc.lpfnWndProc = TextWindowProc;
-    wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
-    wc.lpszClassName = u"guv_twi";
-    RegisterClassEx(&wc);
+    RegisterTestWindowClasses();
     ready = true;
   }
   GUV_OpenTextWindow(0, 0, 0, 400, 300);

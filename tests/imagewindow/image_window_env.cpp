@@ -2,33 +2,30 @@
 #include "image_window_env.h"
 
 #include "imagewindow/image_slots.h"
-#include "imagewindow/image_window.h"
-#include "platform/gdi/gdi.h"
 #include "platform/text/codepage.h"
-#include "platform/window/inspect.h"
 #include "platform/window/window.h"
+#include "runtime/runtime.h"
+#include "tests/support/client_picture.h"
+#include "tests/support/window_classes.h"
 
 using namespace platform;
 
+// The user program entries the framework library needs once the Main Window class is
+// registered with the others; no test starts the program.
+void UserSetup() {}
+void UserMain() {}
+
 void RegisterImageWindowClass() {
-  static const bool registered = [] {
-    WNDCLASSEX wc{};
-    wc.style = CS_OWNDC;
-    wc.lpfnWndProc = ImageWindowProc;
-    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
-    wc.lpszClassName = u"guv_iw";
-    return RegisterClassEx(&wc) != 0;
-  }();
-  ASSERT_TRUE(registered);
+  ASSERT_TRUE(RegisterTestWindowClasses());
 }
 
-void PumpTestMessages() {
-  MSG msg;
-  while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
-    TranslateMessage(&msg);
-    DispatchMessage(&msg);
-  }
+void DestroyAllImages() {
+  for (int slot = 0; slot < kImageSlotCount; ++slot) GUV_DestroyImage(slot);
+}
+
+void ResetImageSelection() {
+  CurrentImage = 0;
+  for (int& entry : SelectionStack) entry = 0;
 }
 
 std::string WindowTitle(HWND window) {
@@ -38,14 +35,7 @@ std::string WindowTitle(HWND window) {
 }
 
 std::uint32_t ClientPixel(HWND window, int x, int y) {
-  const inspect::Capture capture = inspect::CaptureWindow(window);
-  POINT origin = {0, 0};
-  ClientToScreen(window, &origin);
-  RECT outer;
-  GetWindowRect(window, &outer);
-  const int sx = origin.x - outer.left + x;
-  const int sy = origin.y - outer.top + y;
-  return capture.pixels[static_cast<std::size_t>(sy) * capture.width + sx] & 0xFFFFFF;
+  return CaptureClient(window).At(x, y) & 0xFFFFFF;
 }
 
 void ImageWindows::SetUp() {
@@ -53,8 +43,7 @@ void ImageWindows::SetUp() {
 }
 
 void ImageWindows::TearDown() {
-  for (int slot = 0; slot < kImageSlotCount; ++slot) GUV_DestroyImage(slot);
-  PumpTestMessages();
-  CurrentImage = 0;
-  for (int& entry : SelectionStack) entry = 0;
+  DestroyAllImages();
+  PumpMessages();
+  ResetImageSelection();
 }

@@ -1,5 +1,5 @@
-// Shared set-up of the Image Window tests: the window class, a message pump, and a fixture
-// that frees every slot afterwards and resets the current image and selection stack.
+// Shared set-up of the Image Window tests: the window class, and a fixture that frees every
+// slot afterwards and resets the current image and selection stack.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,10 +9,13 @@
 #include "guvkit.h"
 #include "platform/types.h"
 
-// Registers "guv_iw" as the runtime does at start-up (once per process).
+// Registers "guv_iw" with the other framework classes as the runtime does at start-up (once
+// per process).
 void RegisterImageWindowClass();
-// Dispatches every message waiting for this thread.
-void PumpTestMessages();
+// Frees every image slot (on the calling thread, which must own the windows).
+void DestroyAllImages();
+// The current image and the selection stack back at 0.
+void ResetImageSelection();
 // The window's title, as ANSI (ASCII in these tests).
 std::string WindowTitle(platform::HWND window);
 // The colour (0x00RRGGBB) the window's client area shows at (x, y).

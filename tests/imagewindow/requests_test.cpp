@@ -15,11 +15,6 @@
 
 namespace {
 
-// Carries out requests until told to stop, then frees every slot on its own thread.
-void FreeAllSlots() {
-  for (int slot = 0; slot < kImageSlotCount; ++slot) GUV_DestroyImage(slot);
-}
-
 struct SlotRecord {
   int inUse, depth, width, zoom, displayWidth, current;
 };
@@ -27,7 +22,8 @@ struct SlotRecord {
 TEST(Requests, CreateAndShowRunOnTheWorker) {
   RegisterImageWindowClass();
   UiThreadId = platform::GetCurrentThreadId();
-  RequestWorker worker(PumpTestMessages, FreeAllSlots);
+  // Carries out requests until told to stop, then frees every slot on its own thread.
+  RequestWorker worker(PumpMessages, DestroyAllImages);
   EXPECT_EQ(AskCreateImage(3, "dropped.png", 40, 30, 32), 0);
   EXPECT_EQ(AskCreateImage(3, "again", 40, 30, 32), 1);
   EXPECT_EQ(AskCreateImage(4, "tall", 1, 2000, 32), 2);
@@ -52,8 +48,7 @@ TEST(Requests, CreateAndShowRunOnTheWorker) {
   EXPECT_FALSE(ImageSlotTable[5].inUse);
   worker.Finish();
   UiThreadId = 0;
-  CurrentImage = 0;
-  for (int& entry : SelectionStack) entry = 0;
+  ResetImageSelection();
 }
 
 // The UI thread rebuilds the snap edges whenever the Main Window moves, while the worker may be
@@ -64,7 +59,7 @@ TEST(Requests, SnapEdgesRebuiltOnTheUiThreadWhileImagesComeAndGo) {
   std::thread worker([&done] {
     for (int round = 0; round < 40; ++round) {
       GUV_CreateImage(round % 4, "churn", -1, -1, 16, 16, 100);
-      PumpTestMessages();
+      PumpMessages();
       GUV_DestroyImage((round + 2) % 4);
     }
     for (int slot = 0; slot < 4; ++slot) GUV_DestroyImage(slot);
@@ -72,8 +67,7 @@ TEST(Requests, SnapEdgesRebuiltOnTheUiThreadWhileImagesComeAndGo) {
   });
   while (!done) RebuildSnapEdges();
   worker.join();
-  CurrentImage = 0;
-  for (int& entry : SelectionStack) entry = 0;
+  ResetImageSelection();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/window/inspect.h"
 #include "platform/window/window.h"
+#include "runtime/runtime.h"
 
 using namespace platform;
 
@@ -135,7 +136,7 @@ TEST_F(Slots, PaintShowsTheImage) {
   ASSERT_EQ(GUV_CreateImage(6, "paint", 0, 0, 150, 80, 100), 0);
   GUV_FillBox(0, 0, 149, 79, 0x3366CC, 0x3366CC);
   InvalidateRect(ImageSlotTable[6].window, nullptr, FALSE);
-  PumpTestMessages();
+  PumpMessages();
   EXPECT_EQ(ClientPixel(ImageSlotTable[6].window, 75, 40), 0x3366CCu);
 }
 

@@ -44,7 +44,7 @@ class Proc : public ImageWindows {
     ASSERT_EQ(GUV_CreateImage(2, "work", 100, 100, 400, 300, 100), 0);
     window_ = ImageSlotTable[2].window;
     SetForegroundWindow(window_);
-    PumpTestMessages();
+    PumpMessages();
   }
   void TearDown() override {
     ImageWindows::TearDown();
@@ -57,7 +57,7 @@ class Proc : public ImageWindows {
     input::KeyChanged(vk, true);
     input::KeyChanged(vk, false);
     if (ctrl) input::KeyChanged(VK_CONTROL, false);
-    PumpTestMessages();
+    PumpMessages();
   }
   int Zoom() const { return ImageSlotTable[2].zoom; }
   void Wheel(int delta, WPARAM keys) {
@@ -158,22 +158,22 @@ TEST_F(Proc, MovingWithCtrlSnapsToOtherImages) {
   SendMessage(window_, WM_MOVING, WMSZ_LEFT, reinterpret_cast<LPARAM>(&plain));
   EXPECT_EQ(plain.left, other.right + 3) << "no snapping without Ctrl";
   input::KeyChanged(VK_CONTROL, true);
-  PumpTestMessages();
+  PumpMessages();
   SendMessage(window_, WM_MOVING, WMSZ_LEFT, reinterpret_cast<LPARAM>(&proposed));
   input::KeyChanged(VK_CONTROL, false);
-  PumpTestMessages();
+  PumpMessages();
   EXPECT_EQ(proposed.left, other.right);
   EXPECT_EQ(proposed.right - proposed.left, width);
 
   // After the other image moves away (WM_MOVE rebuilds the table) its old edge is gone.
   MoveWindow(ImageSlotTable[3].window, 1200, 600, 200 + 8, 150 + 31, TRUE);
-  PumpTestMessages();
+  PumpMessages();
   proposed = {other.right + 3, 150, other.right + 3 + width, 150 + outer.bottom - outer.top};
   input::KeyChanged(VK_CONTROL, true);
-  PumpTestMessages();
+  PumpMessages();
   SendMessage(window_, WM_MOVING, WMSZ_LEFT, reinterpret_cast<LPARAM>(&proposed));
   input::KeyChanged(VK_CONTROL, false);
-  PumpTestMessages();
+  PumpMessages();
   EXPECT_EQ(proposed.left, other.right + 3);
 }
 
@@ -196,7 +196,7 @@ TEST_F(Proc, DraggingTheFrameLeavesTheSizeUnchanged) {
   input::ButtonChanged(input::Button::kLeft, true, x, y);
   for (int step = 1; step <= 10; ++step) input::PointerMoved(x + 4 * step, y + 2 * step);
   input::ButtonChanged(input::Button::kLeft, false, x + 40, y + 20);
-  PumpTestMessages();
+  PumpMessages();
   RECT after;
   GetWindowRect(window_, &after);
   EXPECT_EQ(after, outer);

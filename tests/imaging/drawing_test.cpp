@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "fake_image.h"
 #include "imaging/drawing.h"
 #include "imaging/pixels.h"
+#include "tests/support/fake_image.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "fake_image.h"
 #include "imaging/pixels.h"
+#include "tests/support/fake_image.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The test patterns' documented values, on stand-in images.
 #include <gtest/gtest.h>
 
-#include "fake_image.h"
 #include "imaging/colour_models.h"
 #include "imaging/test_patterns.h"
+#include "tests/support/fake_image.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "fake_image.h"
 #include "imaging/bitmap_font.h"
 #include "imaging/drawing.h"
+#include "tests/support/fake_image.h"
 
 namespace {
 

@@ -1,13 +1,12 @@
 // Script runners as separate processes: the instance limit across ten live programs with the
 // reuse of freed numbers, and how long Exit takes with an idle and with a stubborn worker.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <sys/types.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -15,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/child_process.h"
 #include "tests/support/png_picture.h"
 
 namespace {
@@ -36,28 +36,13 @@ pid_t Spawn(const char* runner, const fs::path& folder, const std::string& name,
             const std::string& script, const char* timeout = "30") {
   const fs::path path = folder / (name + ".script");
   std::ofstream(path) << script;
-  const std::string errors = (folder / (name + ".err")).string();
-  const pid_t pid = fork();
-  if (pid == 0) {
-    if (chdir(folder.c_str()) != 0) _exit(127);
-    if (!std::freopen(errors.c_str(), "w", stderr)) _exit(127);
-    setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
-    setenv("TSAN_OPTIONS", "halt_on_error=1", 0);  // the runner ends with _Exit
-    execl(runner, runner, "--timeout", timeout, path.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  return pid;
-}
-
-int WaitFor(pid_t pid) {
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-void Kill(pid_t pid) {
-  kill(pid, SIGKILL);
-  waitpid(pid, nullptr, 0);
+  ChildSetup setup{
+      folder.string(), (folder / (name + ".err")).string(), {{"XDG_RUNTIME_DIR", folder.string()}}};
+  // The runner ends with _Exit: a ThreadSanitizer report must end it at once to count,
+  // unless the test run chose its own options.
+  if (!std::getenv("TSAN_OPTIONS"))
+    setup.environment.push_back({"TSAN_OPTIONS", "halt_on_error=1"});
+  return StartChild({runner, "--timeout", timeout, path.string()}, setup);
 }
 
 // The instance number a holder wrote into its state file, -1 if it never did.
@@ -128,9 +113,8 @@ double ExitMs(const char* runner, const std::string& name, const std::string& be
   const fs::path marker = folder / "before_exit.json";
   const pid_t pid =
       Spawn(runner, folder, name, before + "state before_exit.json\nexit\nexpect-exit 0\n");
-  int raw = 0;
   while (!fs::exists(marker)) {
-    if (waitpid(pid, &raw, WNOHANG) == pid) {
+    if (Ended(pid)) {
       *status = -1;
       return -1;
     }
@@ -168,8 +152,8 @@ TEST(PictureTest, SavedWindowMatchesTheScreenshot) {
   const pid_t pid = Spawn(COUNTING_SCRIPT_RUNNER, folder, "pictures",
                           "settle\nsave main main.png\nscreenshot screen.png\n");
   ASSERT_EQ(WaitFor(pid), 0);
-  const PngPicture main = ReadPng(folder / "main.png");
-  const PngPicture screen = ReadPng(folder / "screen.png");
+  const Picture main = ReadPng(folder / "main.png");
+  const Picture screen = ReadPng(folder / "screen.png");
   ASSERT_EQ(main.width, 248);
   ASSERT_EQ(main.height, 83);
   ASSERT_EQ(screen.width, 1920);

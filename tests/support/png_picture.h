@@ -3,21 +3,16 @@
 
 #include <png.h>
 
-#include <cstdint>
+#include <cstddef>
 #include <string>
-#include <vector>
 
-struct PngPicture {
-  int width = 0;
-  int height = 0;
-  std::vector<std::uint32_t> pixels;  // 0x00RRGGBB, rows top down
-};
+#include "tests/support/picture.h"
 
 // The file's pixels, or an empty picture when it cannot be read.
-inline PngPicture ReadPng(const std::string& path) {
+inline Picture ReadPng(const std::string& path) {
   png_image png{};
   png.version = PNG_IMAGE_VERSION;
-  PngPicture picture;
+  Picture picture;
   if (!png_image_begin_read_from_file(&png, path.c_str())) return picture;
   png.format = PNG_FORMAT_BGRA;
   picture.width = static_cast<int>(png.width);

@@ -13,9 +13,9 @@
 #include "platform/gdi/gdi.h"
 #include "platform/text/codepage.h"
 #include "platform/window/input.h"
-#include "platform/window/inspect.h"
 #include "platform/window/window.h"
 #include "runtime/runtime.h"
+#include "tests/support/window_classes.h"
 #include "textwindow/line_input.h"
 
 using namespace platform;
@@ -25,24 +25,6 @@ void UserSetup() {}
 void UserMain() {}
 
 namespace textwindow_test {
-
-Picture CaptureClient(HWND window) {
-  inspect::WindowInfo info;
-  inspect::Describe(window, &info);
-  inspect::Capture outer = inspect::CaptureWindow(window);
-  Picture picture;
-  picture.width = info.client.right - info.client.left;
-  picture.height = info.client.bottom - info.client.top;
-  int dx = info.client.left - info.rect.left;
-  int dy = info.client.top - info.rect.top;
-  for (int y = 0; y < picture.height; ++y) {
-    for (int x = 0; x < picture.width; ++x) {
-      picture.pixels.push_back(
-          outer.pixels[static_cast<std::size_t>(y + dy) * outer.width + x + dx]);
-    }
-  }
-  return picture;
-}
 
 Picture Expected(int width, int height, const std::vector<TextRun>& runs) {
   BITMAPINFO info = {};
@@ -149,12 +131,7 @@ void TextWindowTest::SetUpTestSuite() {
   char directory[] = "/tmp/guvkit-textwindow-XXXXXX";
   ASSERT_NE(mkdtemp(directory), nullptr);
   std::snprintf(StartDirectoryAnsi, sizeof StartDirectoryAnsi, "%s/", directory);
-  WNDCLASSEX wc;
-  wc.style = CS_OWNDC;
-  wc.lpfnWndProc = TextWindowProc;
-  wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
-  wc.lpszClassName = u"guv_twi";
-  registered = RegisterClassEx(&wc) != 0;
+  registered = RegisterTestWindowClasses();
 }
 
 void TextWindowTest::SetUp() {

@@ -13,19 +13,11 @@
 #include <vector>
 
 #include "platform/types.h"
+#include "tests/support/client_picture.h"
+#include "tests/support/picture.h"
 #include "textwindow/text_window.h"
 
 namespace textwindow_test {
-
-// A client area's pixels, 0x00RRGGBB, top-down.
-struct Picture {
-  int width = 0;
-  int height = 0;
-  std::vector<std::uint32_t> pixels;
-};
-
-// What the window's client area shows now.
-Picture CaptureClient(platform::HWND window);
 
 // One text run of an expected picture.
 struct TextRun {

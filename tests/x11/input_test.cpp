@@ -29,7 +29,7 @@ class InputTest : public X11Test {
     backend_->ShowSurface(SurfaceId(1), true);
     const Window window = NewSurfaceWindow();
     ASSERT_TRUE(Eventually([&] { return Attributes(window).map_state == IsViewable; }));
-    backend_->Present(SurfaceId(1), picture.View(), {0, 0, 400, 300});
+    backend_->Present(SurfaceId(1), ViewOf(picture), {0, 0, 400, 300});
     backend_->RaiseSurface(SurfaceId(1));
     ASSERT_TRUE(RunXdotool("mousemove 150 120"));
     ASSERT_EQ(TakeRecordedInput(1), Calls{"move 150 120"});

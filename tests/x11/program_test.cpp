@@ -3,10 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
-#include <X11/Xutil.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -14,39 +10,19 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "tests/support/child_process.h"
 #include "tests/support/png_picture.h"
 #include "tests/x11/xvfb.h"
 
-extern char** environ;
-
 namespace x11test {
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 constexpr int kScreenW = 1280, kScreenH = 1024;
 // The Main Window's resting place on that screen: centred, its bottom on the work area's.
 constexpr int kMainW = 248, kMainH = 83;
 constexpr int kMainX = (kScreenW - kMainW) / 2, kMainY = kScreenH - kMainH;
-
-using Image = PngPicture;
-
-Image Grab(Display* d, int x, int y, int w, int h) {
-  Image img;
-  XImage* xi = XGetImage(d, DefaultRootWindow(d), x, y, static_cast<unsigned>(w),
-                         static_cast<unsigned>(h), AllPlanes, ZPixmap);
-  if (!xi) return img;
-  img.width = w;
-  img.height = h;
-  for (int row = 0; row < h; ++row)
-    for (int col = 0; col < w; ++col)
-      img.pixels.push_back(static_cast<std::uint32_t>(XGetPixel(xi, col, row)) & 0x00FFFFFF);
-  XDestroyImage(xi);
-  return img;
-}
 
 // A private runtime folder, so that instances of other tests running meanwhile don't count.
 std::string PrivateRuntimeDir() {
@@ -55,30 +31,16 @@ std::string PrivateRuntimeDir() {
   return dir ? dir : "/tmp";
 }
 
-pid_t Spawn(const std::vector<std::string>& args, const std::string& runtimeDir) {
-  std::vector<char*> argv;
-  for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  setenv("XDG_RUNTIME_DIR", runtimeDir.c_str(), 1);
-  pid_t pid = -1;
-  if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
-  return pid;
+// Starts a program with `runtimeDir` as its runtime folder (the test's own stays unchanged).
+pid_t Spawn(const std::vector<std::string>& args, const std::string& runtimeDir,
+            bool withDisplay = true) {
+  ChildSetup setup;
+  setup.environment.push_back({"XDG_RUNTIME_DIR", runtimeDir});
+  if (!withDisplay) setup.environment.push_back({"DISPLAY", std::nullopt});
+  return StartChild(args, setup);
 }
 
-// The exit status, or -1 when the process has not ended within `limit`.
-int WaitFor(pid_t pid, std::chrono::milliseconds limit) {
-  auto deadline = Clock::now() + limit;
-  int status = 0;
-  while (Clock::now() < deadline) {
-    if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  kill(pid, SIGKILL);
-  waitpid(pid, &status, 0);
-  return -1;
-}
-
-Image HeadlessMainWindow(const std::string& runtimeDir) {
+Picture HeadlessMainWindow(const std::string& runtimeDir) {
   std::string png = runtimeDir + "/headless-main.png";
   std::string script = runtimeDir + "/save.script";
   std::ofstream(script) << "settle\nsave main " << png << "\n";
@@ -88,14 +50,12 @@ Image HeadlessMainWindow(const std::string& runtimeDir) {
 }
 
 // Waits until the screen at the Main Window's resting place shows `expected`.
-bool ShowsWithin(Display* d, const Image& expected, std::chrono::seconds limit) {
-  auto deadline = Clock::now() + limit;
-  while (Clock::now() < deadline) {
-    Image now = Grab(d, kMainX, kMainY, expected.width, expected.height);
-    if (now.pixels == expected.pixels) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return false;
+bool ShowsWithin(Display* d, const Picture& expected, std::chrono::seconds limit) {
+  return Eventually(
+      [&] {
+        return RootPixels(d, kMainX, kMainY, expected.width, expected.height) == expected.pixels;
+      },
+      limit, std::chrono::milliseconds(50));
 }
 
 bool OverrideRedirectMapped(Display* d) {
@@ -115,16 +75,13 @@ bool OverrideRedirectMapped(Display* d) {
 
 TEST(Program, WithoutADisplayItSaysHowToRunAScript) {
   std::string dir = PrivateRuntimeDir();
-  std::string saved = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
-  unsetenv("DISPLAY");
-  pid_t pid = Spawn({GUVKIT_GUI}, dir);
-  if (!saved.empty()) setenv("DISPLAY", saved.c_str(), 1);
+  pid_t pid = Spawn({GUVKIT_GUI}, dir, /*withDisplay=*/false);
   EXPECT_EQ(WaitFor(pid, std::chrono::seconds(10)), 1);
 }
 
 TEST(Program, MainWindowOnX11MatchesHeadlessAndAnswersInput) {
   std::string dir = PrivateRuntimeDir();
-  Image expected = HeadlessMainWindow(dir);
+  Picture expected = HeadlessMainWindow(dir);
   ASSERT_EQ(expected.width, kMainW);
   ASSERT_EQ(expected.height, kMainH);
 
@@ -141,14 +98,12 @@ TEST(Program, MainWindowOnX11MatchesHeadlessAndAnswersInput) {
   int cx = kMainX + kMainW / 2, cy = kMainY + kMainH - 12;
   ASSERT_TRUE(RunXdotool("mousemove " + std::to_string(cx) + " " + std::to_string(cy)));
   ASSERT_TRUE(RunXdotool("click 3"));
-  auto deadline = Clock::now() + std::chrono::seconds(10);
-  while (!OverrideRedirectMapped(d) && Clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  Eventually([&] { return OverrideRedirectMapped(d); }, std::chrono::seconds(10),
+             std::chrono::milliseconds(20));
   EXPECT_TRUE(OverrideRedirectMapped(d)) << "no popup menu after a right click";
   ASSERT_TRUE(RunXdotool("key Escape"));
-  deadline = Clock::now() + std::chrono::seconds(10);
-  while (OverrideRedirectMapped(d) && Clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  Eventually([&] { return !OverrideRedirectMapped(d); }, std::chrono::seconds(10),
+             std::chrono::milliseconds(20));
   EXPECT_FALSE(OverrideRedirectMapped(d)) << "Esc did not close the popup menu";
 
   // X on the Main Window is Exit.

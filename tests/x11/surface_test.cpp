@@ -66,7 +66,7 @@ class SurfaceTest : public X11Test, public ::testing::WithParamInterface<bool> {
     backend_->ShowSurface(SurfaceId(n), true);
     const Window window = NewSurfaceWindow();
     Eventually([&] { return Attributes(window).map_state == IsViewable; });
-    backend_->Present(SurfaceId(n), picture.View(), {0, 0, picture.width, picture.height});
+    backend_->Present(SurfaceId(n), ViewOf(picture), {0, 0, picture.width, picture.height});
     return window;
   }
 };
@@ -108,7 +108,7 @@ TEST_P(SurfaceTest, PartialPresentChangesOnlyTheDamage) {
   ShowPicture(1, SurfaceKind::kTopLevel, {10, 20, 130, 120}, first);
   const Picture second = Picture::Pattern(120, 100, 2);
   const RECT damage{30, 25, 77, 61};
-  backend_->Present(SurfaceId(1), second.View(), damage);
+  backend_->Present(SurfaceId(1), ViewOf(second), damage);
   EXPECT_TRUE(ScreenShows(second, damage, {10 + 30, 20 + 25}));
   EXPECT_TRUE(ScreenShows(first, {0, 0, 120, 25}, {10, 20}));    // above
   EXPECT_TRUE(ScreenShows(first, {0, 61, 120, 100}, {10, 81}));  // below
@@ -120,7 +120,7 @@ TEST_P(SurfaceTest, DamageOutsideTheSurfaceIsClipped) {
   const Picture first = Picture::Pattern(40, 30, 1);
   ShowPicture(1, SurfaceKind::kTopLevel, {200, 200, 240, 230}, first);
   const Picture second = Picture::Pattern(40, 30, 3);
-  backend_->Present(SurfaceId(1), second.View(), {-10, 20, 100, 500});
+  backend_->Present(SurfaceId(1), ViewOf(second), {-10, 20, 100, 500});
   EXPECT_TRUE(ScreenShows(second, {0, 20, 40, 30}, {200, 220}));
   EXPECT_TRUE(ScreenShows(first, {0, 0, 40, 20}, {200, 200}));
 }
@@ -142,7 +142,7 @@ TEST_P(SurfaceTest, ResizeKeepsTheOverlapAndShowsTheNextPresent) {
   EXPECT_EQ(Attributes(window).height, 60);
   EXPECT_TRUE(ScreenShows(small, {0, 0, 90, 60}, {60, 40}));
   const Picture large = Picture::Pattern(130, 60, 5);
-  backend_->Present(SurfaceId(1), large.View(), {0, 0, 130, 60});
+  backend_->Present(SurfaceId(1), ViewOf(large), {0, 0, 130, 60});
   EXPECT_TRUE(ScreenShows(large, {0, 0, 130, 60}, {60, 40}));
 }
 
@@ -161,7 +161,7 @@ TEST_P(SurfaceTest, SizingStepByStepShowsEachPresent) {
       return a.width == step.width && a.height == step.height;
     }));
     const Picture picture = Picture::Pattern(step.width, step.height, seed++);
-    backend_->Present(SurfaceId(1), picture.View(), {0, 0, step.width, step.height});
+    backend_->Present(SurfaceId(1), ViewOf(picture), {0, 0, step.width, step.height});
     EXPECT_TRUE(ScreenShows(picture, {0, 0, step.width, step.height}, {20, 20}));
   }
 }
@@ -197,7 +197,7 @@ TEST_P(SurfaceTest, TitleIsUtf8) {
 TEST_P(SurfaceTest, CallsForUnknownSurfacesAreIgnored) {
   const Picture picture = Picture::Pattern(10, 10, 9);
   backend_->MoveSurface(SurfaceId(5), {0, 0, 10, 10});
-  backend_->Present(SurfaceId(5), picture.View(), {0, 0, 10, 10});
+  backend_->Present(SurfaceId(5), ViewOf(picture), {0, 0, 10, 10});
   backend_->DestroySurface(SurfaceId(5));
   EXPECT_TRUE(SurfaceWindows().empty());
 }

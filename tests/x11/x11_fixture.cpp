@@ -4,26 +4,14 @@
 #include <X11/Xutil.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
-#include <thread>
 
 #include "platform/backend/x11/x11.h"
 
 namespace x11test {
 
-Picture Picture::Pattern(int width, int height, int seed) {
-  Picture p{width, height, {}};
-  p.pixels.resize(static_cast<std::size_t>(width) * height);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      const std::uint32_t r = (x * 3 + seed * 50) & 0xFF;
-      const std::uint32_t g = (y * 5 + seed * 20) & 0xFF;
-      const std::uint32_t b = (x + y * 7 + 0x40 + seed) & 0xFF;
-      p.pixels[static_cast<std::size_t>(y) * width + x] = r << 16 | g << 8 | b;
-    }
-  }
-  return p;
+platform::PixelView ViewOf(const Picture& picture) {
+  return {picture.pixels.data(), picture.width, picture.height, picture.width};
 }
 
 platform::HWND SurfaceId(int n) {
@@ -85,16 +73,9 @@ XWindowAttributes X11Test::Attributes(Window window) {
 Picture X11Test::ScreenPixels(const platform::RECT& rect) {
   const int w = rect.right - rect.left;
   const int h = rect.bottom - rect.top;
-  Picture p{w, h, std::vector<std::uint32_t>(static_cast<std::size_t>(w) * h)};
-  XImage* image = XGetImage(observer_, DefaultRootWindow(observer_), rect.left, rect.top, w, h,
-                            AllPlanes, ZPixmap);
-  if (image == nullptr) return p;
-  for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) {
-      p.pixels[static_cast<std::size_t>(y) * w + x] = XGetPixel(image, x, y) & 0xFFFFFF;
-    }
-  }
-  XDestroyImage(image);
+  Picture p{w, h, RootPixels(observer_, rect.left, rect.top, w, h)};
+  // Black where the server handed out nothing, so that At() stays within the picture.
+  p.pixels.resize(static_cast<std::size_t>(w) * h);
   return p;
 }
 
@@ -115,15 +96,6 @@ Picture X11Test::ScreenPixels(const platform::RECT& rect) {
     }
   }
   return ::testing::AssertionSuccess();
-}
-
-bool X11Test::Eventually(const std::function<bool()>& condition) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  return true;
 }
 
 }  // namespace x11test

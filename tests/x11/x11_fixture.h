@@ -7,30 +7,18 @@
 
 #include <X11/Xlib.h>
 
-#include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/backend/backend.h"
+#include "tests/support/picture.h"
 #include "tests/x11/xvfb.h"
 
 namespace x11test {
 
-// A surface's worth of pixels, 0x00RRGGBB top-down.
-struct Picture {
-  int width = 0;
-  int height = 0;
-  std::vector<std::uint32_t> pixels;
-
-  // Every pixel differs from its neighbours and its channels differ from each other, so
-  // offsets, flips and channel swaps all show. `seed` gives a different picture of the same
-  // kind.
-  static Picture Pattern(int width, int height, int seed);
-  platform::PixelView View() const { return {pixels.data(), width, height, width}; }
-  std::uint32_t At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
-};
+// A picture as the backend takes it.
+platform::PixelView ViewOf(const Picture& picture);
 
 // A surface handle for the backend; only its value matters.
 platform::HWND SurfaceId(int n);
@@ -52,8 +40,6 @@ class X11Test : public ::testing::Test {
   // Whether the screen at `at` shows the rectangle `part` of `picture`.
   ::testing::AssertionResult ScreenShows(const Picture& picture, const platform::RECT& part,
                                          platform::POINT at);
-  // Polls `condition` until it holds (a few seconds at most); its last result.
-  static bool Eventually(const std::function<bool()>& condition);
 
   Xvfb xvfb_;
   std::unique_ptr<platform::Backend> backend_;

@@ -1,6 +1,7 @@
-// Starting and stopping Xvfb, and running xdotool.
+// Starting and stopping Xvfb, running xdotool, reading the screen and waiting on it.
 #include "tests/x11/xvfb.h"
 
+#include <X11/Xutil.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -9,6 +10,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 namespace x11test {
 namespace {
@@ -67,6 +69,31 @@ Xvfb::~Xvfb() {
 bool RunXdotool(const std::string& arguments) {
   const std::string command = "xdotool " + arguments + " >/dev/null 2>&1";
   return std::system(command.c_str()) == 0;
+}
+
+std::vector<std::uint32_t> RootPixels(Display* display, int x, int y, int width, int height) {
+  std::vector<std::uint32_t> pixels;
+  XImage* image = XGetImage(display, DefaultRootWindow(display), x, y, static_cast<unsigned>(width),
+                            static_cast<unsigned>(height), AllPlanes, ZPixmap);
+  if (image == nullptr) return pixels;
+  pixels.reserve(static_cast<std::size_t>(width) * height);
+  for (int row = 0; row < height; ++row) {
+    for (int column = 0; column < width; ++column) {
+      pixels.push_back(static_cast<std::uint32_t>(XGetPixel(image, column, row)) & 0xFFFFFF);
+    }
+  }
+  XDestroyImage(image);
+  return pixels;
+}
+
+bool Eventually(const std::function<bool()>& condition, std::chrono::milliseconds limit,
+                std::chrono::milliseconds interval) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(interval);
+  }
+  return true;
 }
 
 }  // namespace x11test

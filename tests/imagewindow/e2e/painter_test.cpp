@@ -4,10 +4,14 @@
 #include <png.h>
 
 #include <unistd.h>
+
 #include <cstdio>
-#include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
+
+#include "tests/support/child_process.h"
 
 namespace {
 
@@ -55,10 +59,13 @@ class Painter : public ::testing::Test {
   // script in a folder of its own.
   static void SetUpTestSuite() {
     folder_ = std::string(PAINTER_RUN_FOLDER) + "/" + std::to_string(getpid());
-    const std::string command = "mkdir -p " + folder_ + " && cd " + folder_ +
-                                " && XDG_RUNTIME_DIR=" + folder_ + " " + PAINTER_SCRIPT_RUNNER +
-                                " --timeout 30 " + PAINTER_SCRIPT;
-    status_ = std::system(command.c_str());
+    std::error_code ignored;  // a folder that is not there fails the run (exit status 127)
+    std::filesystem::create_directories(folder_, ignored);
+    ChildSetup setup;
+    setup.folder = folder_;
+    setup.environment.push_back({"XDG_RUNTIME_DIR", folder_});
+    status_ =
+        WaitFor(StartChild({PAINTER_SCRIPT_RUNNER, "--timeout", "30", PAINTER_SCRIPT}, setup));
   }
   static std::string File(const char* name) { return folder_ + "/" + name; }
   static int status_;

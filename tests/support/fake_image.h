@@ -1,5 +1,6 @@
-// A stand-in image for pixel and drawing tests: fills one slot-table record and points it at
-// a buffer owned here, as the creation routine would, without windows or graphics objects.
+// A stand-in image for pixel and drawing tests and benchmarks: fills one slot-table record and
+// points it at a buffer owned here, as the creation routine would, without windows or graphics
+// objects.
 #pragma once
 
 #include <cstdint>
