@@ -1,12 +1,14 @@
 // Script runners as separate processes: the instance limit across ten live programs with the
 // reuse of freed numbers, and how long Exit takes with an idle and with a stubborn worker.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -106,23 +108,26 @@ TEST(InstanceLimitTest, TenRunTheEleventhIsRefusedAndFreedNumbersAreReused) {
   Kill(third.pid);
 }
 
+// Wall-clock milliseconds, the clock file times are kept in.
+double RealMs(const timespec& t) {
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
 // From the moment the script reaches Exit (it writes a state file just before) to the end of
-// the process; reported, and bounded only generously. `before` runs first.
+// the process; reported, and bounded only generously. `before` runs first. The start is the
+// state file's modification time, so a test process slow to notice the file cannot shorten
+// what is measured.
 double ExitMs(const char* runner, const std::string& name, const std::string& before, int* status) {
   const fs::path folder = FreshFolder(name);
   const fs::path marker = folder / "before_exit.json";
   const pid_t pid =
       Spawn(runner, folder, name, before + "state before_exit.json\nexit\nexpect-exit 0\n");
-  while (!fs::exists(marker)) {
-    if (Ended(pid)) {
-      *status = -1;
-      return -1;
-    }
-    std::this_thread::sleep_for(std::chrono::microseconds(200));
-  }
-  const auto exitChosen = Clock::now();
   *status = WaitFor(pid);
-  return std::chrono::duration<double, std::milli>(Clock::now() - exitChosen).count();
+  timespec ended;
+  clock_gettime(CLOCK_REALTIME, &ended);
+  struct stat written;
+  if (*status != 0 || stat(marker.c_str(), &written) != 0) return -1;
+  return RealMs(ended) - RealMs(written.st_mtim);
 }
 
 TEST(ExitTimingTest, IdleWorkerEndsAtOnce) {

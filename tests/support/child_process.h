@@ -86,12 +86,6 @@ inline int WaitFor(pid_t pid, std::chrono::milliseconds limit) {
   return -1;
 }
 
-// Whether the child has ended (and is reaped), without waiting.
-inline bool Ended(pid_t pid) {
-  int status = 0;
-  return waitpid(pid, &status, WNOHANG) == pid;
-}
-
 // Ends the child at once.
 inline void Kill(pid_t pid) {
   if (pid <= 0) return;
