@@ -104,7 +104,7 @@ NonClientGeometry GeometryOf(Window* w) {
   RECT outer = ScreenRect(w);
   g.client = ClientScreenRect(w);
   if (w->style & WS_CHILD) return g;
-  int frame = FrameWidth(w->style, w->exStyle & ~WS_EX_CLIENTEDGE);
+  int frame = FrameWidth(w->style, 0);
   int caption = CaptionHeight(w->style);
   if (caption) {
     g.caption = {outer.left + frame, outer.top + frame, outer.right - frame,

@@ -138,13 +138,18 @@ RECT ScreenRect(Window* w) {
   return Offset(w->rect, pc.left, pc.top);
 }
 
+RECT NonClientInsets(DWORD style, DWORD exStyle, int menuBar) {
+  const int frame = FrameWidth(style, exStyle);
+  return {frame, frame + CaptionHeight(style) + menuBar, frame, frame};
+}
+
 RECT ClientScreenRect(Window* w) {
   RECT r = ScreenRect(w);
-  int frame = FrameWidth(w->style, w->exStyle);
-  r.left += frame;
-  r.right -= frame;
-  r.top += frame + CaptionHeight(w->style) + MenuBarHeight(w);
-  r.bottom -= frame;
+  const RECT inset = NonClientInsets(w->style, w->exStyle, MenuBarHeight(w));
+  r.left += inset.left;
+  r.right -= inset.right;
+  r.top += inset.top;
+  r.bottom -= inset.bottom;
   if (r.right < r.left) r.right = r.left;
   if (r.bottom < r.top) r.bottom = r.top;
   return r;

@@ -130,6 +130,9 @@ RECT ClientRect(Window* w);        // client area in its own coordinates: (0, 0)
 int FrameWidth(DWORD style, DWORD exStyle);
 int CaptionHeight(DWORD style);
 int MenuBarHeight(const Window* w);
+// How far the client area lies inside the outer rectangle on each side, for a window of these
+// styles with a menu bar of `menuBar` pixels.
+RECT NonClientInsets(DWORD style, DWORD exStyle, int menuBar);
 // Rectangle arithmetic (platform/rect.h), named here too so that wm::Offset and the like work.
 using platform::Contains;
 using platform::Intersect;

@@ -434,11 +434,11 @@ BOOL ScreenToClient(HWND hwnd, POINT* pt) {
 }
 
 BOOL AdjustWindowRectEx(RECT* rect, DWORD style, BOOL menu, DWORD exStyle) {
-  int frame = FrameWidth(style, exStyle);
-  rect->left -= frame;
-  rect->right += frame;
-  rect->top -= frame + CaptionHeight(style) + (menu ? GetSystemMetrics(SM_CYMENU) : 0);
-  rect->bottom += frame;
+  const RECT inset = NonClientInsets(style, exStyle, menu ? GetSystemMetrics(SM_CYMENU) : 0);
+  rect->left -= inset.left;
+  rect->right += inset.right;
+  rect->top -= inset.top;
+  rect->bottom += inset.bottom;
   return TRUE;
 }
 
