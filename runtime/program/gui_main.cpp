@@ -6,14 +6,8 @@
 
 #include "platform/backend/backend.h"
 #include "platform/backend/x11/x11.h"
-#include "runtime/runtime.h"
-
-#ifndef GUVKIT_PROGRAM_NAME
-#error "GUVKIT_PROGRAM_NAME names the GUI program (set by guvkit_add_program)"
-#endif
-#ifndef GUVKIT_SCRIPT_NAME
-#error "GUVKIT_SCRIPT_NAME names its script runner (set by guvkit_add_program)"
-#endif
+#include "runtime/guvkit_main.h"
+#include "runtime/program/program_names.h"
 
 int main() {
   std::unique_ptr<platform::Backend> display = platform::CreateX11Backend();
@@ -22,7 +16,7 @@ int main() {
     std::fprintf(stderr,
                  "%s: no display could be opened (DISPLAY is %s).\n"
                  "To run the program without a display, run a script: %s SCRIPT\n",
-                 GUVKIT_PROGRAM_NAME, name != nullptr ? name : "not set", GUVKIT_SCRIPT_NAME);
+                 GuvkitProgramName, name != nullptr ? name : "not set", GuvkitScriptName);
     return 1;
   }
   platform::InstallBackend(std::move(display));

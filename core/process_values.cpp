@@ -1,5 +1,5 @@
-// The process-wide values of the runtime core and the run-control words.
-#include "runtime/runtime.h"
+// The process-wide values.
+#include "core/process_values.h"
 
 int InstanceNo = 0;
 platform::HWND MainWindowHandle = nullptr;
@@ -20,10 +20,3 @@ int guv_tttc = 0xFFFFFF;
 
 std::atomic<platform::DWORD> UiThreadId{0};
 std::atomic<platform::DWORD> WorkerThreadId{0};
-
-bool SkipDropInAnimation = false;
-
-std::atomic<int> StartRequested{0};
-std::atomic<int> Running{0};
-std::atomic<int> StopRequested{0};
-std::atomic<int> ExitState{0};
