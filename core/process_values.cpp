@@ -1,6 +1,8 @@
 // The process-wide values.
 #include "core/process_values.h"
 
+#include "platform/system/system.h"
+
 int InstanceNo = 0;
 platform::HWND MainWindowHandle = nullptr;
 platform::HWND StatusControl = nullptr;
@@ -20,3 +22,17 @@ int guv_tttc = 0xFFFFFF;
 
 std::atomic<platform::DWORD> UiThreadId{0};
 std::atomic<platform::DWORD> WorkerThreadId{0};
+
+namespace {
+bool OnThread(const std::atomic<platform::DWORD>& id) {
+  const platform::DWORD thread = id.load();
+  return thread == 0 || thread == platform::GetCurrentThreadId();
+}
+}  // namespace
+
+bool OnUiThread() {
+  return OnThread(UiThreadId);
+}
+bool OnWorkerThread() {
+  return OnThread(WorkerThreadId);
+}

@@ -5,8 +5,10 @@
 // and returns kRequestAbandoned (callers treat it as a failed request).
 #include "runtime/request_channel.h"
 
+#include "core/process_values.h"
 #include "core/pumps.h"
 #include "guvkit.h"
+#include "platform/system/thread_rules.h"
 #include "platform/window/window.h"
 #include "runtime/run_control.h"
 #include "runtime/subsystem_calls.h"
@@ -60,6 +62,7 @@ void WriteParameters(const Parameters& p) {
 // Steps 1 and 2: wait for a pending request of another caller, then parameters, done = 0
 // (when the caller waits) and, last, the code.
 bool Place(int code, const Parameters& parameters, bool waits) {
+  THREAD_RULE(OnUiThread(), "only the UI thread posts requests");
   PumpWhile(ChannelBusy);
   if (!WorkerTakesRequests()) return false;
   WriteParameters(parameters);
