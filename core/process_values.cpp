@@ -1,5 +1,5 @@
-// The process-wide values of the runtime core and the run-control words.
-#include "runtime/runtime.h"
+// The process-wide values.
+#include "core/process_values.h"
 
 #include "platform/system/system.h"
 
@@ -36,10 +36,3 @@ bool OnUiThread() {
 bool OnWorkerThread() {
   return OnThread(WorkerThreadId);
 }
-
-bool SkipDropInAnimation = false;
-
-std::atomic<int> StartRequested{0};
-std::atomic<int> Running{0};
-std::atomic<int> StopRequested{0};
-std::atomic<int> ExitState{0};
