@@ -1,41 +1,42 @@
-// The process's one backend.
+// The process's one backend and the host it reports to.
 #include "platform/backend/backend.h"
 
 #include <atomic>
+#include <mutex>
 
-#include "platform/backend/headless/headless.h"
 #include "platform/gdi/surface.h"
 
 namespace platform {
 namespace {
 
+std::mutex installing;
+std::atomic<BackendHost*> installedHost{nullptr};
+// Published last, so that whoever sees a backend also sees its host and the screen size.
 std::atomic<Backend*> installed{nullptr};
 
 }  // namespace
 
-void InstallBackend(std::unique_ptr<Backend> backend) {
-  // Kept for the life of the process: windows of any thread may still call it during exit.
-  Backend* expected = nullptr;
-  Backend* fresh = backend.release();
-  if (!installed.compare_exchange_strong(expected, fresh)) {
-    delete fresh;
-    return;
-  }
-  SIZE screen = fresh->ScreenSize();
+void InstallBackend(std::unique_ptr<Backend> backend, BackendHost& host) {
+  std::lock_guard lock(installing);
+  if (installed.load()) return;
+  installedHost.store(&host);
+  SIZE screen = backend->ScreenSize();
   SetScreenSize(screen.cx, screen.cy);
-}
-
-void InstallDefaultBackend() {
-  InstallBackend(CreateHeadlessBackend());
-}
-
-Backend& CurrentBackend() {
-  if (!installed.load()) InstallDefaultBackend();
-  return *installed.load();
+  backend->Start(host);
+  // Kept for the life of the process: windows of any thread may still call it during exit.
+  installed.store(backend.release());
 }
 
 bool HasBackend() {
   return installed.load() != nullptr;
+}
+
+Backend* InstalledBackend() {
+  return installed.load();
+}
+
+BackendHost* InstalledHost() {
+  return installedHost.load();
 }
 
 }  // namespace platform

@@ -9,7 +9,7 @@
 
 #include <functional>
 
-#include "platform/backend/backend.h"
+#include "platform/pixel_view.h"
 #include "platform/types.h"
 
 namespace platform {

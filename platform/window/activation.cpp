@@ -5,7 +5,7 @@
 // thread that is busy.
 #include <algorithm>
 
-#include "platform/backend/backend.h"
+#include "platform/backend/platform_host.h"
 #include "platform/system/system.h"
 #include "platform/window/window_state.h"
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "platform/backend/backend.h"
+#include "platform/backend/platform_host.h"
 #include "platform/dialog/message_box.h"
 #include "platform/gdi/surface.h"
 #include "platform/menu/menu_model.h"

@@ -1,6 +1,6 @@
 // System metrics and colours. Sizes are fixed values of this platform's look; the screen and
 // work area come from the backend.
-#include "platform/backend/backend.h"
+#include "platform/backend/platform_host.h"
 #include "platform/gdi/system_colours.h"
 #include "platform/window/window.h"
 

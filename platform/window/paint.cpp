@@ -5,7 +5,7 @@
 // to the update rectangle until EndPaint.
 #include <unordered_set>
 
-#include "platform/backend/backend.h"
+#include "platform/backend/platform_host.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/surface.h"
 #include "platform/system/system.h"

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/backend/backend.h"
+#include "platform/backend/platform_host.h"
 #include "platform/controls/controls.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/surface.h"
@@ -215,7 +215,7 @@ HWND CreateWindowEx(DWORD exStyle, const WCHAR* className, const WCHAR* windowNa
                     int x, int y, int width, int height, HWND parent, HMENU menu,
                     HINSTANCE instance, void* param) {
   EnsureSystemClasses();
-  if (!HasBackend()) InstallDefaultBackend();
+  CurrentBackend();  // installs the headless one when the program installed none
   auto w = std::make_shared<Window>();
   {
     std::lock_guard<std::recursive_mutex> lock(WindowLock());

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "platform/backend/backend.h"
+#include "platform/backend/platform_host.h"
 #include "platform/backend/x11/x11.h"
 #include "runtime/runtime.h"
 
@@ -25,7 +25,7 @@ int main() {
                  GUVKIT_PROGRAM_NAME, name != nullptr ? name : "not set", GUVKIT_SCRIPT_NAME);
     return 1;
   }
-  platform::InstallBackend(std::move(display));
+  platform::InstallBackend(std::move(display), platform::PlatformHost());
   const int code = GuvkitMain();
   // A worker that did not end within the exit wait goes on running; ending the process here
   // ends it with the process, without running the static destructors under it.

@@ -4,8 +4,8 @@
 #include <numeric>
 #include <vector>
 
-#include "platform/backend/backend.h"
 #include "platform/backend/headless/headless.h"
+#include "platform/backend/platform_host.h"
 #include "platform/window/window.h"
 #include "runtime/clock.h"
 #include "runtime/main_window.h"
@@ -33,7 +33,8 @@ platform::LRESULT RecordingProc(platform::HWND hwnd, platform::UINT msg, platfor
 class DropInTest : public testing::Test {
  protected:
   void SetUp() override {
-    if (!platform::HasBackend()) platform::InstallBackend(platform::CreateHeadlessBackend());
+    if (!platform::HasBackend())
+      platform::InstallBackend(platform::CreateHeadlessBackend(), platform::PlatformHost());
     StartMillisecondClock();
     platform::WNDCLASSEX wc{};
     wc.lpfnWndProc = RecordingProc;

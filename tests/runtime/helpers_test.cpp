@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string>
 
-#include "platform/backend/backend.h"
 #include "platform/backend/headless/headless.h"
+#include "platform/backend/platform_host.h"
 #include "platform/menu/menu.h"
 #include "platform/window/window.h"
 #include "runtime/runtime.h"
@@ -18,7 +18,8 @@ const char kNihon[] = "\x93\xfa\x96\x7b";
 class WindowTextTest : public testing::Test {
  protected:
   void SetUp() override {
-    if (!platform::HasBackend()) platform::InstallBackend(platform::CreateHeadlessBackend());
+    if (!platform::HasBackend())
+      platform::InstallBackend(platform::CreateHeadlessBackend(), platform::PlatformHost());
     platform::WNDCLASSEX wc{};
     wc.lpfnWndProc = platform::DefWindowProc;
     wc.lpszClassName = u"helpers_test";

@@ -10,6 +10,7 @@
 
 #include "guvkit.h"
 #include "platform/backend/headless/headless.h"
+#include "platform/backend/platform_host.h"
 #include "platform/gdi/gdi.h"
 #include "platform/text/codepage.h"
 #include "platform/window/input.h"
@@ -125,7 +126,7 @@ std::string FileBytes(const std::string& path) {
 }
 
 void TextWindowTest::SetUpTestSuite() {
-  if (!HasBackend()) InstallBackend(CreateHeadlessBackend());
+  if (!HasBackend()) InstallBackend(CreateHeadlessBackend(), PlatformHost());
   static bool registered = false;
   if (registered) return;
   char directory[] = "/tmp/guvkit-textwindow-XXXXXX";
