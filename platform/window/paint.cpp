@@ -166,6 +166,7 @@ BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* ps) {
 
 HDC GetDC(HWND hwnd) {
   std::lock_guard<std::recursive_mutex> lock(WindowLock());
+  if (!hwnd) return *CommonDCs().insert(CreateScreenDC()).first;
   Window* w = Find(hwnd);
   if (!w) return nullptr;
   if (w->ownDC) return w->ownDC;

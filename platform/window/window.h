@@ -334,7 +334,8 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps);
 BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* ps);
 // The client area's device context. A window of a CS_OWNDC or CS_CLASSDC class keeps the first
 // one it is given and always returns it, and ReleaseDC leaves it alone; each window of a
-// CS_CLASSDC class has a context of its own, not one shared by the class.
+// CS_CLASSDC class has a context of its own, not one shared by the class. With no window: the
+// screen's context (platform/gdi/surface.h, CreateScreenDC), until ReleaseDC.
 HDC GetDC(HWND hwnd);
 int ReleaseDC(HWND hwnd, HDC dc);
 

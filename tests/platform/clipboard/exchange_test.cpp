@@ -14,12 +14,7 @@ namespace {
 
 class Exchange : public testing::Test {
  protected:
-  void SetUp() override {
-    clipboard_test::InstallFakeBackend();
-    std::lock_guard guard(Other().lock);
-    Other().offers.clear();
-    Other().hasText = false;
-  }
+  void SetUp() override { clipboard_test::InstallFreshOtherProgram(); }
 };
 
 void PutAnsi(const char* text) {

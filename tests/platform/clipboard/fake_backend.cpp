@@ -59,4 +59,12 @@ void InstallFakeBackend() {
     platform::InstallBackend(std::make_unique<FakeBackend>(), platform::PlatformHost());
 }
 
+void InstallFreshOtherProgram() {
+  InstallFakeBackend();
+  std::lock_guard guard(Other().lock);
+  Other().offers.clear();
+  Other().hasText = false;
+  Other().moreData.clear();
+}
+
 }  // namespace clipboard_test

@@ -25,5 +25,7 @@ struct OtherProgram {
 OtherProgram& Other();
 // Installs the fake backend once per process.
 void InstallFakeBackend();
+// The same, and the other program starts afresh: no offers seen, nothing on offer.
+void InstallFreshOtherProgram();
 
 }  // namespace clipboard_test
