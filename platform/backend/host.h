@@ -25,8 +25,8 @@ class BackendHost {
   virtual void ButtonChanged(MouseButton button, bool down, int x, int y) = 0;
   // One notch is 120; negative toward the user.
   virtual void WheelTurned(int delta, int x, int y) = 0;
-  // `vk` is a virtual-key code (0 when the key has none); `text` is what the press types
-  // (WM_CHAR through TranslateMessage), empty for releases and for keys that type nothing.
+  // `vk` is a virtual-key code (virtual_keys.h; 0 when the key has none); `text` is what the press
+  // types (WM_CHAR through TranslateMessage), empty for releases and for keys that type nothing.
   virtual void KeyChanged(int vk, bool down, const std::u16string& text) = 0;
 
   // A desktop asked to close a top-level window (a window manager's Alt+F4 or task list).

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/text/codepage.h"
-#include "platform/window/window.h"
+#include "platform/virtual_keys.h"
 
 namespace platform::x11 {
 namespace {
