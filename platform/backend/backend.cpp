@@ -4,14 +4,13 @@
 #include <atomic>
 #include <mutex>
 
-#include "platform/gdi/surface.h"
-
 namespace platform {
 namespace {
 
 std::mutex installing;
 std::atomic<BackendHost*> installedHost{nullptr};
-// Published last, so that whoever sees a backend also sees its host and the screen size.
+// Published last, so that whoever sees a backend also sees its host, which has heard the
+// screen's size.
 std::atomic<Backend*> installed{nullptr};
 
 }  // namespace
@@ -20,8 +19,7 @@ void InstallBackend(std::unique_ptr<Backend> backend, BackendHost& host) {
   std::lock_guard lock(installing);
   if (installed.load()) return;
   installedHost.store(&host);
-  SIZE screen = backend->ScreenSize();
-  SetScreenSize(screen.cx, screen.cy);
+  host.ScreenSized(backend->ScreenSize());
   backend->Start(host);
   // Kept for the life of the process: windows of any thread may still call it during exit.
   installed.store(backend.release());

@@ -20,6 +20,9 @@ class BackendHost {
  public:
   virtual ~BackendHost() = default;
 
+  // The screen the backend shows, reported once when it is installed, before anything else.
+  virtual void ScreenSized(SIZE screen) = 0;
+
   // Input, in screen coordinates.
   virtual void PointerMoved(int x, int y) = 0;
   virtual void ButtonChanged(MouseButton button, bool down, int x, int y) = 0;

@@ -4,6 +4,7 @@
 #include "platform/backend/headless/headless.h"
 #include "platform/clipboard/exchange.h"
 #include "platform/dragdrop/drop_delivery.h"
+#include "platform/gdi/surface.h"
 #include "platform/window/input.h"
 
 namespace platform {
@@ -11,6 +12,7 @@ namespace {
 
 class Host final : public BackendHost {
  public:
+  void ScreenSized(SIZE screen) override { SetScreenSize(screen.cx, screen.cy); }
   void PointerMoved(int x, int y) override { input::PointerMoved(x, y); }
   void ButtonChanged(MouseButton button, bool down, int x, int y) override {
     input::ButtonChanged(button, down, x, y);

@@ -37,7 +37,7 @@ void ReadSurface(HBITMAP surface, const std::function<void(const PixelView&)>& u
 HDC CreateScreenDC();
 
 // The screen size that GetDeviceCaps reports (HORZRES, VERTRES); 1920 x 1080 until set.
-// The window layer sets it from the backend.
+// The platform's backend host sets it when a backend is installed.
 void SetScreenSize(int width, int height);
 
 }  // namespace platform

@@ -62,6 +62,9 @@ std::string Joined(const std::vector<std::string>& words) {
 
 class Recorder final : public platform::BackendHost {
  public:
+  void ScreenSized(platform::SIZE screen) override {
+    Record("screen" + Position(screen.cx, screen.cy));
+  }
   void PointerMoved(int x, int y) override { Record("move" + Position(x, y)); }
   void ButtonChanged(platform::MouseButton button, bool down, int x, int y) override {
     Record(std::string("button ") + ButtonName(button) + (down ? " down" : " up") + Position(x, y));

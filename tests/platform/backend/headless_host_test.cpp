@@ -17,7 +17,9 @@ using platform::MouseButton;
 class Recorder final : public platform::BackendHost {
  public:
   std::vector<std::string> calls;
+  std::vector<platform::SIZE> screens;
 
+  void ScreenSized(platform::SIZE screen) override { screens.push_back(screen); }
   void PointerMoved(int x, int y) override { Add("move", x, y); }
   void ButtonChanged(MouseButton button, bool down, int x, int y) override {
     Add(std::string(button == MouseButton::kLeft ? "left" : "other") + (down ? " down" : " up"), x,
@@ -55,8 +57,11 @@ Recorder& Recorded() {
   return *recorder;
 }
 
-TEST(HeadlessHost, TheInstalledHostIsWhereInputIsInjected) {
+TEST(HeadlessHost, TheInstalledHostHearsTheScreenAndIsWhereInputIsInjected) {
   Recorder& recorder = Recorded();
+  ASSERT_EQ(recorder.screens.size(), 1u);
+  EXPECT_EQ(recorder.screens[0].cx, 640);
+  EXPECT_EQ(recorder.screens[0].cy, 480);
   EXPECT_EQ(&platform::InjectedInput(), &recorder);
   EXPECT_EQ(platform::CurrentBackend().ScreenSize().cx, 640);  // not replaced by the default
 }
