@@ -5,7 +5,9 @@
 #include "platform/clipboard/exchange.h"
 #include "platform/dragdrop/drop_delivery.h"
 #include "platform/gdi/surface.h"
+#include "platform/system/thread_rules.h"
 #include "platform/window/input.h"
+#include "platform/window/window_state.h"
 
 namespace platform {
 namespace {
@@ -42,6 +44,7 @@ BackendHost& PlatformHost() {
 }
 
 Backend& CurrentBackend() {
+  THREAD_RULE(!wm::WindowLock().HeldByThisThread(), "the backend is not called under WindowLock()");
   if (!HasBackend()) InstallBackend(CreateHeadlessBackend(), PlatformHost());
   return *InstalledBackend();
 }

@@ -55,7 +55,7 @@ std::vector<std::u16string> KeptPaths(const std::vector<std::string>& paths) {
 }  // namespace
 
 void DragAcceptFiles(HWND hwnd, BOOL accept) {
-  std::lock_guard<std::recursive_mutex> lock(wm::WindowLock());
+  std::lock_guard lock(wm::WindowLock());
   if (wm::Window* w = wm::Find(hwnd)) w->acceptFiles = accept != 0;
 }
 
@@ -65,7 +65,7 @@ void DeliverDroppedFiles(HWND window, POINT point, const std::vector<std::string
   if (drop->paths.empty()) return;
   HWND target = nullptr;
   {
-    std::lock_guard<std::recursive_mutex> lock(wm::WindowLock());
+    std::lock_guard lock(wm::WindowLock());
     wm::Window* top = wm::Find(window);
     wm::Window* w = top ? AcceptingWindow(top, point) : nullptr;
     if (!w) return;
