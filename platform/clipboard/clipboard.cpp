@@ -11,15 +11,12 @@
 #include "platform/backend/backend.h"
 #include "platform/clipboard/exchange.h"
 #include "platform/clipboard/formats.h"
-#include "platform/clipboard/global_block.h"
-#include "platform/gdi/gdi.h"
 
 namespace platform {
 namespace {
 
 struct ClipboardEntry {
-  HGLOBAL block = nullptr;
-  HBITMAP bitmap = nullptr;  // CF_BITMAP instead of a block
+  ClipboardHandle data;
   // Made by the clipboard from another format (text conversions, data fetched from another
   // program): dropped when the data it came from changes.
   bool derived = false;
@@ -41,14 +38,10 @@ struct ClipboardState {
 
   bool OpenByCaller() const { return openedBy == std::this_thread::get_id(); }
 
-  static void Release(const ClipboardEntry& entry) {
-    if (entry.block) clipboard::ReleaseBlock(entry.block);
-    if (entry.bitmap) DeleteObject(entry.bitmap);
-  }
   void Drop(UINT format) {
     auto it = entries.find(format);
     if (it == entries.end()) return;
-    Release(it->second);
+    clipboard::KeepingOf(format).release(it->second.data);
     entries.erase(it);
   }
   void DropAll(bool derivedOnly) {
@@ -57,7 +50,7 @@ struct ClipboardState {
         ++it;
         continue;
       }
-      Release(it->second);
+      clipboard::KeepingOf(it->first).release(it->second.data);
       it = entries.erase(it);
     }
   }
@@ -74,25 +67,25 @@ bool IsAvailableHere(const ClipboardState& state, UINT format) {
   return row && row->madeFrom && state.entries.count(row->madeFrom);
 }
 
-// The block's bytes of `format` as held, or made from the format it is made from; nothing is
-// stored.
-bool BytesOf(ClipboardState& state, UINT format, std::vector<BYTE>* bytes) {
+bool HeldBytes(const ClipboardState& state, UINT format, std::vector<BYTE>* bytes) {
   auto it = state.entries.find(format);
-  if (it != state.entries.end()) return clipboard::CopyBlockBytes(it->second.block, bytes);
-  const clipboard::ClipboardFormat* row = clipboard::FindFormat(format);
-  if (!row || !row->madeFrom) return false;
-  auto source = state.entries.find(row->madeFrom);
-  std::vector<BYTE> from;
-  return source != state.entries.end() && clipboard::CopyBlockBytes(source->second.block, &from) &&
-         row->make(from, bytes);
+  return it != state.entries.end() && clipboard::KeepingOf(format).read(it->second.data, bytes);
 }
 
-// Stores a block the clipboard made itself; false when memory cannot be had.
+// The bytes of `format` as held, or made from the format it is made from; nothing is stored.
+bool BytesOf(const ClipboardState& state, UINT format, std::vector<BYTE>* bytes) {
+  if (state.entries.count(format)) return HeldBytes(state, format, bytes);
+  const clipboard::ClipboardFormat* row = clipboard::FindFormat(format);
+  std::vector<BYTE> from;
+  return row && row->madeFrom && HeldBytes(state, row->madeFrom, &from) && row->make(from, bytes);
+}
+
+// Stores data the clipboard made itself; false when the bytes cannot be kept as `format`.
 bool StoreDerived(ClipboardState& state, UINT format, const std::vector<BYTE>& bytes) {
-  HGLOBAL block = clipboard::NewClipboardBlock(bytes);
-  if (!block) return false;
+  const ClipboardHandle data = clipboard::KeepingOf(format).make(bytes);
+  if (!data) return false;
   state.Drop(format);
-  state.entries[format] = ClipboardEntry{block, nullptr, true};
+  state.entries[format] = ClipboardEntry{data, true};
   return true;
 }
 
@@ -193,22 +186,6 @@ std::vector<UINT> AvailableFormats(const ClipboardState& state,
   return formats;
 }
 
-// Takes `data` for `format`: a bitmap for bitmap formats, a block of the program's otherwise.
-bool Adopt(UINT format, ClipboardHandle data, ClipboardEntry* entry) {
-  const clipboard::ClipboardFormat* row = clipboard::FindFormat(format);
-  if (row && row->bitmap) {
-    entry->bitmap = data;
-    return entry->bitmap && GetObjectType(entry->bitmap) == OBJ_BITMAP;
-  }
-  entry->block = data;
-  return entry->block && clipboard::AdoptBlock(entry->block);
-}
-
-ClipboardHandle HandleOf(const ClipboardEntry& entry) {
-  if (entry.bitmap) return entry.bitmap;
-  return entry.block;
-}
-
 // Another program owns the clipboard from now on; our data is dropped.
 void HandOver(ClipboardState& state, bool offerKnown, const std::vector<std::string>& offer) {
   state.DropAll(false);
@@ -268,8 +245,7 @@ BOOL EmptyClipboard() {
 ClipboardHandle SetClipboardData(UINT format, ClipboardHandle data) {
   ClipboardState& state = State();
   std::lock_guard guard(state.lock);
-  ClipboardEntry entry;
-  if (!state.OpenByCaller() || !Adopt(format, data, &entry)) return nullptr;
+  if (!state.OpenByCaller() || !clipboard::KeepingOf(format).adopt(data)) return nullptr;
   if (state.heldElsewhere) {
     state.DropAll(false);
     TakeBack(state);
@@ -277,7 +253,7 @@ ClipboardHandle SetClipboardData(UINT format, ClipboardHandle data) {
   }
   state.DropAll(true);
   state.Drop(format);
-  state.entries[format] = entry;
+  state.entries[format] = ClipboardEntry{data, false};
   state.changedSinceOpen = true;
   return data;
 }
@@ -287,7 +263,7 @@ ClipboardHandle GetClipboardData(UINT format) {
   {
     std::lock_guard guard(state.lock);
     if (!state.OpenByCaller()) return nullptr;
-    if (const ClipboardEntry* entry = FindOrMake(state, format)) return HandleOf(*entry);
+    if (const ClipboardEntry* entry = FindOrMake(state, format)) return entry->data;
     if (!state.heldElsewhere || CarriersOf(format).empty()) return nullptr;
   }
   // Outside the lock: the backend may wait for another program.
@@ -298,7 +274,7 @@ ClipboardHandle GetClipboardData(UINT format) {
   if (!state.OpenByCaller() || !state.heldElsewhere) return nullptr;
   if (!StoreDerived(state, fetchedFormat, fetched)) return nullptr;
   const ClipboardEntry* entry = FindOrMake(state, format);
-  return entry ? HandleOf(*entry) : nullptr;
+  return entry ? entry->data : nullptr;
 }
 
 BOOL IsClipboardFormatAvailable(UINT format) {

@@ -6,10 +6,11 @@
 // IsClipboardFormatAvailable). Data handed over with SetClipboardData belongs to the
 // clipboard from then on. Text is kept as the desktop keeps it: asking for CF_TEXT when only
 // CF_UNICODETEXT was set (or the other way round) converts through the ANSI code page (CP932)
-// on first use. Other programs are reached through the display backend (OfferClipboard,
-// ClipboardFormats, FetchClipboard, and platform/clipboard/exchange.h); the headless backend
-// has none, so there the clipboard is the process's own. Which formats there are, how one is
-// made from another and under which names they travel is a table (formats.h). Thread-safe.
+// on first use; CF_DIB and CF_BITMAP are made from each other in the same way. Other programs are
+// reached through the display backend (OfferClipboard, ClipboardFormats, FetchClipboard, and
+// platform/clipboard/exchange.h); the headless backend has none, so there the clipboard is the
+// process's own. Which formats there are, how one is made from another and under which names they
+// travel is a table (formats.h). Thread-safe.
 #pragma once
 
 #include <cstddef>

@@ -4,11 +4,14 @@
 //
 // The clipboard's core knows no format by name: it asks this table. A new format, or a new
 // external name for one (image/png for CF_DIB, say), is a new row here and its converters.
+// Converters see every format as bytes (keeping.h), so a bitmap is made from or sent as the
+// bytes of a DIB like any block.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "platform/clipboard/keeping.h"
 #include "platform/types.h"
 
 namespace platform::clipboard {
@@ -26,8 +29,7 @@ struct ExternalForm {
 
 struct ClipboardFormat {
   UINT format = 0;
-  // Kept as a bitmap handle (CF_BITMAP) rather than a global memory block.
-  bool bitmap = false;
+  const Keeping* keeping = nullptr;
   // Made on request, when absent, from the block of `madeFrom` (0: never made).
   UINT madeFrom = 0;
   Converter make = nullptr;
@@ -36,7 +38,9 @@ struct ClipboardFormat {
 };
 
 const std::vector<ClipboardFormat>& FormatTable();
-// The row of `format`; null for formats the table does not know (kept as plain blocks).
+// The row of `format`; null for formats the table does not know.
 const ClipboardFormat* FindFormat(UINT format);
+// How `format` is kept: as its row says, as a global memory block when it has none.
+const Keeping& KeepingOf(UINT format);
 
 }  // namespace platform::clipboard

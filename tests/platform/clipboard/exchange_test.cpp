@@ -5,6 +5,7 @@
 
 #include "platform/clipboard/clipboard.h"
 #include "platform/clipboard/exchange.h"
+#include "tests/platform/clipboard/blocks.h"
 #include "tests/platform/clipboard/fake_backend.h"
 
 using namespace platform;
@@ -18,13 +19,9 @@ class Exchange : public testing::Test {
 };
 
 void PutAnsi(const char* text) {
-  std::size_t size = std::strlen(text) + 1;
-  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, size);
-  std::memcpy(GlobalLock(block), text, size);
-  GlobalUnlock(block);
   ASSERT_TRUE(OpenClipboard(nullptr));
   EmptyClipboard();
-  SetClipboardData(CF_TEXT, block);
+  SetClipboardData(CF_TEXT, clipboard_test::BlockOf(text, std::strlen(text) + 1));
   CloseClipboard();
 }
 

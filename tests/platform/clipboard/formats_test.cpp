@@ -9,6 +9,7 @@
 
 #include "platform/backend/platform_host.h"
 #include "platform/clipboard/clipboard.h"
+#include "tests/platform/clipboard/blocks.h"
 #include "tests/platform/clipboard/fake_backend.h"
 
 using namespace platform;
@@ -41,23 +42,16 @@ class Formats : public testing::Test {
 };
 
 void Put(UINT format, const std::vector<BYTE>& bytes) {
-  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
-  std::memcpy(GlobalLock(block), bytes.data(), bytes.size());
-  GlobalUnlock(block);
   ASSERT_TRUE(OpenClipboard(nullptr));
   EmptyClipboard();
-  SetClipboardData(format, block);
+  SetClipboardData(format, clipboard_test::BlockOf(bytes));
   CloseClipboard();
 }
 
 std::vector<BYTE> Take(UINT format) {
   std::vector<BYTE> bytes;
   if (!OpenClipboard(nullptr)) return bytes;
-  if (HGLOBAL block = GetClipboardData(format)) {
-    const auto* p = static_cast<const BYTE*>(GlobalLock(block));
-    bytes.assign(p, p + GlobalSize(block));
-    GlobalUnlock(block);
-  }
+  bytes = clipboard_test::BytesOf(GetClipboardData(format));
   CloseClipboard();
   return bytes;
 }
@@ -199,7 +193,7 @@ TEST_F(Formats, EnumerationListsHeldThenMadeFormats) {
   ASSERT_TRUE(OpenClipboard(nullptr));
   SetClipboardData(CF_DIB, GlobalAlloc(GMEM_MOVEABLE, 40));
   CloseClipboard();
-  EXPECT_EQ(Enumerated(), (std::vector<UINT>{CF_DIB, CF_UNICODETEXT, CF_TEXT}));
+  EXPECT_EQ(Enumerated(), (std::vector<UINT>{CF_DIB, CF_UNICODETEXT, CF_TEXT, CF_BITMAP}));
   EXPECT_EQ(EnumClipboardFormats(0), 0u);  // the clipboard is not open
 }
 
