@@ -7,8 +7,8 @@
 
 #include "guvkit.h"
 #include "platform/backend/headless/headless.h"
-#include "platform/backend/platform_host.h"
 #include "platform/text/codepage.h"
+#include "platform/window/platform_host.h"
 #include "platform/window/window.h"
 #include "tests/support/window_classes.h"
 #include "textwindow/text_window.h"

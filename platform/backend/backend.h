@@ -66,8 +66,8 @@ class Backend {
 
 // The backend in use. Installed once, before the first window is created, and started with
 // `host`, which must live as long as the process; a second installation is ignored. Programs
-// install theirs with the platform's host (platform_host.h), which also installs the headless
-// backend when a window is made before any was installed.
+// install theirs with the platform's host (platform/window/platform_host.h), which also installs
+// the headless backend when a window is made before any was installed.
 void InstallBackend(std::unique_ptr<Backend> backend, BackendHost& host);
 bool HasBackend();
 // Null until a backend is installed.

@@ -2,9 +2,9 @@
 //
 // A backend is handed its host when it is installed (InstallBackend, backend.h) and reports
 // through it alone; it names no function of the window layer, the clipboard or drag and drop.
-// The platform's own host (platform_host.h) forwards to those; tests hand a recording one.
-// Calls come from the backend's own threads (the X11 event thread) as well as from the thread
-// that injects input on the headless backend; a host serialises itself.
+// The platform's own host (platform/window/platform_host.h) forwards to those; tests hand a
+// recording one. Calls come from the backend's own threads (the X11 event thread) as well as from
+// the thread that injects input on the headless backend; a host serialises itself.
 #pragma once
 
 #include <string>

@@ -1,7 +1,7 @@
 // System metrics and colours. Sizes are fixed values of this platform's look; the screen and
 // work area come from the backend.
-#include "platform/backend/platform_host.h"
 #include "platform/gdi/system_colours.h"
+#include "platform/window/platform_host.h"
 #include "platform/window/window.h"
 
 namespace platform {

@@ -5,10 +5,10 @@
 // to the update rectangle until EndPaint.
 #include <unordered_set>
 
-#include "platform/backend/platform_host.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/surface.h"
 #include "platform/system/system.h"
+#include "platform/window/platform_host.h"
 #include "platform/window/window_state.h"
 
 namespace platform {

@@ -2,12 +2,12 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/backend/platform_host.h"
 #include "platform/controls/controls.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/surface.h"
 #include "platform/system/system.h"
 #include "platform/window/class_presence.h"
+#include "platform/window/platform_host.h"
 #include "platform/window/window_state.h"
 
 namespace platform {

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <memory>
 
-#include "platform/backend/platform_host.h"
 #include "platform/backend/x11/x11.h"
+#include "platform/window/platform_host.h"
 #include "runtime/runtime.h"
 
 #ifndef GUVKIT_PROGRAM_NAME

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/backend/headless/headless.h"
-#include "platform/backend/platform_host.h"
+#include "platform/window/platform_host.h"
 #include "platform/window/window.h"
 #include "runtime/clock.h"
 #include "runtime/main_window.h"

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "platform/backend/headless/headless.h"
-#include "platform/backend/platform_host.h"
 #include "platform/menu/menu.h"
+#include "platform/window/platform_host.h"
 #include "platform/window/window.h"
 #include "runtime/runtime.h"
 

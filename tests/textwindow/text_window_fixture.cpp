@@ -10,10 +10,10 @@
 
 #include "guvkit.h"
 #include "platform/backend/headless/headless.h"
-#include "platform/backend/platform_host.h"
 #include "platform/gdi/gdi.h"
 #include "platform/text/codepage.h"
 #include "platform/window/input.h"
+#include "platform/window/platform_host.h"
 #include "platform/window/window.h"
 #include "runtime/runtime.h"
 #include "tests/support/window_classes.h"

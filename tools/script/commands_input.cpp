@@ -1,9 +1,9 @@
 // Pointer and keyboard commands: click, caption-click, move, resize, release, wheel, key, type.
 #include <string_view>
 
-#include "platform/backend/platform_host.h"
 #include "platform/text/codepage.h"
 #include "platform/window/inspect.h"
+#include "platform/window/platform_host.h"
 #include "platform/window/window.h"
 #include "tools/script/command.h"
 #include "tools/script/inject.h"

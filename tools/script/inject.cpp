@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "platform/backend/platform_host.h"
+#include "platform/window/platform_host.h"
 #include "platform/window/window.h"
 #include "tools/script/keys.h"
 

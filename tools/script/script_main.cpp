@@ -12,7 +12,7 @@
 #include <string>
 
 #include "platform/backend/headless/headless.h"
-#include "platform/backend/platform_host.h"
+#include "platform/window/platform_host.h"
 #include "tools/script/program.h"
 #include "tools/script/runner.h"
 

@@ -2,8 +2,8 @@
 //
 // It presents nothing (the surfaces themselves are the picture; see platform/window/inspect.h
 // for capture) and reports a fixed screen. Input comes from whoever injects it: tests and the
-// script runner call the installed host (InjectedInput, platform_host.h), which is the path a
-// real display's events take.
+// script runner call the installed host (InjectedInput, platform/window/platform_host.h), which is
+// the path a real display's events take.
 #pragma once
 
 #include <memory>

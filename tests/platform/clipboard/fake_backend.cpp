@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "platform/backend/platform_host.h"
+#include "platform/window/platform_host.h"
 
 namespace clipboard_test {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/backend/platform_host.h"
 #include "platform/clipboard/clipboard.h"
+#include "platform/window/platform_host.h"
 #include "tests/platform/clipboard/blocks.h"
 #include "tests/platform/clipboard/fake_backend.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/backend/platform_host.h"
 #include "platform/dragdrop/dragdrop.h"
+#include "platform/window/platform_host.h"
 #include "platform/window/window.h"
 #include "window_thread.h"
 

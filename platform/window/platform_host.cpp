@@ -1,5 +1,5 @@
 // The platform's host: each upward call handed to the layer that owns it.
-#include "platform/backend/platform_host.h"
+#include "platform/window/platform_host.h"
 
 #include "platform/backend/headless/headless.h"
 #include "platform/clipboard/exchange.h"
