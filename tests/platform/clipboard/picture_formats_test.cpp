@@ -29,7 +29,11 @@ class PictureFormats : public testing::Test {
     ASSERT_TRUE(OpenClipboard(nullptr));
     EmptyClipboard();
   }
-  void TearDown() override { CloseClipboard(); }
+  // Emptied, so that no bitmap outlives the test (the sanitizer builds would see it leak).
+  void TearDown() override {
+    EmptyClipboard();
+    CloseClipboard();
+  }
 };
 
 std::vector<BYTE> HeaderBytes(LONG width, LONG height, WORD bitCount, DWORD compression = BI_RGB,
