@@ -1,4 +1,4 @@
-// The clipboard: the process-wide set of blocks, who has it open, and who owns it. What each
+// The clipboard: the process-wide set of data, who has it open, and who owns it. What each
 // format is, how it is made from another and how it travels is the table's (formats.h).
 #include "platform/clipboard/clipboard.h"
 
@@ -153,14 +153,14 @@ std::vector<std::string> OfferElsewhere(ClipboardState& state) {
 // Fetches `format` (or the format it is made from) from another program, in the first
 // external form on offer that converts; without the lock.
 bool FetchFromElsewhere(UINT format, const std::vector<std::string>& offer, UINT* fetchedFormat,
-                        std::vector<BYTE>* block) {
+                        std::vector<BYTE>* bytes) {
   Backend* backend = InstalledBackend();
   if (!backend) return false;
   for (const clipboard::ClipboardFormat* carrier : CarriersOf(format)) {
     for (const clipboard::ExternalForm& form : carrier->external) {
       if (!form.fromExternal || !IsOffered(offer, form.name)) continue;
       std::vector<BYTE> external;
-      if (backend->FetchClipboard(form.name, &external) && form.fromExternal(external, block)) {
+      if (backend->FetchClipboard(form.name, &external) && form.fromExternal(external, bytes)) {
         *fetchedFormat = carrier->format;
         return true;
       }

@@ -23,14 +23,14 @@ struct ExternalForm {
   std::string name;
   // Offered to other programs when the format can be had; otherwise only read from them.
   bool offered = true;
-  Converter toExternal = nullptr;    // the format's block -> the external bytes
-  Converter fromExternal = nullptr;  // the external bytes -> a block of the format
+  Converter toExternal = nullptr;    // the format's bytes -> the external bytes
+  Converter fromExternal = nullptr;  // the external bytes -> the format's bytes
 };
 
 struct ClipboardFormat {
   UINT format = 0;
   const Keeping* keeping = nullptr;
-  // Made on request, when absent, from the block of `madeFrom` (0: never made).
+  // Made on request, when absent, from the bytes of `madeFrom` (0: never made).
   UINT madeFrom = 0;
   Converter make = nullptr;
   // In the order they are offered and, reading from another program, tried.
