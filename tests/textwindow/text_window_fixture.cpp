@@ -15,6 +15,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/text/codepage.h"
 #include "platform/window/input.h"
+#include "platform/window/platform_host.h"
 #include "platform/window/window.h"
 #include "tests/support/window_classes.h"
 #include "textwindow/line_input.h"
@@ -126,7 +127,7 @@ std::string FileBytes(const std::string& path) {
 }
 
 void TextWindowTest::SetUpTestSuite() {
-  if (!HasBackend()) InstallBackend(CreateHeadlessBackend());
+  if (!HasBackend()) InstallBackend(CreateHeadlessBackend(), PlatformHost());
   static bool registered = false;
   if (registered) return;
   char directory[] = "/tmp/guvkit-textwindow-XXXXXX";
