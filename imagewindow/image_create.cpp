@@ -22,7 +22,9 @@ constexpr int kCannotFit = 2;
 constexpr int kNoBitmap = 3;
 constexpr int kSlotOutOfRange = 4;
 
+// No name is an empty one.
 char* CopyName(const char* name) {
+  if (!name) name = "";
   const std::size_t length = std::strlen(name);
   char* copy = new char[length + 1];
   std::memcpy(copy, name, length + 1);
