@@ -1,4 +1,5 @@
-// The current directory and full path names, UTF-16 at the interface and UTF-8 on disk.
+// The current directory and full path names: UTF-16 at the interface, UTF-8 on disk, and the
+// current directory as its bytes for names formed from it.
 #include <unistd.h>
 
 #include <algorithm>

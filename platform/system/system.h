@@ -3,9 +3,9 @@
 // The desktop's calls with their documented results. Paths are UTF-16 at this interface and
 // UTF-8 bytes on disk; they use '/' separators. A name on disk that is not UTF-8 has no UTF-16
 // form: the calls fail rather than name another file. CurrentDirectoryPath gives the bytes
-// themselves, for a program that forms file names of its own. There is no TerminateThread: a thread
-// cannot be ended safely from outside here, so a program that must stop a stuck thread ends the
-// process instead.
+// themselves, for a program that forms file names of its own. There is no TerminateThread: a
+// thread cannot be ended safely from outside here, so a program that must stop a stuck thread
+// ends the process instead.
 #pragma once
 
 #include <cstddef>
