@@ -9,16 +9,18 @@ function(guvkit_library name)
   cmake_parse_arguments(L "" "EXPORT" "SOURCES;LINKS" ${ARGN})
   add_library(${name} STATIC ${L_SOURCES})
   target_link_libraries(${name} PUBLIC ${L_LINKS})
-  guvkit_library_includes(${name})
+  guvkit_library_settings(${name})
   if(L_EXPORT)
     guvkit_export_as(${name} ${L_EXPORT})
   endif()
 endfunction()
 
-# The include directories every framework library states for itself.
-function(guvkit_library_includes name)
+# What every framework library states for itself: its include directories and the build
+# settings (cmake/GuvkitBuildSettings.cmake) it passes on to what links it.
+function(guvkit_library_settings name)
   target_include_directories(${name} PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>
                                             $<INSTALL_INTERFACE:include>)
+  target_link_libraries(${name} PUBLIC guvkit_build_settings)
 endfunction()
 
 # guvkit_export_as(<target> <short name>): exported (and aliased in the tree) as

@@ -1,5 +1,6 @@
 // The two message pumps. Both deliver what is waiting for the calling thread and return; the
-// worker's pump gives the Input Box and the Button Box their dialog keys first.
+// worker's pump offers each message to the subsystems' dialog message filters first (the
+// Input Box, then the Button Box, once they are built).
 #include "core/pumps.h"
 
 #include "core/installed_subsystems.h"
