@@ -2,7 +2,6 @@
 #include "tests/textwindow/text_window_fixture.h"
 
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -117,10 +116,6 @@ std::string Ansi(const std::u16string& text) {
   return Utf16ToAnsi(text);
 }
 
-std::string StartDirectoryPath() {
-  return StartDirectoryAnsi;
-}
-
 std::string FileBytes(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
@@ -132,7 +127,7 @@ void TextWindowTest::SetUpTestSuite() {
   if (registered) return;
   char directory[] = "/tmp/guvkit-textwindow-XXXXXX";
   ASSERT_NE(mkdtemp(directory), nullptr);
-  std::snprintf(StartDirectoryAnsi, sizeof StartDirectoryAnsi, "%s/", directory);
+  StartDirectoryPath = std::string(directory) + "/";
   registered = RegisterTestWindowClasses();
 }
 
