@@ -1,8 +1,8 @@
-// The boxes' record: the Input Box's class, the box as a window to snap to and to take dialog
-// keys, and its opening request. The Button Box's class has the default procedure until the
-// Button Box is built.
+// The boxes' record: their classes, the boxes as windows to snap to and to take dialog keys
+// (the Input Box first), and their opening requests, which replace an open box.
 #include "boxes/boxes_subsystem.h"
 
+#include "boxes/button_box.h"
 #include "boxes/input_box.h"
 #include "guvkit.h"
 #include "platform/controls/controls.h"
@@ -14,25 +14,32 @@ constexpr platform::UINT kBoxClassStyle = platform::CS_OWNDC | platform::CS_DBLC
 
 constexpr WindowClassEntry kClasses[] = {
     {u"guv_ib", InputBoxProc, kBoxClassStyle, ClassBackground::kButtonFace},
-    {u"guv_bb", platform::DefWindowProc, kBoxClassStyle, ClassBackground::kButtonFace},
+    {u"guv_bb", ButtonBoxProc, kBoxClassStyle, ClassBackground::kButtonFace},
 };
 
 void ListBoxes(std::vector<platform::HWND>* windows) {
   if (InputBox.window) windows->push_back(InputBox.window);
+  if (ButtonBox.window) windows->push_back(ButtonBox.window);
 }
 
 bool OfferDialogMessage(platform::MSG* msg) {
-  return InputBox.window && platform::IsDialogMessage(InputBox.window, msg);
+  return (InputBox.window && platform::IsDialogMessage(InputBox.window, msg)) ||
+         (ButtonBox.window && platform::IsDialogMessage(ButtonBox.window, msg));
 }
 
-// An open box is replaced by the new one.
 void CarryOpenInputBox(RequestChannelRecord& r) {
   GUV_CloseInputBox();
   GUV_OpenInputBox(r.x, r.y, r.index);
 }
 
+void CarryOpenButtonBox(RequestChannelRecord& r) {
+  GUV_CloseButtonBox();
+  GUV_OpenButtonBox(r.x, r.y, r.width, r.height);
+}
+
 constexpr RequestEntry kRequests[] = {
     {RequestOpenInputBox, CarryOpenInputBox, nullptr},
+    {RequestOpenButtonBox, CarryOpenButtonBox, nullptr},
 };
 
 }  // namespace

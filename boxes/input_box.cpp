@@ -1,6 +1,8 @@
 // Opening, closing and the values of the Input Box.
 #include "boxes/input_box.h"
 
+#include "boxes/box_window.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -20,7 +22,6 @@ InputBoxState InputBox;
 
 namespace {
 
-constexpr DWORD kBoxStyle = WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME;
 constexpr DWORD kLabelStyle = WS_CHILD | WS_VISIBLE | SS_SIMPLE;
 constexpr DWORD kFieldStyle = WS_CHILD | WS_VISIBLE | WS_GROUP | WS_TABSTOP | ES_AUTOHSCROLL;
 constexpr char kBlankTitle[] = "                    ";
@@ -29,8 +30,8 @@ bool IsItem(int index) {
   return InputBox.window && index >= 0 && index < InputBox.count;
 }
 
-RECT ClientRectFor(int count) {
-  return {0, 0, InputBox.labelWidth + InputBox.fieldWidth + 12, kInputBoxRow * count + 2};
+int ClientWidth() {
+  return InputBox.labelWidth + InputBox.fieldWidth + 12;
 }
 
 void ShowValue(int index) {
@@ -43,16 +44,11 @@ void GUV_OpenInputBox(int x, int y, int items) {
   if (InputBox.window) return;
   InputBox.count = std::clamp(items, 1, kInputBoxMaxItems);
   InputBox.focused = nullptr;
-  RECT outer = ClientRectFor(InputBox.count);
-  AdjustWindowRect(&outer, kBoxStyle, FALSE);
-  InputBox.window =
-      CreateWindowEx(0, u"guv_ib", u"InputBox", kBoxStyle, x, y, outer.right - outer.left,
-                     outer.bottom - outer.top, MainWindowHandle, nullptr, nullptr, nullptr);
+  InputBox.window = CreateBoxWindow(u"guv_ib", u"InputBox", x, y, ClientWidth(),
+                                    kInputBoxRow * InputBox.count + 2);
   for (int i = 0; i < InputBox.count; ++i) {
-    char title[16];
-    std::snprintf(title, sizeof title, "Item %d", i);
     WCHAR wide[kTextUnits];
-    AnsiToTextUnits(title, wide);
+    NumberedText("Item %d", i, wide);
     InputBox.label[i] =
         CreateWindowEx(0, u"STATIC", wide, kLabelStyle, 4, kInputBoxRow * i + 7,
                        InputBox.labelWidth, 24, InputBox.window, nullptr, nullptr, nullptr);
@@ -114,11 +110,8 @@ void GUV_ResizeInputBox(int isize, int esize) {
   InputBox.labelWidth = std::max(isize, 1);
   InputBox.fieldWidth = std::max(esize, 1);
   if (!InputBox.window) return;
-  RECT outer = ClientRectFor(InputBox.count);
-  AdjustWindowRect(&outer, kBoxStyle, FALSE);
   // Not a drag: the WM_SIZE layout then gives the field column what is left, which is
   // `esize` unless the platform held the window to a smaller size.
   InputBox.sizingEdge = 0;
-  SetWindowPos(InputBox.window, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  ResizeBoxClient(InputBox.window, ClientWidth(), kInputBoxRow * InputBox.count + 2);
 }

@@ -4,15 +4,15 @@
 #include <cstdio>
 #include <cstring>
 
+#include "boxes/box_menu.h"
+#include "boxes/box_window.h"
 #include "boxes/input_box.h"
+#include "boxes/retitle.h"
 #include "core/ansi_text.h"
-#include "core/menu_items.h"
 #include "core/snap.h"
 #include "guvkit.h"
 #include "platform/controls/controls.h"
-#include "platform/menu/menu.h"
 #include "platform/window/window.h"
-#include "textwindow/text_window.h"
 
 using namespace platform;
 
@@ -69,12 +69,6 @@ void OnActivate() {
   PostMessage(InputBox.field[0], EM_SETSEL, 0, static_cast<LPARAM>(std::strlen(text)));
 }
 
-void ShowOneEntryMenu(HWND window, int id, const char* text) {
-  HMENU menu = CreatePopupMenu();
-  AddMenuItem(menu, 0, kMenuEnabled, id, text);
-  ShowPopupMenuAtCursor(menu, window);
-}
-
 int ItemAt(LPARAM lParam) {
   return GET_Y_LPARAM(lParam) / kInputBoxRow;
 }
@@ -82,24 +76,15 @@ int ItemAt(LPARAM lParam) {
 }  // namespace
 
 void RenameInputBoxItem(int index) {
-  char title[kInputBoxTextBytes] = "";
-  if (InputBox.window && index >= 0 && index < InputBox.count)
-    GetWindowTextAnsi(InputBox.label[index], title, kInputBoxTextBytes);
-  EnsureTextWindow();
-  GUV_Printf("%d '%s' ->", index, title);
-  char line[kInputBoxTextBytes];
-  GUV_InputText(line);
-  if (line[0] != 0) GUV_SetInputBoxTitle(index, line);
+  const bool isItem = InputBox.window && index >= 0 && index < InputBox.count;
+  RetitleItem(index, isItem ? InputBox.label[index] : nullptr, kInputBoxTextBytes,
+              GUV_SetInputBoxTitle);
 }
 
 LRESULT InputBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  static constexpr BoxFrame kFrame{GUV_CloseInputBox, kCommandDestroy, "Destroy"};
+  if (const auto answer = BoxFrameMessage(kFrame, window, message, lParam)) return *answer;
   switch (message) {
-    case WM_MOVE:
-      RebuildSnapEdges();
-      return 0;
-    case WM_MOVING:
-      SnapWindowRect(reinterpret_cast<RECT*>(lParam), window);
-      return 0;
     case WM_SIZING: {
       auto* proposed = reinterpret_cast<RECT*>(lParam);
       RECT current;
@@ -126,14 +111,6 @@ LRESULT InputBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_RBUTTONDOWN:
       InputBox.renameTarget = ItemAt(lParam);
       ShowOneEntryMenu(window, kCommandRename, "Rename");
-      return 0;
-    case WM_NCRBUTTONDOWN:
-      ShowOneEntryMenu(window, kCommandDestroy, "Destroy");
-      return 0;
-    case WM_CLOSE:
-      GUV_CloseInputBox();
-      return 0;
-    case WM_DESTROY:
       return 0;
   }
   return DefWindowProc(window, message, wParam, lParam);

@@ -61,6 +61,22 @@ double GUV_GetInputBoxDouble(int index);  // atof of the value
 // The widths of the label and field columns in pixels (both at least 1), kept for later boxes.
 void GUV_ResizeInputBox(int isize, int esize);
 
+// ------------------------------------------------------------------------------------ Button Box
+// One box of nx x ny push buttons (at most 256), numbered row by row and titled "0", "1", ...
+// at first. A click, or a digit key while the box has the focus, adds one to the button's
+// press counter; the program polls the counters. While the box is closed there is nothing to
+// read or set.
+
+// Does nothing while a box is open, or for nx or ny below 1 or more than 256 buttons.
+void GUV_OpenButtonBox(int x, int y, int nx, int ny);
+void GUV_CloseButtonBox();
+// A line break in `title` starts a new line on the button.
+void GUV_SetButtonBoxTitle(int index, const char* title);
+// The presses of button `index` since the last call, which clears them.
+int GUV_GetButtonBoxPress(int index);
+// Makes the client area width x height pixels; the buttons share it.
+void GUV_ResizeButtonBox(int width, int height);
+
 // --- Images
 // --------------------------------------------------------------------------------------- Up to 256
 // images, each in a numbered slot (0..255) and shown in its own Image Window. All image calls run
