@@ -25,6 +25,9 @@ extern std::atomic<int> ExitState;
 
 // A "Pause" message box showing `text` (ANSI); returns when the user closes it.
 void GUV_Pause(const char* text);
+// Waits `ms` milliseconds while the program's windows go on reacting (boxes, Text Windows,
+// Image Windows); 1 when Stop was chosen meanwhile (then at once), else 0.
+int GUV_Wait(int ms);
 
 // --- Text Windows
 // --------------------------------------------------------------------------------- Console windows
