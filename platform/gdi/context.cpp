@@ -34,9 +34,7 @@ Canvas CanvasOf(HDC dc) {
 }
 
 void Touch(const Canvas& canvas, const RECT& rect) {
-  if (!canvas.bitmap || !canvas.bitmap->surface || IsEmpty(rect)) return;
-  RECT& damage = canvas.bitmap->surface->damage;
-  damage = Union(damage, rect);
+  if (canvas.bitmap && canvas.bitmap->surface) AddDamage(*canvas.bitmap, rect);
 }
 
 namespace {

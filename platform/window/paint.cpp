@@ -1,11 +1,11 @@
-// Update regions, WM_PAINT, window device contexts and presentation of damaged surfaces.
+// Update regions, WM_PAINT and window device contexts. What is drawn reaches the display through
+// the presenter (presenter.cpp).
 //
 // An update region is kept as one rectangle (client coordinates). A window's device context
 // is its client area on the top-level surface, clipped by its ancestors; BeginPaint narrows it
 // to the update rectangle until EndPaint.
 #include <unordered_set>
 
-#include "platform/backend/backend.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/surface.h"
 #include "platform/system/system.h"
@@ -36,18 +36,6 @@ void InvalidateTree(Window* w, const RECT& clientRect, bool erase) {
   }
 }
 
-HBITMAP SurfaceOf(HWND topLevel) {
-  std::lock_guard<std::recursive_mutex> lock(WindowLock());
-  Window* w = Find(topLevel);
-  return w ? w->surface : nullptr;
-}
-
-HWND TopLevelHandle(HWND hwnd) {
-  std::lock_guard<std::recursive_mutex> lock(WindowLock());
-  Window* top = TopLevelOf(Find(hwnd));
-  return top ? top->handle : nullptr;
-}
-
 }  // namespace
 
 void ClientMapping(Window* w, POINT* origin, RECT* clip) {
@@ -59,26 +47,6 @@ void ClientMapping(Window* w, POINT* origin, RECT* clip) {
   for (Window* p = ParentOf(w); p; p = ParentOf(p))
     c = Intersect(c, Offset(ClientScreenRect(p), -outer.left, -outer.top));
   *clip = c;
-}
-
-void PresentWindow(HWND topLevel) {
-  HBITMAP surface = SurfaceOf(topLevel);
-  if (!surface) return;
-  TakeSurfaceDamage(surface, [&](const PixelView& view, const RECT& damage) {
-    if (!IsEmpty(damage)) CurrentBackend().Present(topLevel, view, damage);
-  });
-}
-
-void PresentThreadSurfaces(DWORD thread) {
-  std::vector<HWND> tops;
-  {
-    std::lock_guard<std::recursive_mutex> lock(WindowLock());
-    for (HWND h : ZOrder()) {
-      Window* w = Find(h);
-      if (w && w->thread == thread && w->surface && !w->destroying) tops.push_back(h);
-    }
-  }
-  for (HWND h : tops) PresentWindow(h);
 }
 
 }  // namespace wm
@@ -184,14 +152,13 @@ HDC GetDC(HWND hwnd) {
   return dc;
 }
 
-int ReleaseDC(HWND hwnd, HDC dc) {
+int ReleaseDC(HWND, HDC dc) {
   bool common;
   {
     std::lock_guard<std::recursive_mutex> lock(WindowLock());
     common = CommonDCs().erase(dc) > 0;
   }
   if (common) DeleteDC(dc);
-  if (HWND top = TopLevelHandle(hwnd)) PresentWindow(top);
   return 1;
 }
 
