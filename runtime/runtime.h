@@ -70,6 +70,9 @@ void SplitRgb(int colour, int* r, int* g, int* b);
 // is posted again, so that the loop that owns it still ends.
 void PumpMessages();
 void PumpWorkerMessages();
+// The worker's pump leaving WM_PAINT pending, for output that draws faster than a display
+// shows: a later pump or rest paints it.
+void PumpWorkerMessagesButPaint();
 
 // --- Worker rests -------------------------------------------------------------------------
 // Every place where the worker waits for the user counts one rest per round: the idle loop,

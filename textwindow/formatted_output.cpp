@@ -7,6 +7,7 @@
 #include "platform/text/codepage.h"
 #include "platform/window/window.h"
 #include "runtime/runtime.h"
+#include "textwindow/output_frames.h"
 #include "textwindow/text_cells.h"
 #include "textwindow/text_log.h"
 #include "textwindow/text_window.h"
@@ -36,9 +37,10 @@ void LayOut(int index, const char16_t* text, int count) {
 }  // namespace
 
 void GUV_Printf(const char* format, ...) {
+  int index;
   {
     TextWindowGuard guard(TextWindowLock());
-    int index = CurrentTextWindow;
+    index = CurrentTextWindow;
     if (!IsOpenTextWindow(index)) return;
     char text[kFormatBytes];
     va_list args;
@@ -53,7 +55,14 @@ void GUV_Printf(const char* format, ...) {
     LayOut(index, wide, units);
     InvalidateRect(TextWindowTable[index].window, nullptr, FALSE);
   }
-  PumpWorkerMessages();
+  // Messages are taken with every line, so that Stop and input are seen at once; the paint
+  // only once a frame (output_frames.h).
+  if (TakeOutputFrame()) {
+    PumpWorkerMessages();
+  } else {
+    PumpWorkerMessagesButPaint();
+    ShowOutputByDeadline(index);
+  }
 }
 
 int ScrollTextWindow(int index) {

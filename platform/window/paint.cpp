@@ -133,10 +133,15 @@ BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* ps) {
 }
 
 HDC GetDC(HWND hwnd) {
+  return GetDCEx(hwnd, nullptr, 0);
+}
+
+HDC GetDCEx(HWND hwnd, std::nullptr_t, DWORD flags) {
   std::lock_guard<std::recursive_mutex> lock(WindowLock());
   Window* w = Find(hwnd);
   if (!w) return nullptr;
-  if (w->ownDC) return w->ownDC;
+  const bool own = (w->cls->style & (CS_OWNDC | CS_CLASSDC)) && !(flags & DCX_CACHE);
+  if (own && w->ownDC) return w->ownDC;
   Window* top = TopLevelOf(w);
   if (!top || !top->surface) return nullptr;
   POINT origin;
@@ -145,11 +150,19 @@ HDC GetDC(HWND hwnd) {
   HDC dc = CreateSurfaceDC(top->surface, origin, clip);
   // Windows of a CS_OWNDC class keep their first context; a CS_CLASSDC class has at most one
   // window in this program's use, so it keeps one the same way.
-  if (w->cls->style & (CS_OWNDC | CS_CLASSDC))
+  if (own)
     w->ownDC = dc;
   else
     CommonDCs().insert(dc);
   return dc;
+}
+
+BOOL GetUpdateRect(HWND hwnd, RECT* rect, BOOL) {
+  std::lock_guard<std::recursive_mutex> lock(WindowLock());
+  Window* w = Find(hwnd);
+  if (!w) return FALSE;
+  if (rect) *rect = w->update;
+  return !IsEmpty(w->update);
 }
 
 int ReleaseDC(HWND, HDC dc) {

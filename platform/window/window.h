@@ -351,7 +351,14 @@ BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* ps);
 // one it is given and always returns it, and ReleaseDC leaves it alone; each window of a
 // CS_CLASSDC class has a context of its own, not one shared by the class.
 HDC GetDC(HWND hwnd);
+// DCX_CACHE: a context of its own even for a window of a CS_OWNDC or CS_CLASSDC class, so that
+// a thread other than the owner can draw without touching the owner's context; ReleaseDC
+// deletes it. The platform has no regions: the clip region is always null.
+constexpr DWORD DCX_CACHE = 0x00000002;
+HDC GetDCEx(HWND hwnd, std::nullptr_t clipRegion, DWORD flags);
 int ReleaseDC(HWND hwnd, HDC dc);
+// Whether the window has an update region; its bounds (client coordinates) into `rect` if given.
+BOOL GetUpdateRect(HWND hwnd, RECT* rect, BOOL erase);
 
 // --- Activation, focus, capture --------------------------------------------------------------
 BOOL SetForegroundWindow(HWND hwnd);
