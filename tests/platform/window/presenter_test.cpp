@@ -12,6 +12,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/rect.h"
 #include "platform/window/window.h"
+#include "tests/support/watched_backend.h"
 #include "window_thread.h"
 
 namespace platform {
@@ -27,45 +28,32 @@ struct Presented {
   std::uint32_t sample = 0;
 };
 
-// Records the sample pixel of every present that covers it; the rest is the in-memory screen.
-class RecordingBackend final : public Backend {
- public:
-  void Present(HWND id, const PixelView& pixels, const RECT& damage) override {
-    if (!Contains(damage, kSample)) return;
-    std::lock_guard<std::mutex> lock(mutex);
-    presents.push_back({id, pixels.pixels[kSample.y * pixels.stride + kSample.x]});
-  }
-  SIZE ScreenSize() override { return screen_->ScreenSize(); }
-  RECT WorkArea() override { return screen_->WorkArea(); }
-  int ScreenDepth() override { return screen_->ScreenDepth(); }
-  void CreateSurface(HWND id, SurfaceKind kind, const RECT& outer) override {
-    screen_->CreateSurface(id, kind, outer);
-  }
-  void DestroySurface(HWND id) override { screen_->DestroySurface(id); }
-  void MoveSurface(HWND id, const RECT& outer) override { screen_->MoveSurface(id, outer); }
-  void ShowSurface(HWND id, bool visible) override { screen_->ShowSurface(id, visible); }
-  void RaiseSurface(HWND id) override { screen_->RaiseSurface(id); }
-
+// The sample pixel of every present that covers it, in order.
+struct Recording {
   std::vector<Presented> Presents() {
     std::lock_guard<std::mutex> lock(mutex);
     return presents;
   }
+  void Note(HWND id, const PixelView& pixels, const RECT& damage) {
+    if (!Contains(damage, kSample)) return;
+    std::lock_guard<std::mutex> lock(mutex);
+    presents.push_back({id, pixels.pixels[kSample.y * pixels.stride + kSample.x]});
+  }
 
   std::mutex mutex;
   std::vector<Presented> presents;
-
- private:
-  std::unique_ptr<Backend> screen_ = CreateHeadlessBackend();
 };
 
-RecordingBackend* gBackend = nullptr;
+Recording* gBackend = nullptr;
 
 class Presenting : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    auto backend = std::make_unique<RecordingBackend>();
-    gBackend = backend.get();
-    InstallBackend(std::move(backend));
+    gBackend = new Recording;
+    InstallBackend(std::make_unique<WatchedBackend>(
+        CreateHeadlessBackend(), [](HWND id, const PixelView& pixels, const RECT& damage) {
+          gBackend->Note(id, pixels, damage);
+        }));
   }
   void SetUp() override {
     window_ =

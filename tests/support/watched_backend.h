@@ -1,0 +1,44 @@
+// A backend that hands every call to another one and shows each present to a watcher first:
+// tests and benchmarks see what reaches the display without a display of their own.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <utility>
+
+#include "platform/backend/backend.h"
+
+class WatchedBackend final : public platform::Backend {
+ public:
+  using Watcher = std::function<void(platform::HWND id, const platform::PixelView& pixels,
+                                     const platform::RECT& damage)>;
+
+  WatchedBackend(std::unique_ptr<platform::Backend> display, Watcher watcher)
+      : display_(std::move(display)), watcher_(std::move(watcher)) {}
+
+  void Present(platform::HWND id, const platform::PixelView& pixels,
+               const platform::RECT& damage) override {
+    watcher_(id, pixels, damage);
+    display_->Present(id, pixels, damage);
+  }
+  platform::SIZE ScreenSize() override { return display_->ScreenSize(); }
+  platform::RECT WorkArea() override { return display_->WorkArea(); }
+  int ScreenDepth() override { return display_->ScreenDepth(); }
+  void CreateSurface(platform::HWND id, platform::SurfaceKind kind,
+                     const platform::RECT& outer) override {
+    display_->CreateSurface(id, kind, outer);
+  }
+  void DestroySurface(platform::HWND id) override { display_->DestroySurface(id); }
+  void MoveSurface(platform::HWND id, const platform::RECT& outer) override {
+    display_->MoveSurface(id, outer);
+  }
+  void ShowSurface(platform::HWND id, bool visible) override { display_->ShowSurface(id, visible); }
+  void RaiseSurface(platform::HWND id) override { display_->RaiseSurface(id); }
+  void SetSurfaceTitle(platform::HWND id, const std::u16string& title) override {
+    display_->SetSurfaceTitle(id, title);
+  }
+
+ private:
+  std::unique_ptr<platform::Backend> display_;
+  Watcher watcher_;
+};
