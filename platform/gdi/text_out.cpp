@@ -19,26 +19,25 @@ std::uint32_t Blend(std::uint32_t d, std::uint32_t t, std::uint32_t a) {
 }
 
 // A glyph of full and empty coverage only is a select per pixel, which the compiler turns
-// into vector code; blending would branch on every pixel.
+// into vector code; blending would branch on every pixel. The glyph's coverage never lies in
+// a bitmap, and saying so spares every row the overlap test of the vector loop.
 template <typename T>
-void DrawTwoLevelRow(T* pixels, const BYTE* cover, int left, int right, T value) {
-  for (int col = left; col < right; ++col) pixels[col] = cover[col] ? value : pixels[col];
+void DrawTwoLevelRows(Bitmap& b, const BYTE* cover, int coverStride, const RECT& r, T value) {
+  const int count = r.right - r.left;
+  for (int row = r.top; row < r.bottom; ++row, cover += coverStride) {
+    T* __restrict pixels = reinterpret_cast<T*>(b.Row(row)) + r.left;
+    const BYTE* __restrict ink = cover;
+    for (int col = 0; col < count; ++col) pixels[col] = ink[col] ? value : pixels[col];
+  }
 }
 
-void DrawGlyph(Bitmap& b, const GlyphImage& g, int x, int y, std::uint32_t colour,
-               std::uint32_t value, NearestIndex* nearest, const RECT& limit, RECT* touched) {
-  const RECT box{x + g.left, y + g.top, x + g.left + g.width, y + g.top + g.height};
-  const RECT r = Intersect(box, limit);
-  if (IsEmpty(r)) return;
+void DrawBlendedRows(Bitmap& b, const GlyphImage& g, const RECT& box, const RECT& r,
+                     std::uint32_t colour, std::uint32_t value, NearestIndex* nearest) {
   for (int row = r.top; row < r.bottom; ++row) {
     const BYTE* cover =
         g.coverage + static_cast<std::ptrdiff_t>(row - box.top) * g.width - box.left;
     if (b.bitsPerPixel == 32) {
       std::uint32_t* pixels = b.Row32(row);
-      if (g.twoLevel) {
-        DrawTwoLevelRow(pixels, cover, r.left, r.right, value);
-        continue;
-      }
       for (int col = r.left; col < r.right; ++col) {
         const std::uint32_t a = cover[col];
         if (a == 255) {
@@ -49,10 +48,6 @@ void DrawGlyph(Bitmap& b, const GlyphImage& g, int x, int y, std::uint32_t colou
       }
     } else {
       BYTE* pixels = b.Row(row);
-      if (g.twoLevel) {
-        DrawTwoLevelRow(pixels, cover, r.left, r.right, static_cast<BYTE>(value));
-        continue;
-      }
       for (int col = r.left; col < r.right; ++col) {
         const std::uint32_t a = cover[col];
         if (a == 255) {
@@ -62,6 +57,24 @@ void DrawGlyph(Bitmap& b, const GlyphImage& g, int x, int y, std::uint32_t colou
         }
       }
     }
+  }
+}
+
+void DrawGlyph(Bitmap& b, const GlyphImage& g, int x, int y, std::uint32_t colour,
+               std::uint32_t value, NearestIndex* nearest, const RECT& limit, RECT* touched) {
+  const RECT box{x + g.left, y + g.top, x + g.left + g.width, y + g.top + g.height};
+  const RECT r = Intersect(box, limit);
+  if (IsEmpty(r)) return;
+  if (g.twoLevel) {
+    const BYTE* cover =
+        g.coverage + static_cast<std::ptrdiff_t>(r.top - box.top) * g.width + (r.left - box.left);
+    if (b.bitsPerPixel == 32) {
+      DrawTwoLevelRows<std::uint32_t>(b, cover, g.width, r, value);
+    } else {
+      DrawTwoLevelRows<BYTE>(b, cover, g.width, r, static_cast<BYTE>(value));
+    }
+  } else {
+    DrawBlendedRows(b, g, box, r, colour, value, nearest);
   }
   *touched = Union(*touched, r);
 }
