@@ -110,7 +110,11 @@ void TakeSurfaceDamage(HBITMAP surface,
                        const std::function<void(const PixelView&, const RECT& damage)>& use) {
   Bitmap* b = AsSurface(surface);
   if (!b) return;
-  std::lock_guard<std::mutex> lock(b->surface->lock);
+  SurfaceState& state = *b->surface;
+  state.presenterWaiting = true;
+  std::lock_guard<std::mutex> lock(state.lock);
+  state.presenterWaiting = false;
+  state.presenterWaiting.notify_all();
   const RECT damage = Intersect(b->surface->damage, Bounds(*b));
   b->surface->damage = RECT{};
   use(ViewOf(*b), damage);
