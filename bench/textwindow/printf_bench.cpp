@@ -1,15 +1,16 @@
-// GUV_Printf throughput: lines of 40 characters into a 400 x 300 Text Window on the headless
-// backend, each call with its pump and repaint. The peer formats and converts the same lines
-// without drawing, so the ratio shows what drawing, scrolling and painting cost.
+// GUV_Printf throughput: 10 000 lines of 40 characters into a 400 x 300 Text Window, each call
+// with its pump, on the headless backend or (--x11) on the X display; an iteration's time ends
+// when its last line is on the display. The peer formats and converts the same lines without
+// drawing, so the ratio shows what drawing, scrolling and presenting cost. On X11,
+// output_x11.sh sets the lines per second against xterm's on the same server.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 
+#include "bench/support/display_backend.h"
 #include "guvkit.h"
-#include "platform/backend/headless/headless.h"
 #include "platform/text/codepage.h"
-#include "platform/window/window.h"
-#include "tests/support/window_classes.h"
 #include "textwindow/text_window.h"
 
 using namespace platform;
@@ -22,26 +23,23 @@ namespace {
 constexpr int kLines = 10000;
 const char kLine[] = "%05d the quick brown fox jumps over it.\n";  // 40 characters with the number
 
-void OpenBenchWindow() {
-  static bool ready = false;
-  if (!ready) {
-    InstallBackend(CreateHeadlessBackend());
-    RegisterTestWindowClasses();
-    ready = true;
-  }
-  GUV_OpenTextWindow(0, 0, 0, 400, 300);
-}
-
 void PrintLines(benchmark::State& state) {
-  OpenBenchWindow();
+  GUV_OpenTextWindow(0, 0, 0, 400, 300);
+  WaitForLastPresent();
+  const long presentsBefore = PresentsSoFar();
   for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < kLines; ++i) GUV_Printf(kLine, i);
+    const std::chrono::duration<double> took = WaitForLastPresent() - start;
+    state.SetIterationTime(took.count());
   }
   state.SetItemsProcessed(state.iterations() * kLines);
+  state.counters["presents"] = benchmark::Counter(
+      static_cast<double>(PresentsSoFar() - presentsBefore), benchmark::Counter::kIsRate);
   state.SetLabel("items_per_second = lines per second");
   CloseTextWindow(0);
 }
-BENCHMARK(PrintLines)->Unit(benchmark::kMillisecond);
+BENCHMARK(PrintLines)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 void FormatAndConvertOnly(benchmark::State& state) {
   for (auto _ : state) {

@@ -1,4 +1,5 @@
-// A backend that hands every call to another one and shows each present to a watcher first:
+// A backend that hands every call to another one and shows each present to a watcher once the
+// other one has it:
 // tests and benchmarks see what reaches the display without a display of their own.
 #pragma once
 
@@ -18,8 +19,8 @@ class WatchedBackend final : public platform::Backend {
 
   void Present(platform::HWND id, const platform::PixelView& pixels,
                const platform::RECT& damage) override {
-    watcher_(id, pixels, damage);
     display_->Present(id, pixels, damage);
+    watcher_(id, pixels, damage);
   }
   platform::SIZE ScreenSize() override { return display_->ScreenSize(); }
   platform::RECT WorkArea() override { return display_->WorkArea(); }
