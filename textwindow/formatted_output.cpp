@@ -1,4 +1,5 @@
 // GUV_Printf: formatted text into the current Text Window, wrapped, scrolled and logged.
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 
@@ -69,9 +70,14 @@ int ScrollTextWindow(int index) {
   TextWindowGuard guard(TextWindowLock());
   TextWindowSlot& slot = TextWindowTable[index];
   if (slot.cursorY + slot.charHeight < slot.height) return 0;
-  BitBlt(slot.bufferDC, 0, 0, slot.width, slot.cursorY - slot.charHeight, slot.bufferDC, 0,
-         slot.charHeight, SRCCOPY);
-  slot.cursorY -= slot.charHeight;
+  const int lineTop = slot.cursorY - slot.charHeight;
+  // The fill below is as tall as the new line's top plus a line, and so reaches the bottom of
+  // the buffer in all but very low windows. The rows it covers may as well move up with the
+  // rest: a move of all rows but one line's is a rotation with only that line copied back.
+  const int fillEnd = std::min(slot.height, lineTop + slot.cursorY);
+  const int moved = std::max(lineTop, std::min(fillEnd, slot.height - slot.charHeight));
+  BitBlt(slot.bufferDC, 0, 0, slot.width, moved, slot.bufferDC, 0, slot.charHeight, SRCCOPY);
+  slot.cursorY = lineTop;
   PatBlt(slot.bufferDC, 0, slot.cursorY, slot.width, slot.cursorY + slot.charHeight, PATCOPY);
   return 1;
 }
