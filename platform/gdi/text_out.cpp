@@ -2,6 +2,7 @@
 // text colour: out = (dst * (255 - a) + text * a + 127) / 255 per channel, so full coverage
 // gives the text colour exactly; 8-bit bitmaps take the nearest colour-table entry.
 #include <algorithm>
+#include <bit>
 
 #include "platform/gdi/pixel_format.h"
 #include "platform/gdi/raster.h"
@@ -18,16 +19,18 @@ std::uint32_t Blend(std::uint32_t d, std::uint32_t t, std::uint32_t a) {
   return mix(16) | mix(8) | mix(0);
 }
 
-// A glyph of full and empty coverage only is a select per pixel, which the compiler turns
-// into vector code; blending would branch on every pixel. The glyph's coverage never lies in
-// a bitmap, and saying so spares every row the overlap test of the vector loop.
+// A bitmap-font glyph sets its ink pixels and leaves the rest: per row, one store for each
+// set bit of its mask, within the columns the limit leaves.
 template <typename T>
-void DrawTwoLevelRows(Bitmap& b, const BYTE* cover, int coverStride, const RECT& r, T value) {
-  const int count = r.right - r.left;
-  for (int row = r.top; row < r.bottom; ++row, cover += coverStride) {
-    T* __restrict pixels = reinterpret_cast<T*>(b.Row(row)) + r.left;
-    const BYTE* __restrict ink = cover;
-    for (int col = 0; col < count; ++col) pixels[col] = ink[col] ? value : pixels[col];
+void DrawInkRows(Bitmap& b, const GlyphImage& g, const RECT& box, const RECT& r, T value) {
+  const unsigned first = static_cast<unsigned>(r.left - box.left);
+  const unsigned end = static_cast<unsigned>(r.right - box.left);
+  const std::uint32_t columns = ((1u << end) - 1) & ~((1u << first) - 1);
+  for (int row = r.top; row < r.bottom; ++row) {
+    std::uint32_t ink = g.inkRows[row - box.top] & columns;
+    if (!ink) continue;
+    T* pixels = reinterpret_cast<T*>(b.Row(row)) + box.left;
+    for (; ink; ink &= ink - 1) pixels[std::countr_zero(ink)] = value;
   }
 }
 
@@ -65,13 +68,11 @@ void DrawGlyph(Bitmap& b, const GlyphImage& g, int x, int y, std::uint32_t colou
   const RECT box{x + g.left, y + g.top, x + g.left + g.width, y + g.top + g.height};
   const RECT r = Intersect(box, limit);
   if (IsEmpty(r)) return;
-  if (g.twoLevel) {
-    const BYTE* cover =
-        g.coverage + static_cast<std::ptrdiff_t>(r.top - box.top) * g.width + (r.left - box.left);
+  if (g.inkRows) {
     if (b.bitsPerPixel == 32) {
-      DrawTwoLevelRows<std::uint32_t>(b, cover, g.width, r, value);
+      DrawInkRows<std::uint32_t>(b, g, box, r, value);
     } else {
-      DrawTwoLevelRows<BYTE>(b, cover, g.width, r, static_cast<BYTE>(value));
+      DrawInkRows<BYTE>(b, g, box, r, static_cast<BYTE>(value));
     }
   } else {
     DrawBlendedRows(b, g, box, r, colour, value, nearest);
