@@ -82,7 +82,7 @@ bool AnyWindowToPaint() {
 }  // namespace
 
 std::vector<WindowInfo> TopLevelWindows() {
-  std::lock_guard<std::recursive_mutex> lock(wm::WindowLock());
+  std::lock_guard lock(wm::WindowLock());
   std::vector<WindowInfo> all;
   for (HWND h : wm::ZOrder())
     if (Window* w = wm::Find(h); w && !w->destroying) all.push_back(Info(w));
@@ -90,7 +90,7 @@ std::vector<WindowInfo> TopLevelWindows() {
 }
 
 std::vector<WindowInfo> Children(HWND parent) {
-  std::lock_guard<std::recursive_mutex> lock(wm::WindowLock());
+  std::lock_guard lock(wm::WindowLock());
   std::vector<WindowInfo> all;
   if (Window* p = wm::Find(parent))
     for (HWND h : p->children)
@@ -99,7 +99,7 @@ std::vector<WindowInfo> Children(HWND parent) {
 }
 
 bool Describe(HWND hwnd, WindowInfo* info) {
-  std::lock_guard<std::recursive_mutex> lock(wm::WindowLock());
+  std::lock_guard lock(wm::WindowLock());
   Window* w = wm::Find(hwnd);
   if (!w) return false;
   *info = Info(w);
@@ -107,7 +107,7 @@ bool Describe(HWND hwnd, WindowInfo* info) {
 }
 
 NonClientParts NonClient(HWND hwnd) {
-  std::lock_guard<std::recursive_mutex> lock(wm::WindowLock());
+  std::lock_guard lock(wm::WindowLock());
   Window* w = wm::Find(hwnd);
   if (!w) return {};
   wm::NonClientGeometry g = wm::GeometryOf(w);
@@ -118,7 +118,7 @@ std::vector<MenuItemInfo> MenuBarItems(HWND hwnd) {
   HMENU menu;
   RECT bar;
   {
-    std::lock_guard<std::recursive_mutex> lock(wm::WindowLock());
+    std::lock_guard lock(wm::WindowLock());
     Window* w = wm::Find(hwnd);
     if (!w) return {};
     menu = w->menu;
@@ -143,7 +143,7 @@ std::vector<std::vector<MenuItemInfo>> OpenPopupMenus() {
 }
 
 bool FrontMessageBox(MessageBoxInfo* info) {
-  std::lock_guard<std::recursive_mutex> lock(wm::WindowLock());
+  std::lock_guard lock(wm::WindowLock());
   for (HWND h : wm::ZOrder()) {
     Window* w = wm::Find(h);
     if (!w || !w->visible || w->destroying || w->cls->name != kDialogClass) continue;
@@ -171,7 +171,7 @@ Capture CaptureWindow(HWND hwnd) {
   HBITMAP surface;
   for (;;) {
     {
-      std::lock_guard<std::recursive_mutex> lock(wm::WindowLock());
+      std::lock_guard lock(wm::WindowLock());
       Window* w = wm::TopLevelOf(wm::Find(hwnd));
       if (!w || !w->surface) return {};
       surface = w->surface;
@@ -207,7 +207,7 @@ std::vector<QueueState> Queues() {
   std::vector<QueueState> all;
   bool paint;
   {
-    std::lock_guard<std::recursive_mutex> lock(wm::WindowLock());
+    std::lock_guard lock(wm::WindowLock());
     paint = AnyWindowToPaint();
   }
   for (auto& q : wm::AllQueues()) {
@@ -225,7 +225,7 @@ std::vector<QueueState> Queues() {
 
 bool AllQueuesEmpty() {
   {
-    std::lock_guard<std::recursive_mutex> lock(wm::WindowLock());
+    std::lock_guard lock(wm::WindowLock());
     if (AnyWindowToPaint()) return false;
   }
   for (const QueueState& s : Queues())

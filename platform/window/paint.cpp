@@ -54,7 +54,7 @@ void ClientMapping(Window* w, POINT* origin, RECT* clip) {
 using namespace wm;
 
 BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase) {
-  std::lock_guard<std::recursive_mutex> lock(WindowLock());
+  std::lock_guard lock(WindowLock());
   Window* w = Find(hwnd);
   if (!w) return FALSE;
   InvalidateTree(w, rect ? *rect : ClientRect(w), erase != 0);
@@ -62,7 +62,7 @@ BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase) {
 }
 
 BOOL ValidateRect(HWND hwnd, const RECT* rect) {
-  std::lock_guard<std::recursive_mutex> lock(WindowLock());
+  std::lock_guard lock(WindowLock());
   Window* w = Find(hwnd);
   if (!w) return FALSE;
   // One rectangle cannot hold a region with a hole; validating any part that covers the
@@ -77,7 +77,7 @@ BOOL ValidateRect(HWND hwnd, const RECT* rect) {
 BOOL UpdateWindow(HWND hwnd) {
   bool dirty;
   {
-    std::lock_guard<std::recursive_mutex> lock(WindowLock());
+    std::lock_guard lock(WindowLock());
     Window* w = Find(hwnd);
     if (!w) return FALSE;
     dirty = w->visible && !IsEmpty(w->update);
@@ -91,7 +91,7 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
   bool erase;
   bool nonClient;
   {
-    std::lock_guard<std::recursive_mutex> lock(WindowLock());
+    std::lock_guard lock(WindowLock());
     Window* w = Find(hwnd);
     if (!w) return nullptr;
     update = w->update;
@@ -103,7 +103,7 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
   if (nonClient) PaintNonClient(hwnd);
   HDC dc = GetDC(hwnd);
   {
-    std::lock_guard<std::recursive_mutex> lock(WindowLock());
+    std::lock_guard lock(WindowLock());
     Window* w = Find(hwnd);
     POINT origin;
     RECT clip;
@@ -119,7 +119,7 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
 
 BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* ps) {
   {
-    std::lock_guard<std::recursive_mutex> lock(WindowLock());
+    std::lock_guard lock(WindowLock());
     Window* w = Find(hwnd);
     if (w && ps->hdc == w->ownDC) {
       POINT origin;
@@ -137,7 +137,7 @@ HDC GetDC(HWND hwnd) {
 }
 
 HDC GetDCEx(HWND hwnd, std::nullptr_t, DWORD flags) {
-  std::lock_guard<std::recursive_mutex> lock(WindowLock());
+  std::lock_guard lock(WindowLock());
   Window* w = Find(hwnd);
   if (!w) return nullptr;
   const bool own = (w->cls->style & (CS_OWNDC | CS_CLASSDC)) && !(flags & DCX_CACHE);
@@ -158,7 +158,7 @@ HDC GetDCEx(HWND hwnd, std::nullptr_t, DWORD flags) {
 }
 
 BOOL GetUpdateRect(HWND hwnd, RECT* rect, BOOL) {
-  std::lock_guard<std::recursive_mutex> lock(WindowLock());
+  std::lock_guard lock(WindowLock());
   Window* w = Find(hwnd);
   if (!w) return FALSE;
   if (rect) *rect = w->update;
@@ -168,7 +168,7 @@ BOOL GetUpdateRect(HWND hwnd, RECT* rect, BOOL) {
 int ReleaseDC(HWND, HDC dc) {
   bool common;
   {
-    std::lock_guard<std::recursive_mutex> lock(WindowLock());
+    std::lock_guard lock(WindowLock());
     common = CommonDCs().erase(dc) > 0;
   }
   if (common) DeleteDC(dc);

@@ -39,7 +39,7 @@ struct Staged {
 // Copies the damage of the top-level window whose surface is `surface`; false when no window
 // has it (any more) or nothing is damaged.
 bool Stage(HBITMAP surface, Staged* staged) {
-  std::lock_guard<std::recursive_mutex> lock(WindowLock());
+  std::lock_guard lock(WindowLock());
   const auto& windows = AllWindows();
   const auto it = std::find_if(windows.begin(), windows.end(),
                                [&](const auto& entry) { return entry.second->surface == surface; });

@@ -16,7 +16,7 @@ std::atomic<UINT_PTR> nextThreadTimerId{1};
 
 std::shared_ptr<ThreadQueue> QueueFor(HWND hwnd) {
   if (!hwnd) return CurrentQueue();
-  std::lock_guard<std::recursive_mutex> lock(WindowLock());
+  std::lock_guard lock(WindowLock());
   Window* w = Find(hwnd);
   return w ? w->queue : nullptr;
 }

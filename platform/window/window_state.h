@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/rect.h"
+#include "platform/system/thread_rules.h"
 #include "platform/window/window.h"
 
 namespace platform::wm {
@@ -117,7 +118,7 @@ struct Window {
   bool acceptFiles = false;
 };
 
-std::recursive_mutex& WindowLock();
+CheckedRecursiveMutex& WindowLock();
 
 // Registry. All under WindowLock().
 Window* Find(HWND hwnd);
