@@ -4,12 +4,13 @@
 #include <cstring>
 #include <string>
 
+#include "core/ansi_text.h"
+#include "core/process_values.h"
+#include "core/snap.h"
 #include "imagewindow/image_slots.h"
 #include "platform/dragdrop/dragdrop.h"
 #include "platform/gdi/gdi.h"
 #include "platform/window/window.h"
-#include "runtime/ansi_text.h"
-#include "runtime/runtime.h"
 
 using namespace platform;
 

@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/ansi_text.h"
+#include "core/snap.h"
 #include "imagewindow/image_slots.h"
 #include "platform/gdi/gdi.h"
 #include "platform/window/window.h"
-#include "runtime/ansi_text.h"
-#include "runtime/runtime.h"
 
 using namespace platform;
 

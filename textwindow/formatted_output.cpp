@@ -3,11 +3,11 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "core/pumps.h"
 #include "guvkit.h"
 #include "platform/gdi/gdi.h"
 #include "platform/text/codepage.h"
 #include "platform/window/window.h"
-#include "runtime/runtime.h"
 #include "textwindow/output_frames.h"
 #include "textwindow/text_cells.h"
 #include "textwindow/text_log.h"

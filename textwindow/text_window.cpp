@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/ansi_text.h"
+#include "core/colour_split.h"
+#include "core/process_values.h"
+#include "core/snap.h"
 #include "guvkit.h"
 #include "platform/gdi/gdi.h"
 #include "platform/window/window.h"
-#include "runtime/ansi_text.h"
-#include "runtime/runtime.h"
 #include "textwindow/line_input.h"
 #include "textwindow/text_log.h"
 

@@ -11,6 +11,7 @@
 
 #include "bench/support/x11_display.h"
 #include "platform/backend/headless/headless.h"
+#include "platform/window/platform_host.h"
 #include "platform/window/window.h"
 #include "tests/support/watched_backend.h"
 #include "tests/support/window_classes.h"
@@ -42,11 +43,14 @@ bool InstallBenchDisplay(int* argc, char** argv) {
                  std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "not set");
     return false;
   }
-  platform::InstallBackend(std::make_unique<WatchedBackend>(
-      std::move(display), [](platform::HWND, const platform::PixelView&, const platform::RECT&) {
-        lastPresent = Clock::now().time_since_epoch().count();
-        ++presents;
-      }));
+  platform::InstallBackend(
+      std::make_unique<WatchedBackend>(
+          std::move(display),
+          [](platform::HWND, const platform::PixelView&, const platform::RECT&) {
+            lastPresent = Clock::now().time_since_epoch().count();
+            ++presents;
+          }),
+      platform::PlatformHost());
   RegisterTestWindowClasses();
   return true;
 }

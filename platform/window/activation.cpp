@@ -5,8 +5,8 @@
 // thread that is busy.
 #include <algorithm>
 
-#include "platform/backend/backend.h"
 #include "platform/system/system.h"
+#include "platform/window/platform_host.h"
 #include "platform/window/window_state.h"
 
 namespace platform {

@@ -9,6 +9,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/surface.h"
 #include "platform/system/system.h"
+#include "platform/window/platform_host.h"
 #include "platform/window/window_state.h"
 
 namespace platform {
@@ -138,6 +139,7 @@ HDC GetDC(HWND hwnd) {
 
 HDC GetDCEx(HWND hwnd, std::nullptr_t, DWORD flags) {
   std::lock_guard lock(WindowLock());
+  if (!hwnd) return *CommonDCs().insert(CreateScreenDC()).first;
   Window* w = Find(hwnd);
   if (!w) return nullptr;
   const bool own = (w->cls->style & (CS_OWNDC | CS_CLASSDC)) && !(flags & DCX_CACHE);

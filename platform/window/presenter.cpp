@@ -14,6 +14,7 @@
 
 #include "platform/backend/backend.h"
 #include "platform/gdi/surface.h"
+#include "platform/window/platform_host.h"
 #include "platform/window/window_state.h"
 
 namespace platform::wm {

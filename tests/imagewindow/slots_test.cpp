@@ -5,12 +5,12 @@
 #include <climits>
 #include <cstring>
 
+#include "core/pumps.h"
 #include "image_window_env.h"
 #include "imagewindow/image_slots.h"
 #include "platform/gdi/gdi.h"
 #include "platform/window/inspect.h"
 #include "platform/window/window.h"
-#include "runtime/runtime.h"
 
 using namespace platform;
 

@@ -4,12 +4,12 @@
 #include <numeric>
 #include <vector>
 
-#include "platform/backend/backend.h"
+#include "core/clock.h"
 #include "platform/backend/headless/headless.h"
+#include "platform/window/platform_host.h"
 #include "platform/window/window.h"
-#include "runtime/clock.h"
+#include "runtime/guvkit_main.h"
 #include "runtime/main_window.h"
-#include "runtime/runtime.h"
 
 // The user program entries the framework library needs (the Main Window's unit starts the
 // worker); no test here starts the program.
@@ -33,7 +33,8 @@ platform::LRESULT RecordingProc(platform::HWND hwnd, platform::UINT msg, platfor
 class DropInTest : public testing::Test {
  protected:
   void SetUp() override {
-    if (!platform::HasBackend()) platform::InstallBackend(platform::CreateHeadlessBackend());
+    if (!platform::HasBackend())
+      platform::InstallBackend(platform::CreateHeadlessBackend(), platform::PlatformHost());
     StartMillisecondClock();
     platform::WNDCLASSEX wc{};
     wc.lpfnWndProc = RecordingProc;

@@ -5,7 +5,9 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/backend/backend.h"
 
@@ -22,6 +24,7 @@ class WatchedBackend final : public platform::Backend {
     display_->Present(id, pixels, damage);
     watcher_(id, pixels, damage);
   }
+  void Start(platform::BackendHost& host) override { display_->Start(host); }
   platform::SIZE ScreenSize() override { return display_->ScreenSize(); }
   platform::RECT WorkArea() override { return display_->WorkArea(); }
   int ScreenDepth() override { return display_->ScreenDepth(); }
@@ -37,6 +40,13 @@ class WatchedBackend final : public platform::Backend {
   void RaiseSurface(platform::HWND id) override { display_->RaiseSurface(id); }
   void SetSurfaceTitle(platform::HWND id, const std::u16string& title) override {
     display_->SetSurfaceTitle(id, title);
+  }
+  void OfferClipboard(const std::vector<std::string>& formats) override {
+    display_->OfferClipboard(formats);
+  }
+  std::vector<std::string> ClipboardFormats() override { return display_->ClipboardFormats(); }
+  bool FetchClipboard(const std::string& format, std::vector<platform::BYTE>* data) override {
+    return display_->FetchClipboard(format, data);
   }
 
  private:

@@ -4,12 +4,13 @@
 #include <thread>
 #include <vector>
 
+#include "core/process_values.h"
+#include "core/pumps.h"
 #include "guvkit.h"
 #include "platform/window/input.h"
 #include "platform/window/inspect.h"
 #include "platform/window/window.h"
 #include "runtime/request_channel.h"
-#include "runtime/runtime.h"
 #include "tests/support/request_worker.h"
 #include "tests/textwindow/text_window_fixture.h"
 #include "textwindow/text_log.h"

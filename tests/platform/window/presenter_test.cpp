@@ -11,6 +11,7 @@
 #include "platform/backend/headless/headless.h"
 #include "platform/gdi/gdi.h"
 #include "platform/rect.h"
+#include "platform/window/platform_host.h"
 #include "platform/window/window.h"
 #include "tests/support/watched_backend.h"
 #include "window_thread.h"
@@ -50,10 +51,12 @@ class Presenting : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     gBackend = new Recording;
-    InstallBackend(std::make_unique<WatchedBackend>(
-        CreateHeadlessBackend(), [](HWND id, const PixelView& pixels, const RECT& damage) {
-          gBackend->Note(id, pixels, damage);
-        }));
+    InstallBackend(
+        std::make_unique<WatchedBackend>(CreateHeadlessBackend(),
+                                         [](HWND id, const PixelView& pixels, const RECT& damage) {
+                                           gBackend->Note(id, pixels, damage);
+                                         }),
+        PlatformHost());
   }
   void SetUp() override {
     window_ =
