@@ -49,8 +49,9 @@ void PrintLines(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kLines);
   state.counters["lines_per_printing_cpu_second"] =
       static_cast<double>(state.iterations() * kLines) / printingSeconds;
-  state.counters["presents"] = benchmark::Counter(
-      static_cast<double>(PresentsSoFar() - presentsBefore), benchmark::Counter::kIsRate);
+  // One a display frame: a handful for the 10 000 lines, not one a line.
+  state.counters["presents_per_10000_lines"] = benchmark::Counter(
+      static_cast<double>(PresentsSoFar() - presentsBefore), benchmark::Counter::kAvgIterations);
   state.SetLabel("items_per_second = lines per second");
   CloseTextWindow(0);
 }
