@@ -11,10 +11,10 @@ namespace {
 // A nested pump may meet the WM_QUIT that ends the UI thread's loop (the Main Window is
 // already gone); it posts it again so that the owner of the loop still sees it.
 template <typename Offer>
-void Pump(Offer offer) {
+void Pump(Offer offer, platform::UINT kinds = 0) {
   platform::MSG msg;
-  while (platform::PeekMessage(&msg, nullptr, 0, 0, platform::PM_NOREMOVE)) {
-    if (!platform::GetMessage(&msg, nullptr, 0, 0)) {
+  while (platform::PeekMessage(&msg, nullptr, 0, 0, platform::PM_REMOVE | kinds)) {
+    if (msg.message == platform::WM_QUIT) {
       platform::PostQuitMessage(static_cast<int>(msg.wParam));
       return;
     }
@@ -32,4 +32,9 @@ void PumpMessages() {
 
 void PumpWorkerMessages() {
   Pump(OfferDialogMessage);
+}
+
+void PumpWorkerMessagesButPaint() {
+  Pump(OfferDialogMessage,
+       platform::PM_QS_INPUT | platform::PM_QS_POSTMESSAGE | platform::PM_QS_SENDMESSAGE);
 }

@@ -5,3 +5,6 @@
 void PumpMessages();
 // The worker's pump first offers each message to the subsystems' dialog message filters.
 void PumpWorkerMessages();
+// The worker's pump leaving WM_PAINT pending, for output that draws faster than a display
+// shows: a later pump or rest paints it.
+void PumpWorkerMessagesButPaint();

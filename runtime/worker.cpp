@@ -1,7 +1,7 @@
-// The worker thread's life. Its idle loop blocks on its queue between rounds instead of
-// sleeping 1 ms: the UI thread wakes it whenever a run-control word or the request channel
-// changes, and its own windows' messages wake it too, so a Start or a request is taken at
-// once while an idle program uses no processor time.
+// The worker thread's life. Its idle loop blocks on its queue, with no time limit, whenever it
+// has nothing to do: the UI thread wakes it whenever a run-control word or the request channel
+// changes (WakeWorker), and its own windows' messages, paints and timers wake it too, so a
+// Start or a request is taken at once while an idle program never runs.
 #include "runtime/worker.h"
 
 #include <atomic>
@@ -18,9 +18,6 @@
 #include "runtime/run_control.h"
 
 namespace {
-
-// Bounds a wait in case a wake-up is missed; nothing else needs the loop to turn.
-constexpr platform::DWORD kIdleWaitMs = 50;
 
 void RunUserMainOnce() {
   platform::DragAcceptFiles(MainWindowHandle, platform::FALSE);
@@ -40,8 +37,9 @@ platform::DWORD WorkerThreadMain(void*) {
   UserSetup();
   RebuildSnapEdges();
   while (ExitState.load() == 0) {
-    NoteWorkerRest();
-    platform::WaitMessageTimeout(kIdleWaitMs);
+    // The pump gives the worker its queue before the first check: a word changed before then
+    // is seen by the checks, one changed later wakes the queue, and a wake-up is kept until a
+    // wait takes it, so the wait below misses none.
     PumpWorkerMessages();
     if (RequestChannel.code.load() != 0) ExecuteRequest();
     if (StartRequested.load() == 1 && Running.load() == 0) {
@@ -49,6 +47,8 @@ platform::DWORD WorkerThreadMain(void*) {
       if (ExitState.load() != 0) break;
       EndUserMainRun();
     }
+    NoteWorkerRest();
+    if (ExitState.load() == 0) platform::WaitMessage();
   }
   ExitState = 2;
   PumpWorkerMessages();

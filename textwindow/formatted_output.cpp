@@ -1,4 +1,5 @@
 // GUV_Printf: formatted text into the current Text Window, wrapped, scrolled and logged.
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 
@@ -7,6 +8,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/text/codepage.h"
 #include "platform/window/window.h"
+#include "textwindow/output_frames.h"
 #include "textwindow/text_cells.h"
 #include "textwindow/text_log.h"
 #include "textwindow/text_window.h"
@@ -36,9 +38,10 @@ void LayOut(int index, const char16_t* text, int count) {
 }  // namespace
 
 void GUV_Printf(const char* format, ...) {
+  int index;
   {
     TextWindowGuard guard(TextWindowLock());
-    int index = CurrentTextWindow;
+    index = CurrentTextWindow;
     if (!IsOpenTextWindow(index)) return;
     char text[kFormatBytes];
     va_list args;
@@ -53,16 +56,28 @@ void GUV_Printf(const char* format, ...) {
     LayOut(index, wide, units);
     InvalidateRect(TextWindowTable[index].window, nullptr, FALSE);
   }
-  PumpWorkerMessages();
+  // Messages are taken with every line, so that Stop and input are seen at once; the paint
+  // only once a frame (output_frames.h).
+  if (TakeOutputFrame()) {
+    PumpWorkerMessages();
+  } else {
+    PumpWorkerMessagesButPaint();
+    ShowOutputByDeadline(index);
+  }
 }
 
 int ScrollTextWindow(int index) {
   TextWindowGuard guard(TextWindowLock());
   TextWindowSlot& slot = TextWindowTable[index];
   if (slot.cursorY + slot.charHeight < slot.height) return 0;
-  BitBlt(slot.bufferDC, 0, 0, slot.width, slot.cursorY - slot.charHeight, slot.bufferDC, 0,
-         slot.charHeight, SRCCOPY);
-  slot.cursorY -= slot.charHeight;
+  const int lineTop = slot.cursorY - slot.charHeight;
+  // The fill below is as tall as the new line's top plus a line, and so reaches the bottom of
+  // the buffer in all but very low windows. The rows it covers may as well move up with the
+  // rest: a move of all rows but one line's is a rotation with only that line copied back.
+  const int fillEnd = std::min(slot.height, lineTop + slot.cursorY);
+  const int moved = std::max(lineTop, std::min(fillEnd, slot.height - slot.charHeight));
+  BitBlt(slot.bufferDC, 0, 0, slot.width, moved, slot.bufferDC, 0, slot.charHeight, SRCCOPY);
+  slot.cursorY = lineTop;
   PatBlt(slot.bufferDC, 0, slot.cursorY, slot.width, slot.cursorY + slot.charHeight, PATCOPY);
   return 1;
 }

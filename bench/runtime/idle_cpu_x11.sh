@@ -5,6 +5,7 @@
 # usage: idle_cpu_x11.sh GUI-PROGRAM [SECONDS]
 set -eu
 . "$(dirname "$0")/idle_measure.sh"
+. "$(dirname "$0")/../xvfb.sh"
 program=$1
 seconds=${2:-5}
 if ! command -v Xvfb > /dev/null; then
@@ -12,21 +13,9 @@ if ! command -v Xvfb > /dev/null; then
   exit 0
 fi
 folder=$(mktemp -d)
-# Xvfb picks a free display number itself and writes it to -displayfd once it accepts
-# clients, so no number is guessed and no fixed wait is needed.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3> "$folder/display" > /dev/null 2>&1 &
-server=$!
-trap 'kill "$server" 2> /dev/null; rm -rf "$folder"' EXIT
-tries=0
-while [ "$(wc -l < "$folder/display")" -lt 1 ]; do
-  tries=$((tries + 1))
-  if [ "$tries" -gt 100 ] || ! kill -0 "$server" 2> /dev/null; then
-    echo "idle CPU on X11: skipped, Xvfb did not start within 10 s"
-    exit 0
-  fi
-  sleep 0.1
-done
-display=:$(head -n 1 "$folder/display")
+server=
+trap '[ -z "$server" ] || kill "$server" 2> /dev/null; rm -rf "$folder"' EXIT
+start_xvfb "$folder" "idle CPU on X11" || exit 0
 cd "$folder"
 DISPLAY=$display XDG_RUNTIME_DIR=$folder "$program" &
 pid=$!

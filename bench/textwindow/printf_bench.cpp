@@ -1,16 +1,19 @@
-// GUV_Printf throughput: lines of 40 characters into a 400 x 300 Text Window on the headless
-// backend, each call with its pump and repaint. The peer formats and converts the same lines
-// without drawing, so the ratio shows what drawing, scrolling and painting cost.
+// GUV_Printf throughput: 10 000 lines of 40 characters into a 400 x 300 Text Window, each call
+// with its pump, on the headless backend or (--x11) on the X display; an iteration's time ends
+// when its last line is on the display. The peer formats and converts the same lines without
+// drawing, so the ratio shows what drawing, scrolling and presenting cost. The lines per second
+// of the printing thread's processor time tell what a core of its own would give, on a machine
+// where other work competes for the processors. On X11, output_x11.sh sets the lines per
+// second against xterm's on the same server.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
+#include <ctime>
 
+#include "bench/support/display_backend.h"
 #include "guvkit.h"
-#include "platform/backend/headless/headless.h"
 #include "platform/text/codepage.h"
-#include "platform/window/platform_host.h"
-#include "platform/window/window.h"
-#include "tests/support/window_classes.h"
 #include "textwindow/text_window.h"
 
 using namespace platform;
@@ -23,26 +26,36 @@ namespace {
 constexpr int kLines = 10000;
 const char kLine[] = "%05d the quick brown fox jumps over it.\n";  // 40 characters with the number
 
-void OpenBenchWindow() {
-  static bool ready = false;
-  if (!ready) {
-    InstallBackend(CreateHeadlessBackend(), PlatformHost());
-    RegisterTestWindowClasses();
-    ready = true;
-  }
-  GUV_OpenTextWindow(0, 0, 0, 400, 300);
+// Processor time of the calling thread: what printing costs, however busy the machine is.
+double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
 void PrintLines(benchmark::State& state) {
-  OpenBenchWindow();
+  GUV_OpenTextWindow(0, 0, 0, 400, 300);
+  WaitForLastPresent();
+  const long presentsBefore = PresentsSoFar();
+  double printingSeconds = 0;
   for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    const double printingBefore = ThreadSeconds();
     for (int i = 0; i < kLines; ++i) GUV_Printf(kLine, i);
+    printingSeconds += ThreadSeconds() - printingBefore;
+    const std::chrono::duration<double> took = WaitForLastPresent() - start;
+    state.SetIterationTime(took.count());
   }
   state.SetItemsProcessed(state.iterations() * kLines);
+  state.counters["lines_per_printing_cpu_second"] =
+      static_cast<double>(state.iterations() * kLines) / printingSeconds;
+  // One a display frame: a handful for the 10 000 lines, not one a line.
+  state.counters["presents_per_10000_lines"] = benchmark::Counter(
+      static_cast<double>(PresentsSoFar() - presentsBefore), benchmark::Counter::kAvgIterations);
   state.SetLabel("items_per_second = lines per second");
   CloseTextWindow(0);
 }
-BENCHMARK(PrintLines)->Unit(benchmark::kMillisecond);
+BENCHMARK(PrintLines)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 void FormatAndConvertOnly(benchmark::State& state) {
   for (auto _ : state) {

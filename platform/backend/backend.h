@@ -46,7 +46,7 @@ class Backend {
   // Puts the surface above every other surface of this program.
   virtual void RaiseSurface(HWND id) = 0;
   // Shows the pixels of `damage` (surface coordinates). The view is valid only during the
-  // call; the caller holds the surface's lock.
+  // call; it is a copy, so the surface may be drawn on meanwhile.
   virtual void Present(HWND id, const PixelView& pixels, const RECT& damage) = 0;
 
   // Clipboard exchange with other programs, by external format names (platform/clipboard/

@@ -11,6 +11,8 @@ CanvasLock::CanvasLock(HDC dc, HDC other) {
   std::mutex* a = dc && dc->isSurface ? &dc->bitmap->surface->lock : nullptr;
   std::mutex* b = other && other->isSurface ? &other->bitmap->surface->lock : nullptr;
   if (a == b) b = nullptr;
+  if (a) dc->bitmap->surface->presenterWaiting.wait(true);
+  if (b) other->bitmap->surface->presenterWaiting.wait(true);
   if (a && b) {
     std::lock(*a, *b);
     first_ = std::unique_lock<std::mutex>(*a, std::adopt_lock);
@@ -34,9 +36,7 @@ Canvas CanvasOf(HDC dc) {
 }
 
 void Touch(const Canvas& canvas, const RECT& rect) {
-  if (!canvas.bitmap || !canvas.bitmap->surface || IsEmpty(rect)) return;
-  RECT& damage = canvas.bitmap->surface->damage;
-  damage = Union(damage, rect);
+  if (canvas.bitmap && canvas.bitmap->surface) AddDamage(*canvas.bitmap, rect);
 }
 
 namespace {

@@ -18,7 +18,9 @@ struct GlyphImage {
   int width = 0;
   int height = 0;
   const BYTE* coverage = nullptr;  // width * height, rows top down
-  bool twoLevel = false;           // every coverage value is 0 or 255 (bitmap fonts)
+  // Bitmap fonts, whose coverage is 0 or 255 and at most 16 wide, also give it as one mask a
+  // row: bit x set where column x is ink. Drawing then touches only the ink.
+  const std::uint16_t* inkRows = nullptr;
 };
 
 // A realised font. Calls may come from any thread.

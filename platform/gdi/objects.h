@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -19,6 +20,10 @@ using ColourTable = std::array<RGBQUAD, 256>;
 struct SurfaceState {
   std::mutex lock;
   RECT damage;
+  // Set while the presenter waits for the lock. A mutex does not take turns: a thread drawing
+  // without pause takes it again before the waiting presenter wakes, and could keep its output
+  // off the display for many frames. Drawing first waits until the presenter has the lock.
+  std::atomic<bool> presenterWaiting{false};
 };
 
 // A bitmap of 8 or 32 bits per pixel. Bottom-up bitmaps keep their bottom row first in memory.

@@ -14,6 +14,7 @@ namespace {
 
 std::atomic<int> screenWidth{1920};
 std::atomic<int> screenHeight{1080};
+std::atomic<void (*)(HBITMAP)> damageListener{nullptr};
 
 Bitmap* AsSurface(HBITMAP h) {
   Bitmap* b = AsBitmap(h);
@@ -32,6 +33,14 @@ RECT Bounds(const Bitmap& b) {
 
 SIZE ScreenSize() {
   return SIZE{screenWidth.load(), screenHeight.load()};
+}
+
+void AddDamage(Bitmap& surface, const RECT& rect) {
+  if (IsEmpty(rect)) return;
+  RECT& damage = surface.surface->damage;
+  const bool first = IsEmpty(damage);
+  damage = Union(damage, rect);
+  if (auto* listener = damageListener.load(); first && listener) listener(&surface);
 }
 
 }  // namespace platform::gdi
@@ -65,7 +74,8 @@ void ResizeSurfaceBitmap(HBITMAP surface, int width, int height) {
   b->width = width;
   b->height = height;
   b->stride = width * 4;
-  b->surface->damage = Bounds(*b);
+  b->surface->damage = RECT{};
+  AddDamage(*b, Bounds(*b));
 }
 
 HDC CreateSurfaceDC(HBITMAP surface, POINT origin, const RECT& clip) {
@@ -89,14 +99,22 @@ void DamageSurface(HBITMAP surface, const RECT& rect) {
   Bitmap* b = AsSurface(surface);
   if (!b) return;
   std::lock_guard<std::mutex> lock(b->surface->lock);
-  b->surface->damage = Union(b->surface->damage, Intersect(rect, Bounds(*b)));
+  AddDamage(*b, Intersect(rect, Bounds(*b)));
+}
+
+void SetSurfaceDamageListener(void (*listener)(HBITMAP surface)) {
+  damageListener = listener;
 }
 
 void TakeSurfaceDamage(HBITMAP surface,
                        const std::function<void(const PixelView&, const RECT& damage)>& use) {
   Bitmap* b = AsSurface(surface);
   if (!b) return;
-  std::lock_guard<std::mutex> lock(b->surface->lock);
+  SurfaceState& state = *b->surface;
+  state.presenterWaiting = true;
+  std::lock_guard<std::mutex> lock(state.lock);
+  state.presenterWaiting = false;
+  state.presenterWaiting.notify_all();
   const RECT damage = Intersect(b->surface->damage, Bounds(*b));
   b->surface->damage = RECT{};
   use(ViewOf(*b), damage);

@@ -24,8 +24,12 @@ HDC CreateSurfaceDC(HBITMAP surface, POINT origin, const RECT& clip);
 void SetSurfaceDCGeometry(HDC dc, POINT origin, const RECT& clip);
 // Marks a region (surface coordinates) as needing presentation.
 void DamageSurface(HBITMAP surface, const RECT& rect);
+// Called when a surface without damage gets some, on the drawing thread with the surface's lock
+// held, so it may only take note of the surface (the window layer wakes its presenter).
+void SetSurfaceDamageListener(void (*listener)(HBITMAP surface));
 // Runs `use` with the surface's pixels and the damage collected since the last call (empty
-// when nothing changed), under the surface's lock, then clears the damage.
+// when nothing changed), under the surface's lock, then clears the damage. Drawing waiting for
+// the lock lets the caller have it first.
 void TakeSurfaceDamage(HBITMAP surface,
                        const std::function<void(const PixelView&, const RECT& damage)>& use);
 // Runs `use` with the surface's pixels under its lock (capture); damage is left alone.

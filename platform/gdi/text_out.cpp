@@ -2,6 +2,7 @@
 // text colour: out = (dst * (255 - a) + text * a + 127) / 255 per channel, so full coverage
 // gives the text colour exactly; 8-bit bitmaps take the nearest colour-table entry.
 #include <algorithm>
+#include <bit>
 
 #include "platform/gdi/pixel_format.h"
 #include "platform/gdi/raster.h"
@@ -18,27 +19,28 @@ std::uint32_t Blend(std::uint32_t d, std::uint32_t t, std::uint32_t a) {
   return mix(16) | mix(8) | mix(0);
 }
 
-// A glyph of full and empty coverage only is a select per pixel, which the compiler turns
-// into vector code; blending would branch on every pixel.
+// A bitmap-font glyph sets its ink pixels and leaves the rest: per row, one store for each
+// set bit of its mask, within the columns the limit leaves.
 template <typename T>
-void DrawTwoLevelRow(T* pixels, const BYTE* cover, int left, int right, T value) {
-  for (int col = left; col < right; ++col) pixels[col] = cover[col] ? value : pixels[col];
+void DrawInkRows(Bitmap& b, const GlyphImage& g, const RECT& box, const RECT& r, T value) {
+  const unsigned first = static_cast<unsigned>(r.left - box.left);
+  const unsigned end = static_cast<unsigned>(r.right - box.left);
+  const std::uint32_t columns = ((1u << end) - 1) & ~((1u << first) - 1);
+  for (int row = r.top; row < r.bottom; ++row) {
+    std::uint32_t ink = g.inkRows[row - box.top] & columns;
+    if (!ink) continue;
+    T* pixels = reinterpret_cast<T*>(b.Row(row)) + box.left;
+    for (; ink; ink &= ink - 1) pixels[std::countr_zero(ink)] = value;
+  }
 }
 
-void DrawGlyph(Bitmap& b, const GlyphImage& g, int x, int y, std::uint32_t colour,
-               std::uint32_t value, NearestIndex* nearest, const RECT& limit, RECT* touched) {
-  const RECT box{x + g.left, y + g.top, x + g.left + g.width, y + g.top + g.height};
-  const RECT r = Intersect(box, limit);
-  if (IsEmpty(r)) return;
+void DrawBlendedRows(Bitmap& b, const GlyphImage& g, const RECT& box, const RECT& r,
+                     std::uint32_t colour, std::uint32_t value, NearestIndex* nearest) {
   for (int row = r.top; row < r.bottom; ++row) {
     const BYTE* cover =
         g.coverage + static_cast<std::ptrdiff_t>(row - box.top) * g.width - box.left;
     if (b.bitsPerPixel == 32) {
       std::uint32_t* pixels = b.Row32(row);
-      if (g.twoLevel) {
-        DrawTwoLevelRow(pixels, cover, r.left, r.right, value);
-        continue;
-      }
       for (int col = r.left; col < r.right; ++col) {
         const std::uint32_t a = cover[col];
         if (a == 255) {
@@ -49,10 +51,6 @@ void DrawGlyph(Bitmap& b, const GlyphImage& g, int x, int y, std::uint32_t colou
       }
     } else {
       BYTE* pixels = b.Row(row);
-      if (g.twoLevel) {
-        DrawTwoLevelRow(pixels, cover, r.left, r.right, static_cast<BYTE>(value));
-        continue;
-      }
       for (int col = r.left; col < r.right; ++col) {
         const std::uint32_t a = cover[col];
         if (a == 255) {
@@ -62,6 +60,22 @@ void DrawGlyph(Bitmap& b, const GlyphImage& g, int x, int y, std::uint32_t colou
         }
       }
     }
+  }
+}
+
+void DrawGlyph(Bitmap& b, const GlyphImage& g, int x, int y, std::uint32_t colour,
+               std::uint32_t value, NearestIndex* nearest, const RECT& limit, RECT* touched) {
+  const RECT box{x + g.left, y + g.top, x + g.left + g.width, y + g.top + g.height};
+  const RECT r = Intersect(box, limit);
+  if (IsEmpty(r)) return;
+  if (g.inkRows) {
+    if (b.bitsPerPixel == 32) {
+      DrawInkRows<std::uint32_t>(b, g, box, r, value);
+    } else {
+      DrawInkRows<BYTE>(b, g, box, r, static_cast<BYTE>(value));
+    }
+  } else {
+    DrawBlendedRows(b, g, box, r, colour, value, nearest);
   }
   *touched = Union(*touched, r);
 }

@@ -134,11 +134,11 @@ class Unifont final : public FontFace {
   GlyphImage Glyph(char32_t c) override {
     if (c < kBasicPlane) {
       const Decoded* d = Cached(c);
-      return d->width ? GlyphImage{0, 0, d->width, kCellHeight, d->coverage, true} : GlyphImage{};
+      return d->width ? GlyphImage{0, 0, d->width, kCellHeight, d->coverage, d->ink} : GlyphImage{};
     }
     thread_local Decoded scratch;
     if (!Decode(c, &scratch)) return GlyphImage{};
-    return GlyphImage{0, 0, scratch.width, kCellHeight, scratch.coverage, true};
+    return GlyphImage{0, 0, scratch.width, kCellHeight, scratch.coverage, scratch.ink};
   }
 
  private:
@@ -148,6 +148,7 @@ class Unifont final : public FontFace {
   struct Decoded {
     int width = 0;
     BYTE coverage[16 * kCellHeight] = {};
+    std::uint16_t ink[kCellHeight] = {};
   };
 
   bool Decode(char32_t c, Decoded* out) {
@@ -157,10 +158,14 @@ class Unifont final : public FontFace {
     const int width = digits / 4;
     const int perRow = width / 4;
     for (int y = 0; y < kCellHeight; ++y) {
+      out->ink[y] = 0;
       for (int k = 0; k < perRow; ++k) {
         const int nibble = HexDigit(hex[y * perRow + k]);
-        for (int b = 0; b < 4; ++b)
-          out->coverage[y * width + k * 4 + b] = (nibble >> (3 - b)) & 1 ? 255 : 0;
+        for (int b = 0; b < 4; ++b) {
+          const bool ink = (nibble >> (3 - b)) & 1;
+          out->coverage[y * width + k * 4 + b] = ink ? 255 : 0;
+          if (ink) out->ink[y] = static_cast<std::uint16_t>(out->ink[y] | 1u << (k * 4 + b));
+        }
       }
     }
     out->width = width;

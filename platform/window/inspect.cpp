@@ -6,6 +6,7 @@
 #include "platform/dialog/message_box.h"
 #include "platform/gdi/surface.h"
 #include "platform/menu/menu_model.h"
+#include "platform/system/system.h"
 #include "platform/window/nonclient.h"
 #include "platform/window/platform_host.h"
 #include "platform/window/window_state.h"
@@ -59,6 +60,15 @@ void Compose(Capture* screen, const Capture& window, const RECT& at) {
           window.pixels[static_cast<std::size_t>(y) * window.width + x];
     }
   }
+}
+
+// Whether a visible window on the surface of top-level `top` has an update region.
+bool PaintPendingOn(Window* top) {
+  for (auto& [id, w] : wm::AllWindows()) {
+    if (!w->visible || w->destroying || !w->created || wm::IsEmpty(w->update)) continue;
+    if (wm::TopLevelOf(w.get()) == top) return true;
+  }
+  return false;
 }
 
 bool AnyWindowToPaint() {
@@ -153,13 +163,21 @@ bool FrontMessageBox(MessageBoxInfo* info) {
   return false;
 }
 
+// Output may leave a paint to the end of the display frame (a person sees it then), so a
+// surface with a paint pending is given a few frames to be painted before it is read.
 Capture CaptureWindow(HWND hwnd) {
+  constexpr DWORD kPaintWaitMs = 6 * kDisplayFrameMs;
+  const DWORD start = GetTickCount();
   HBITMAP surface;
-  {
-    std::lock_guard lock(wm::WindowLock());
-    Window* w = wm::TopLevelOf(wm::Find(hwnd));
-    if (!w || !w->surface) return {};
-    surface = w->surface;
+  for (;;) {
+    {
+      std::lock_guard lock(wm::WindowLock());
+      Window* w = wm::TopLevelOf(wm::Find(hwnd));
+      if (!w || !w->surface) return {};
+      surface = w->surface;
+      if (!PaintPendingOn(w) || GetTickCount() - start >= kPaintWaitMs) break;
+    }
+    Sleep(1);
   }
   Capture c;
   ReadSurface(surface, [&](const PixelView& v) {

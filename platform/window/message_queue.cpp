@@ -1,10 +1,14 @@
 // Per-thread message queues: posting, sending across threads, retrieval and waiting.
 //
 // Retrieval order: messages sent from other threads are delivered first (inside the call),
-// then posted messages and input in arrival order, then WM_QUIT, then WM_PAINT. A thread
-// blocked in SendMessage keeps delivering messages sent to it, so two threads sending to
-// each other never deadlock.
-#include <chrono>
+// then posted messages and input in arrival order, then WM_QUIT, then WM_PAINT, then WM_TIMER
+// of a timer that is due. A thread blocked in SendMessage keeps delivering messages sent to it,
+// so two threads sending to each other never deadlock.
+//
+// Nothing here presents: drawing onto a surface hands it to the presenter (presenter.cpp),
+// which shows it at most once a display frame whichever thread drew and whether or not that
+// thread comes back to its queue.
+#include <algorithm>
 
 #include "platform/system/system.h"
 #include "platform/window/window_state.h"
@@ -13,14 +17,28 @@ namespace platform {
 namespace wm {
 namespace {
 
-bool Matches(const MSG& m, HWND hwnd, UINT lo, UINT hi) {
-  if (hwnd && m.hwnd != hwnd) return false;
-  if (lo == 0 && hi == 0) return true;
-  return m.message >= lo && m.message <= hi;
+bool HasWork(const ThreadQueue& q) {
+  return !q.posted.empty() || !q.sent.empty() || q.quit || q.woken || q.paintFlag ||
+         NextTimerDue(q) <= Clock::now();
 }
 
-bool HasWork(const ThreadQueue& q) {
-  return !q.posted.empty() || !q.sent.empty() || q.quit || q.woken || q.paintFlag;
+// The kinds of message a PeekMessage with these flags retrieves.
+struct Kinds {
+  bool input = true;
+  bool posted = true;
+  bool paint = true;
+};
+
+Kinds KindsOf(UINT remove) {
+  constexpr UINT kAnyKind = PM_QS_INPUT | PM_QS_POSTMESSAGE | PM_QS_PAINT | PM_QS_SENDMESSAGE;
+  if ((remove & kAnyKind) == 0) return Kinds{};
+  return Kinds{(remove & PM_QS_INPUT) == PM_QS_INPUT,
+               (remove & PM_QS_POSTMESSAGE) == PM_QS_POSTMESSAGE,
+               (remove & PM_QS_PAINT) == PM_QS_PAINT};
+}
+
+bool InRange(UINT message, UINT lo, UINT hi) {
+  return (lo == 0 && hi == 0) || (message >= lo && message <= hi);
 }
 
 // The calling thread's next window needing paint (non-client parts are painted on the spot).
@@ -75,28 +93,29 @@ bool IsButtonDown(UINT message) {
   }
 }
 
-// Rests until the queue has something to retrieve or `ms` pass (INFINITE: no bound), without
-// presenting: for a caller that has just presented the thread's surfaces.
+// Rests until the queue has something to retrieve or `ms` pass (INFINITE: no bound). Nothing
+// wakes the thread meanwhile but its queue: a message, a wake-up, or its next timer falling due.
 bool RestUntilWork(ThreadQueue& q, DWORD ms) {
   THREAD_RULE(LocksHeldByThisThread() == 0, "no shared table's lock is held across a wait");
+  const Clock::time_point end =
+      ms == INFINITE ? Clock::time_point::max() : Clock::now() + std::chrono::milliseconds(ms);
   std::unique_lock<std::mutex> lock(q.mutex);
   q.waiting = true;
   ++q.rests;
   bool woke = true;
-  if (ms == INFINITE) {
-    q.wake.wait(lock, [&] { return HasWork(q); });
-  } else {
-    woke = q.wake.wait_for(lock, std::chrono::milliseconds(ms), [&] { return HasWork(q); });
+  while (!HasWork(q)) {
+    const Clock::time_point until = std::min(end, NextTimerDue(q));
+    if (until == Clock::time_point::max()) {
+      q.wake.wait(lock);
+    } else if (q.wake.wait_until(lock, until) == std::cv_status::timeout && until == end &&
+               !HasWork(q)) {
+      woke = false;
+      break;
+    }
   }
   q.waiting = false;
   q.woken = false;
   return woke;
-}
-
-// Shows what the thread has drawn, then rests until the queue has work or `ms` pass.
-bool WaitForWork(ThreadQueue& q, DWORD ms) {
-  PresentThreadSurfaces(q.thread);
-  return RestUntilWork(q, ms);
 }
 
 }  // namespace
@@ -246,13 +265,16 @@ BOOL InSendMessage() {
 BOOL PeekMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT remove) {
   std::shared_ptr<ThreadQueue> q = CurrentQueue();
   DeliverSentMessages(*q);
+  const Kinds kinds = KindsOf(remove);
 
   bool found = false;
   bool activate = false;
   {
     std::lock_guard<std::mutex> lock(q->mutex);
     for (auto it = q->posted.begin(); it != q->posted.end(); ++it) {
-      if (!Matches(it->msg, hwnd, filterMin, filterMax)) continue;
+      if (!(it->input ? kinds.input : kinds.posted)) continue;
+      if (hwnd && it->msg.hwnd != hwnd) continue;
+      if (!InRange(it->msg.message, filterMin, filterMax)) continue;
       *msg = it->msg;
       if (remove & PM_REMOVE) {
         if (it->input) {
@@ -264,7 +286,7 @@ BOOL PeekMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT remov
       found = true;
       break;
     }
-    if (!found && q->quit && (filterMin == 0 || filterMin <= WM_QUIT) &&
+    if (!found && kinds.posted && q->quit && (filterMin == 0 || filterMin <= WM_QUIT) &&
         (filterMax == 0 || filterMax >= WM_QUIT)) {
       *msg = MSG{};
       msg->message = WM_QUIT;
@@ -279,35 +301,42 @@ BOOL PeekMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT remov
     return TRUE;
   }
 
-  if (HWND paint = NextPaint(q->thread, hwnd)) {
-    *msg = MSG{};
-    msg->hwnd = paint;
-    msg->message = WM_PAINT;
+  // A caller that leaves paint out (output coalescing its repaints) keeps the paint pending.
+  const bool paint = kinds.paint && InRange(WM_PAINT, filterMin, filterMax);
+  if (paint) {
+    if (HWND window = NextPaint(q->thread, hwnd)) {
+      *msg = MSG{};
+      msg->hwnd = window;
+      msg->message = WM_PAINT;
+      return TRUE;
+    }
+  }
+  if (kinds.posted && InRange(WM_TIMER, filterMin, filterMax) &&
+      TakeTimerMessage(*q, hwnd, (remove & PM_REMOVE) != 0, msg)) {
+    q->lastMessage = *msg;
     return TRUE;
   }
-  {
+  if (paint) {
     std::lock_guard<std::mutex> lock(q->mutex);
     q->paintFlag = false;
     ++q->rests;
   }
-  PresentThreadSurfaces(q->thread);
   return FALSE;
 }
 
 BOOL GetMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax) {
   std::shared_ptr<ThreadQueue> q = CurrentQueue();
-  // A PeekMessage that finds nothing has presented the thread's surfaces already.
   while (!PeekMessage(msg, hwnd, filterMin, filterMax, PM_REMOVE)) RestUntilWork(*q, INFINITE);
   return msg->message != WM_QUIT;
 }
 
 BOOL WaitMessage() {
-  WaitForWork(*CurrentQueue(), INFINITE);
+  RestUntilWork(*CurrentQueue(), INFINITE);
   return TRUE;
 }
 
 BOOL WaitMessageTimeout(DWORD ms) {
-  return WaitForWork(*CurrentQueue(), ms) ? TRUE : FALSE;
+  return RestUntilWork(*CurrentQueue(), ms) ? TRUE : FALSE;
 }
 
 void WakeThread(DWORD threadId) {
@@ -337,6 +366,10 @@ BOOL TranslateMessage(const MSG* msg) {
 }
 
 LRESULT DispatchMessage(const MSG* msg) {
+  if (msg->message == WM_TIMER && msg->lParam != 0) {
+    reinterpret_cast<TIMERPROC>(msg->lParam)(msg->hwnd, WM_TIMER, msg->wParam, GetTickCount());
+    return 0;
+  }
   if (!msg->hwnd) return 0;
   return CallProc(msg->hwnd, msg->message, msg->wParam, msg->lParam);
 }

@@ -1,4 +1,5 @@
-// Update regions, WM_PAINT, window device contexts and presentation of damaged surfaces.
+// Update regions, WM_PAINT and window device contexts. What is drawn reaches the display through
+// the presenter (presenter.cpp).
 //
 // An update region is kept as one rectangle (client coordinates). A window's device context
 // is its client area on the top-level surface, clipped by its ancestors; BeginPaint narrows it
@@ -36,18 +37,6 @@ void InvalidateTree(Window* w, const RECT& clientRect, bool erase) {
   }
 }
 
-HBITMAP SurfaceOf(HWND topLevel) {
-  std::lock_guard lock(WindowLock());
-  Window* w = Find(topLevel);
-  return w ? w->surface : nullptr;
-}
-
-HWND TopLevelHandle(HWND hwnd) {
-  std::lock_guard lock(WindowLock());
-  Window* top = TopLevelOf(Find(hwnd));
-  return top ? top->handle : nullptr;
-}
-
 }  // namespace
 
 void ClientMapping(Window* w, POINT* origin, RECT* clip) {
@@ -59,26 +48,6 @@ void ClientMapping(Window* w, POINT* origin, RECT* clip) {
   for (Window* p = ParentOf(w); p; p = ParentOf(p))
     c = Intersect(c, Offset(ClientScreenRect(p), -outer.left, -outer.top));
   *clip = c;
-}
-
-void PresentWindow(HWND topLevel) {
-  HBITMAP surface = SurfaceOf(topLevel);
-  if (!surface) return;
-  TakeSurfaceDamage(surface, [&](const PixelView& view, const RECT& damage) {
-    if (!IsEmpty(damage)) CurrentBackend().Present(topLevel, view, damage);
-  });
-}
-
-void PresentThreadSurfaces(DWORD thread) {
-  std::vector<HWND> tops;
-  {
-    std::lock_guard lock(WindowLock());
-    for (HWND h : ZOrder()) {
-      Window* w = Find(h);
-      if (w && w->thread == thread && w->surface && !w->destroying) tops.push_back(h);
-    }
-  }
-  for (HWND h : tops) PresentWindow(h);
 }
 
 }  // namespace wm
@@ -165,11 +134,16 @@ BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* ps) {
 }
 
 HDC GetDC(HWND hwnd) {
+  return GetDCEx(hwnd, nullptr, 0);
+}
+
+HDC GetDCEx(HWND hwnd, std::nullptr_t, DWORD flags) {
   std::lock_guard lock(WindowLock());
   if (!hwnd) return *CommonDCs().insert(CreateScreenDC()).first;
   Window* w = Find(hwnd);
   if (!w) return nullptr;
-  if (w->ownDC) return w->ownDC;
+  const bool own = (w->cls->style & (CS_OWNDC | CS_CLASSDC)) && !(flags & DCX_CACHE);
+  if (own && w->ownDC) return w->ownDC;
   Window* top = TopLevelOf(w);
   if (!top || !top->surface) return nullptr;
   POINT origin;
@@ -178,21 +152,28 @@ HDC GetDC(HWND hwnd) {
   HDC dc = CreateSurfaceDC(top->surface, origin, clip);
   // Windows of a CS_OWNDC class keep their first context; a CS_CLASSDC class has at most one
   // window in this program's use, so it keeps one the same way.
-  if (w->cls->style & (CS_OWNDC | CS_CLASSDC))
+  if (own)
     w->ownDC = dc;
   else
     CommonDCs().insert(dc);
   return dc;
 }
 
-int ReleaseDC(HWND hwnd, HDC dc) {
+BOOL GetUpdateRect(HWND hwnd, RECT* rect, BOOL) {
+  std::lock_guard lock(WindowLock());
+  Window* w = Find(hwnd);
+  if (!w) return FALSE;
+  if (rect) *rect = w->update;
+  return !IsEmpty(w->update);
+}
+
+int ReleaseDC(HWND, HDC dc) {
   bool common;
   {
     std::lock_guard lock(WindowLock());
     common = CommonDCs().erase(dc) > 0;
   }
   if (common) DeleteDC(dc);
-  if (HWND top = TopLevelHandle(hwnd)) PresentWindow(top);
   return 1;
 }
 

@@ -126,6 +126,21 @@ inline const HWND HWND_TOP = nullptr;
 // --- Queues ----------------------------------------------------------------------------
 constexpr UINT PM_NOREMOVE = 0x0000;
 constexpr UINT PM_REMOVE = 0x0001;
+// Which kinds of message a PeekMessage retrieves; none of these flags means every kind. Messages
+// sent from other threads are always delivered.
+constexpr UINT PM_QS_INPUT = 0x04070000;
+constexpr UINT PM_QS_POSTMESSAGE = 0x00980000;  // posted messages, WM_QUIT and WM_TIMER
+constexpr UINT PM_QS_PAINT = 0x00200000;
+constexpr UINT PM_QS_SENDMESSAGE = 0x00400000;
+
+// How often a display shows a new picture: the layer presents a surface at most once in this
+// time, and painting that only follows output may be put off for as long.
+constexpr DWORD kDisplayFrameMs = 16;
+
+// Timers: the smallest interval; shorter ones are raised to it.
+constexpr UINT USER_TIMER_MINIMUM = 10;
+using UINT_PTR = std::uintptr_t;
+using TIMERPROC = void (*)(HWND, UINT, UINT_PTR, DWORD);
 
 // --- Hit testing and sizing edges --------------------------------------------------------
 constexpr int HTNOWHERE = 0;
@@ -312,7 +327,14 @@ BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* ps);
 // CS_CLASSDC class has a context of its own, not one shared by the class. With no window: the
 // screen's context (platform/gdi/surface.h, CreateScreenDC), until ReleaseDC.
 HDC GetDC(HWND hwnd);
+// DCX_CACHE: a context of its own even for a window of a CS_OWNDC or CS_CLASSDC class, so that
+// a thread other than the owner can draw without touching the owner's context; ReleaseDC
+// deletes it. The platform has no regions: the clip region is always null.
+constexpr DWORD DCX_CACHE = 0x00000002;
+HDC GetDCEx(HWND hwnd, std::nullptr_t clipRegion, DWORD flags);
 int ReleaseDC(HWND hwnd, HDC dc);
+// Whether the window has an update region; its bounds (client coordinates) into `rect` if given.
+BOOL GetUpdateRect(HWND hwnd, RECT* rect, BOOL erase);
 
 // --- Activation, focus, capture --------------------------------------------------------------
 BOOL SetForegroundWindow(HWND hwnd);
@@ -345,6 +367,14 @@ BOOL WaitMessageTimeout(DWORD ms);
 // Wakes a thread blocked in GetMessage, WaitMessage or WaitMessageTimeout (without a message).
 void WakeThread(DWORD threadId);
 BOOL InSendMessage();
+// A timer of `hwnd` (the window's thread gets its WM_TIMER) or, with `hwnd` null, of the calling
+// thread under a new id, which is returned. Setting an existing timer restarts it. WM_TIMER
+// (wParam the id, lParam the procedure) is generated when the queue holds nothing else, at most
+// one for a timer at a time; the next is due `elapse` ms after it was retrieved. With a
+// procedure, DispatchMessage calls it instead of the window procedure. Returns 0 for a window
+// that does not exist.
+UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, TIMERPROC proc);
+BOOL KillTimer(HWND hwnd, UINT_PTR id);
 
 LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 LRESULT CallWindowProc(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -51,6 +52,17 @@ struct QueuedMessage {
   std::u16string text;                    // WM_KEYDOWN: what the key types
 };
 
+using Clock = std::chrono::steady_clock;
+
+// A timer of a window (or of the thread, `hwnd` null); its WM_TIMER is due at `due`.
+struct Timer {
+  HWND hwnd = nullptr;
+  UINT_PTR id = 0;
+  std::chrono::milliseconds elapse{0};
+  TIMERPROC proc = nullptr;
+  Clock::time_point due;
+};
+
 // One per thread that has used a window service. Its own mutex guards the deques so that
 // posting never waits for the window lock's holder; the wait itself is on `wake`.
 struct ThreadQueue {
@@ -59,6 +71,7 @@ struct ThreadQueue {
   std::condition_variable wake;
   std::deque<QueuedMessage> posted;
   std::deque<std::shared_ptr<SentMessage>> sent;
+  std::vector<Timer> timers;
   bool quit = false;
   int quitCode = 0;
   bool woken = false;      // WakeThread without a message
@@ -147,9 +160,9 @@ LRESULT CallProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 // Delivers the messages other threads have sent to the calling thread; true if any.
 bool DeliverSentMessages(ThreadQueue& q);
 void MarkPaintPending(Window* w);
-// Presents the damaged parts of the calling thread's top-level surfaces.
-void PresentThreadSurfaces(DWORD thread);
-void PresentWindow(HWND topLevel);
+// From the first window surface on, damaged surfaces reach the display through the presenter
+// (presenter.cpp).
+void StartPresenting();
 
 // Where a window's client area lies on its top-level surface: the surface position of client
 // (0, 0), and the visible part of the client area (clipped by every ancestor), in surface pixels.
@@ -173,6 +186,12 @@ void BringToFront(HWND hwnd);
 
 // The windows of a thread that has ended go with it, without messages.
 void ReleaseThreadWindows(DWORD thread);
+
+// Timers (timers.cpp). The earliest due time (Clock::time_point::max() without timers), under
+// the queue's mutex; and, taking the locks itself, the WM_TIMER of the first due timer that
+// `hwnd` (null: any) lets through, restarted when `remove`.
+Clock::time_point NextTimerDue(const ThreadQueue& q);
+bool TakeTimerMessage(ThreadQueue& q, HWND hwnd, bool remove, MSG* msg);
 
 // Marks a sent message answered and wakes its sender.
 void CompleteSent(SentMessage& s, LRESULT result);

@@ -90,7 +90,7 @@ void PaintNow(HWND hwnd) {
   PaintNonClient(hwnd);
   HDC dc = GetDC(hwnd);
   SendMessage(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
-  ReleaseDC(hwnd, dc);  // presents the top-level surface
+  ReleaseDC(hwnd, dc);
   {
     std::lock_guard lock(WindowLock());
     if (Window* w = Find(hwnd)) w->erase = false;
@@ -277,6 +277,7 @@ HWND CreateWindowEx(DWORD exStyle, const WCHAR* className, const WCHAR* windowNa
       w->popup = (style & WS_POPUP) && (style & WS_CAPTION) != WS_CAPTION;
       ZOrder().insert(ZOrder().begin(), w->handle);
       BringToFront(w->handle);
+      StartPresenting();
       w->surface = CreateSurfaceBitmap(w->rect.right - w->rect.left, w->rect.bottom - w->rect.top);
     }
     AllWindows()[reinterpret_cast<std::uintptr_t>(w->handle)] = w;

@@ -81,23 +81,31 @@ Picture X11Test::ScreenPixels(const platform::RECT& rect) {
   return p;
 }
 
+// A present returns once its requests are sent, before the server has drawn them, so the screen
+// is read until it shows the picture or the wait runs out; the last difference is reported.
 ::testing::AssertionResult X11Test::ScreenShows(const Picture& picture, const platform::RECT& part,
                                                 platform::POINT at) {
   const int w = part.right - part.left;
   const int h = part.bottom - part.top;
-  const Picture screen = ScreenPixels({at.x, at.y, at.x + w, at.y + h});
-  for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) {
-      const std::uint32_t want = picture.At(part.left + x, part.top + y);
-      if (screen.At(x, y) != want) {
-        return ::testing::AssertionFailure()
-               << "screen (" << at.x + x << ", " << at.y + y << ") is 0x" << std::hex
-               << screen.At(x, y) << ", the picture's (" << std::dec << part.left + x << ", "
-               << part.top + y << ") is 0x" << std::hex << want;
+  ::testing::AssertionResult shows = ::testing::AssertionSuccess();
+  Eventually([&] {
+    const Picture screen = ScreenPixels({at.x, at.y, at.x + w, at.y + h});
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x) {
+        const std::uint32_t want = picture.At(part.left + x, part.top + y);
+        if (screen.At(x, y) != want) {
+          shows = ::testing::AssertionFailure()
+                  << "screen (" << at.x + x << ", " << at.y + y << ") is 0x" << std::hex
+                  << screen.At(x, y) << ", the picture's (" << std::dec << part.left + x << ", "
+                  << part.top + y << ") is 0x" << std::hex << want;
+          return false;
+        }
       }
     }
-  }
-  return ::testing::AssertionSuccess();
+    shows = ::testing::AssertionSuccess();
+    return true;
+  });
+  return shows;
 }
 
 }  // namespace x11test

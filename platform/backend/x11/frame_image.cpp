@@ -9,8 +9,11 @@
 
 namespace platform::x11 {
 FrameImage::FrameImage(const Connection& connection, int width, int height)
-    : connection_(connection) {
-  if (connection.hasShm && AttachShared(width, height)) return;
+    : connection_(connection), width_(width), height_(height) {
+  if (connection.hasShm && AttachShared(width, height * kSharedBuffers)) {
+    buffers_ = kSharedBuffers;
+    return;
+  }
   // XDestroyImage frees the data with free().
   char* data = static_cast<char*>(std::calloc(static_cast<std::size_t>(width) * height, 4));
   image_ = XCreateImage(connection.display, connection.visual, connection.depth, ZPixmap, 0, data,
@@ -62,22 +65,47 @@ FrameImage::~FrameImage() {
   }
 }
 
-void FrameImage::Store(const PixelView& pixels, int x, int y, int w, int h) {
+void FrameImage::Send(const PixelView& pixels, Drawable target, GC gc, int x, int y, int w, int h) {
+  const int buffer = nextBuffer_;
+  nextBuffer_ = (nextBuffer_ + 1) % buffers_;
+  Display* d = connection_.display;
+  if (!shared_) {
+    Store(pixels, 0, x, y, w, h);
+    // The pixels are copied into the request: the image is free again at once.
+    XPutImage(d, target, gc, image_, x, y, x, y, w, h);
+    return;
+  }
+  AwaitRead(buffer);
+  const int top = buffer * height_;
+  Store(pixels, top, x, y, w, h);
+  // The server answers with a completion event once it has read the buffer; the event thread
+  // reading that event tells Xlib the request was processed (AwaitRead looks there).
+  XLockDisplay(d);
+  lastPut_[buffer] = NextRequest(d);
+  XShmPutImage(d, target, gc, image_, x, top + y, x, y, w, h, True);
+  XUnlockDisplay(d);
+}
+
+// Waits with a round trip only when the server has not got as far as the buffer's last put,
+// which at one present a frame and two buffers it has almost always done.
+void FrameImage::AwaitRead(int buffer) {
+  if (lastPut_[buffer] == 0) return;
+  Display* d = connection_.display;
+  XLockDisplay(d);
+  const bool read = LastKnownRequestProcessed(d) >= lastPut_[buffer];
+  XUnlockDisplay(d);
+  if (!read) XSync(d, False);
+  lastPut_[buffer] = 0;
+}
+
+void FrameImage::Store(const PixelView& pixels, int top, int x, int y, int w, int h) {
   for (int row = y; row < y + h; ++row) {
     const std::uint32_t* from =
         pixels.pixels + static_cast<std::ptrdiff_t>(row) * pixels.stride + x;
-    auto* to = reinterpret_cast<std::uint32_t*>(image_->data + static_cast<std::ptrdiff_t>(row) *
-                                                                   image_->bytes_per_line) +
+    auto* to = reinterpret_cast<std::uint32_t*>(
+                   image_->data + static_cast<std::ptrdiff_t>(top + row) * image_->bytes_per_line) +
                x;
     ConvertRow(from, to, w, connection_.format);
-  }
-}
-
-void FrameImage::Put(Drawable target, GC gc, int x, int y, int w, int h) {
-  if (shared_) {
-    XShmPutImage(connection_.display, target, gc, image_, x, y, x, y, w, h, False);
-  } else {
-    XPutImage(connection_.display, target, gc, image_, x, y, x, y, w, h);
   }
 }
 

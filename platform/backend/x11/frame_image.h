@@ -6,6 +6,8 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/XShm.h>
 
+#include <array>
+
 #include "platform/backend/backend.h"
 #include "platform/backend/x11/connection.h"
 
@@ -18,24 +20,31 @@ class FrameImage {
   FrameImage(const FrameImage&) = delete;
   FrameImage& operator=(const FrameImage&) = delete;
 
-  // Converts the rectangle (x, y, w, h) of `pixels` into the image at the same place. The
-  // rectangle lies inside both.
-  void Store(const PixelView& pixels, int x, int y, int w, int h);
-  // Sends the rectangle to (x, y) of `target`. With shared memory the image must not be
-  // stored into again before the server has read it (the caller syncs).
-  void Put(Drawable target, GC gc, int x, int y, int w, int h);
+  // Converts the rectangle (x, y, w, h) of `pixels` and sends it to the same place in `target`;
+  // the request goes out with the next flush, no reply is awaited. The rectangle lies inside
+  // both. A shared image is read by the server some time after the request, so it holds two
+  // buffers used in turn, and a buffer is written again only once the server has read it.
+  void Send(const PixelView& pixels, Drawable target, GC gc, int x, int y, int w, int h);
   // Whether a surface of this size can use the image.
-  bool Holds(int width, int height) const {
-    return width <= image_->width && height <= image_->height;
-  }
+  bool Holds(int width, int height) const { return width <= width_ && height <= height_; }
 
  private:
+  static constexpr int kSharedBuffers = 2;
+
   bool AttachShared(int width, int height);
+  void Store(const PixelView& pixels, int top, int x, int y, int w, int h);
+  void AwaitRead(int buffer);
 
   const Connection& connection_;
+  int width_ = 0;
+  int height_ = 0;  // of one buffer; buffer b's rows start at b * height_
   XImage* image_ = nullptr;
   XShmSegmentInfo segment_{};
   bool shared_ = false;
+  int buffers_ = 1;
+  int nextBuffer_ = 0;
+  // The request number of each buffer's last shared put, 0 when the server has read it.
+  std::array<unsigned long, kSharedBuffers> lastPut_{};
 };
 
 }  // namespace platform::x11

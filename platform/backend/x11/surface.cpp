@@ -92,7 +92,8 @@ void Surface::CreatePixels(int width, int height) {
   }
   pixmap_ = pixmap;
   XSetWindowBackgroundPixmap(d, window_, pixmap_);
-  // Frame sizing resizes step by step; the image only grows, with room to spare.
+  // Frame sizing resizes step by step; the image only grows, with room to spare. An image
+  // going away may still be read by the server: its segment is detached after the reads.
   if (image_ == nullptr || !image_->Holds(width, height)) {
     image_.reset();
     image_ = std::make_unique<FrameImage>(connection_, RoomFor(width), RoomFor(height));
@@ -152,12 +153,9 @@ void Surface::Present(const PixelView& pixels, const RECT& damage) {
   if (right <= left || bottom <= top || pixels.pixels == nullptr) return;
   const int w = right - left;
   const int h = bottom - top;
-  image_->Store(pixels, left, top, w, h);
-  image_->Put(pixmap_, gc_, left, top, w, h);
+  image_->Send(pixels, pixmap_, gc_, left, top, w, h);
   XClearArea(connection_.display, window_, left, top, w, h, False);
-  // The shared image is stored into again by the next Present; an unshared one has been
-  // copied into the request already, but syncing both keeps "presented" meaning "on screen".
-  XSync(connection_.display, False);
+  XFlush(connection_.display);
 }
 
 }  // namespace platform::x11

@@ -26,7 +26,8 @@ class Surface {
   // focus would follow the pointer, and keys typed elsewhere would be lost.
   void Raise();
   void SetTitle(const std::u16string& title);
-  // Shows `damage` of `pixels` (clipped to both). Returns once the server has the pixels.
+  // Shows `damage` of `pixels` (clipped to both). Returns once the requests are flushed,
+  // without waiting for the server to answer.
   void Present(const PixelView& pixels, const RECT& damage);
 
  private:

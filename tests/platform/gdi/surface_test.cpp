@@ -1,9 +1,11 @@
 // Window surfaces: contexts with an origin and a clip, damage, resizing, locking.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
+#include "platform/gdi/objects.h"
 #include "platform/gdi/surface.h"
 #include "tests/platform/gdi/fixtures.h"
 
@@ -108,6 +110,41 @@ TEST(Surface, DrawingAndPresentingFromTwoThreadsIsSerialised) {
   done = true;
   presenter.join();
   DeleteDC(dc);
+  DeleteObject(surface);
+}
+
+// A thread that draws without pause takes the lock again as soon as it lets it go; the
+// presenter must still get in after at most the draw in progress and one that was already
+// past its wait. Counted per wait of the presenter, as the drawer sees it. Each draw fills a
+// whole large surface, so the drawer holds the lock nearly all the time, as an animation
+// loop showing an image does.
+TEST(Surface, DrawingWithoutPauseLetsAWaitingPresenterIn) {
+  HBITMAP surface = CreateSurfaceBitmap(512, 512);
+  gdi::SurfaceState& state = *gdi::AsBitmap(surface)->surface;
+  std::atomic<bool> done{false};
+  std::atomic<int> presents{0};
+  std::atomic<int> draws{0};
+  int longestStreak = 0;
+  std::thread drawer([&] {
+    HDC dc = CreateSurfaceDC(surface, POINT{0, 0}, RECT{0, 0, 512, 512});
+    int streak = 0, streakPresent = -1;
+    for (int i = 0; !done; ++i) {
+      PatBlt(dc, 0, 0, 512, 512, i % 2 ? WHITENESS : BLACKNESS);
+      ++draws;
+      if (!state.presenterWaiting) continue;
+      const int present = presents;
+      streak = present == streakPresent ? streak + 1 : 1;
+      streakPresent = present;
+      longestStreak = std::max(longestStreak, streak);
+    }
+    DeleteDC(dc);
+  });
+  while (draws < 3) std::this_thread::yield();
+  for (int i = 0; i < 100; ++i)
+    TakeSurfaceDamage(surface, [&](const PixelView&, const RECT&) { ++presents; });
+  done = true;
+  drawer.join();
+  EXPECT_LE(longestStreak, 2);
   DeleteObject(surface);
 }
 

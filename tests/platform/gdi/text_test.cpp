@@ -172,6 +172,53 @@ TEST(TextOut, ClipsWithExtTextOutAndFillsItsRectangle) {
   EXPECT_EQ(dib.At(3, 15), 0x00FF00u);
 }
 
+// A bitmap-font glyph cut by a clip box on any side keeps exactly its own ink inside the box,
+// in both pixel sizes: the pixels there are those of the glyph drawn whole, the rest untouched.
+struct ClipCase {
+  int bits;
+  RECT box;
+};
+class ClippedGlyph : public testing::TestWithParam<ClipCase> {};
+
+TEST_P(ClippedGlyph, KeepsItsInkInsideTheBox) {
+  if (!HaveUnifont()) GTEST_SKIP() << "no unifont";
+  const ClipCase c = GetParam();
+  // Each glyph drawn whole and through the clip box, white on black.
+  const auto draw = [](Dib& dib, const WCHAR* glyph, const RECT* box) {
+    SelectObject(dib.dc, GetStockObject(OEM_FIXED_FONT));
+    SetTextColor(dib.dc, RGB(255, 255, 255));
+    SetBkMode(dib.dc, TRANSPARENT);
+    return ExtTextOut(dib.dc, 0, 0, box ? ETO_CLIPPED : 0, box, glyph, 1, nullptr);
+  };
+  Dib whole(16, 16, c.bits), clipped(16, 16, c.bits);
+  Dib wideWhole(16, 16, c.bits), wideClipped(16, 16, c.bits);
+  const WCHAR narrow = u'W', wide = u'\u3042';
+  ASSERT_TRUE(draw(whole, &narrow, nullptr));
+  ASSERT_TRUE(draw(clipped, &narrow, &c.box));
+  ASSERT_TRUE(draw(wideWhole, &wide, nullptr));
+  ASSERT_TRUE(draw(wideClipped, &wide, &c.box));
+  const auto value = [&](const Dib& dib, int x, int y) {
+    return c.bits == 32 ? dib.At(x, y) : dib.Index(x, y);
+  };
+  int ink = 0;
+  for (const auto& [drawn, cut] :
+       {std::pair<Dib*, Dib*>{&whole, &clipped}, std::pair<Dib*, Dib*>{&wideWhole, &wideClipped}})
+    for (int y = 0; y < 16; ++y)
+      for (int x = 0; x < 16; ++x) {
+        const bool inside =
+            x >= c.box.left && x < c.box.right && y >= c.box.top && y < c.box.bottom;
+        EXPECT_EQ(value(*cut, x, y), inside ? value(*drawn, x, y) : 0u) << x << "," << y;
+        ink += inside && value(*cut, x, y) != 0;
+      }
+  EXPECT_GT(ink, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ClippedGlyph,
+    testing::Values(ClipCase{32, RECT{0, 0, 4, 16}}, ClipCase{32, RECT{2, 3, 6, 12}},
+                    ClipCase{32, RECT{5, 0, 16, 16}}, ClipCase{32, RECT{9, 0, 15, 16}},
+                    ClipCase{8, RECT{2, 3, 6, 12}}, ClipCase{8, RECT{9, 4, 16, 16}}));
+
 TEST(TextOut, BlendsIntoEightBitBitmapsThroughTheTable) {
   if (!HaveUnifont()) GTEST_SKIP() << "no unifont";
   Dib dib(8, 16, 8);
