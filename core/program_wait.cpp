@@ -1,8 +1,6 @@
 // GUV_Wait: a user program's pause that keeps the worker's windows alive. It rests on the
 // worker's queue between messages instead of spinning, so a program that paces itself with it
 // costs no processor time while it waits.
-#include <algorithm>
-
 #include "core/clock.h"
 #include "core/pumps.h"
 #include "core/worker_rests.h"
@@ -17,7 +15,7 @@ int GUV_Wait(int ms) {
     PumpWorkerMessages();
     if (StopRequested.load() != 0) return 1;
     NoteWorkerRest();
-    // Stop is seen within a short slice even where nothing wakes the queue for it.
-    platform::WaitMessageTimeout(static_cast<platform::DWORD>(std::min(ms - elapsed, 20)));
+    // Stop wakes the worker's queue, so the rest may last until the deadline.
+    platform::WaitMessageTimeout(static_cast<platform::DWORD>(ms - elapsed));
   }
 }
