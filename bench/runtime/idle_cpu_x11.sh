@@ -12,12 +12,17 @@ if ! command -v Xvfb > /dev/null; then
   exit 0
 fi
 folder=$(mktemp -d)
-# Xvfb picks a free display number itself and writes it to -displayfd once it accepts
-# clients, so no number is guessed and no fixed wait is needed.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3> "$folder/display" > /dev/null 2>&1 &
+trap 'rm -rf "$folder"' EXIT
+# Xvfb picks a free display number itself and writes it, with a newline, to -displayfd once it
+# accepts clients, so no number is guessed and no fixed wait is needed. The file exists before
+# Xvfb starts: the background job opens its own end only when it gets to run, and until then
+# the loop below must read an empty file, not a missing one.
+: > "$folder/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>> "$folder/display" > /dev/null 2>&1 &
 server=$!
 trap 'kill "$server" 2> /dev/null; rm -rf "$folder"' EXIT
 tries=0
+# Only a whole line is the number: a partly written one is waited for like an empty file.
 while [ "$(wc -l < "$folder/display")" -lt 1 ]; do
   tries=$((tries + 1))
   if [ "$tries" -gt 100 ] || ! kill -0 "$server" 2> /dev/null; then
