@@ -90,6 +90,12 @@ TEST(InstanceLimitTest, TenRunTheEleventhIsRefusedAndFreedNumbersAreReused) {
                                "dialog-ok\n"
                                "expect-exit 1\n");
   EXPECT_EQ(WaitFor(eleventh), 0) << "the eleventh instance's script failed";
+  // A script may begin with the box: the runner waits for it before the first line.
+  const pid_t boxFirst = Spawn(COUNTING_SCRIPT_RUNNER, folder, "eleventh_box_first",
+                               "expect-dialog \"Over instance limit!\" GUVKIT\n"
+                               "dialog-ok\n"
+                               "expect-exit 1\n");
+  EXPECT_EQ(WaitFor(boxFirst), 0) << "the script that begins with the box failed";
 
   // With 0 ended and 1 to 9 running, the next start gets 0; then 0 and 3 ended: 0 again.
   Kill(holders[0].pid);
@@ -222,6 +228,13 @@ INSTANTIATE_TEST_SUITE_P(
         StatusCase{"wrong exit code", COUNTING_SCRIPT_RUNNER, "30", "settle\nexit\nexpect-exit 3\n",
                    1, "line 3: the program ended with 0"},
         StatusCase{"settle timed out", BUSY_SCRIPT_RUNNER, "2", "settle\nstart\nsettle\n", 1,
-                   "line 3: settle timed out"}));
+                   "line 3: settle timed out"},
+        StatusCase{"never up", ENDLESS_SCRIPT_RUNNER, "1", "start\n", 1,
+                   "before line 1: the program was not up within 1 s: the worker never came to "
+                   "rest (UserSetup still runs)\n"},
+        StatusCase{"covered window brought to the front", COVERING_SCRIPT_RUNNER, "30",
+                   "start\nsettle\n\nexit\nexpect-exit 0\n", 0,
+                   "line 4: main was covered by image 1 at (984, 1034); brought main to the "
+                   "front\n"}));
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "tools/script/inject.h"
 #include "tools/script/keys.h"
 #include "tools/script/settle.h"
+#include "tools/script/uncover.h"
 #include "tools/script/windows.h"
 
 namespace {
@@ -60,8 +61,11 @@ Outcome ClickCommand(const RunnerOptions&, const Args& args) {
     return Wrong(error);
   }
   const platform::RECT client = Info(named.window).client;
-  Click({client.left + x, client.top + y}, ButtonFrom(args, named.next + 2),
-        HasFlag(args, named.next + 2, "double"), ModifiersFrom(args, named.next + 2));
+  const platform::POINT at{client.left + x, client.top + y};
+  const Outcome uncovered = Uncover(named.window, at);
+  if (uncovered.status != 0) return uncovered;
+  Click(at, ButtonFrom(args, named.next + 2), HasFlag(args, named.next + 2, "double"),
+        ModifiersFrom(args, named.next + 2));
   return Done();
 }
 
@@ -75,7 +79,10 @@ Outcome CaptionClickCommand(const RunnerOptions&, const Args& args) {
   if (named.window == nullptr) return Wrong(named.error);
   std::string error;
   if (!OnlyFlags(args, named.next, {"left", "right"}, &error)) return Wrong(error);
-  Click(CaptionPoint(named.window), ButtonFrom(args, named.next), false, {});
+  const platform::POINT at = CaptionPoint(named.window);
+  const Outcome uncovered = Uncover(named.window, at);
+  if (uncovered.status != 0) return uncovered;
+  Click(at, ButtonFrom(args, named.next), false, {});
   return Done();
 }
 
@@ -87,8 +94,10 @@ Outcome MoveCommand(const RunnerOptions&, const Args& args) {
   int dx = 0, dy = 0;
   if (!TwoInts(args, named.next, &dx, &dy)) return Wrong("move needs DX DY");
   if (!OnlyFlags(args, named.next + 2, {"ctrl", "hold"}, &error)) return Wrong(error);
-  Drag(CaptionPoint(named.window), dx, dy, ModifiersFrom(args, named.next + 2),
-       HasFlag(args, named.next + 2, "hold"));
+  const platform::POINT from = CaptionPoint(named.window);
+  const Outcome uncovered = Uncover(named.window, from);
+  if (uncovered.status != 0) return uncovered;
+  Drag(from, dx, dy, ModifiersFrom(args, named.next + 2), HasFlag(args, named.next + 2, "hold"));
   return Done();
 }
 
@@ -124,6 +133,8 @@ Outcome CloseCommand(const RunnerOptions&, const Args& args) {
   if (named.next != args.size()) return Wrong("unexpected argument: " + args[named.next]);
   const platform::RECT box = platform::inspect::NonClient(named.window).closeBox;
   if (box.right <= box.left) return Wrong("the window has no close box");
+  const Outcome uncovered = Uncover(named.window, Centre(box));
+  if (uncovered.status != 0) return uncovered;
   Click(Centre(box), Button::kLeft, false, {});
   return Done();
 }
@@ -140,6 +151,8 @@ Outcome ResizeCommand(const RunnerOptions&, const Args& args) {
   if (!TwoInts(args, named.next + 1, &dx, &dy) || named.next + 3 != args.size()) {
     return Wrong("resize needs EDGE DX DY");
   }
+  const Outcome uncovered = Uncover(named.window, at);
+  if (uncovered.status != 0) return uncovered;
   Drag(at, dx, dy, {}, false);
   return Done();
 }
@@ -155,8 +168,11 @@ Outcome ReleaseCommand(const RunnerOptions&, const Args& args) {
 }
 
 // Activates a window the way a person does: a click on its caption.
-void Activate(platform::HWND window) {
-  Click(CaptionPoint(window), Button::kLeft, false, {});
+Outcome Activate(platform::HWND window) {
+  const platform::POINT at = CaptionPoint(window);
+  const Outcome uncovered = Uncover(window, at);
+  if (uncovered.status == 0) Click(at, Button::kLeft, false, {});
+  return uncovered;
 }
 
 // key [ctrl+][shift+]NAME [WINDOW]
@@ -182,7 +198,8 @@ Outcome KeyCommand(const RunnerOptions& options, const Args& args) {
     const NamedWindow named = NameWindow(args, 1);
     if (named.window == nullptr) return Wrong(named.error);
     if (named.next != args.size()) return Wrong("unexpected argument: " + args[named.next]);
-    Activate(named.window);
+    const Outcome activated = Activate(named.window);
+    if (activated.status != 0) return activated;
     // Keys go to the window that has the focus when they are pressed, so the activating
     // click must have been handled first.
     if (!Settle(options.timeoutMs))
@@ -206,6 +223,8 @@ Outcome WheelCommand(const RunnerOptions&, const Args& args) {
   const platform::RECT client = Info(named.window).client;
   const platform::POINT at{client.left + x, client.top + y};
   const Modifiers mods{HasFlag(args, named.next + 3, "ctrl"), false};
+  const Outcome uncovered = Uncover(named.window, at);
+  if (uncovered.status != 0) return uncovered;
   PointerTo(at);
   HoldModifiers(mods, true);
   platform::input::WheelTurned(delta, at.x, at.y);

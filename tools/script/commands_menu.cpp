@@ -7,6 +7,7 @@
 #include "tools/script/inject.h"
 #include "tools/script/menus.h"
 #include "tools/script/settle.h"
+#include "tools/script/uncover.h"
 #include "tools/script/windows.h"
 
 namespace {
@@ -25,6 +26,8 @@ Outcome ChooseFromMenuBar(platform::HWND window, std::string_view label) {
   const auto items = platform::inspect::MenuBarItems(window);
   const MenuItemInfo* item = FindItem(items, label);
   if (item == nullptr) return Wrong("no menu bar item " + std::string(label));
+  const Outcome uncovered = Uncover(window, Centre(item->rect));
+  if (uncovered.status != 0) return uncovered;
   Click(Centre(item->rect), Button::kLeft, false, {});
   return Done();
 }
@@ -114,6 +117,8 @@ Outcome MenuPickCommand(const RunnerOptions& options, const Args& args) {
   const Modifiers mods{HasFlag(args, named.next + 1, "ctrl"), false};
   platform::POINT at;
   if (!MenuPoint(named.window, args, named.next + 1, &at)) return Wrong("menu-pick: at needs X Y");
+  const Outcome uncovered = Uncover(named.window, at);
+  if (uncovered.status != 0) return uncovered;
   Click(at, middle ? Button::kMiddle : Button::kRight, false, mods);
   Outcome outcome = Walk(SplitPath(path), options.timeoutMs);
   if (outcome.status != 0) CloseMenus();
