@@ -235,6 +235,10 @@ INSTANTIATE_TEST_SUITE_P(
         StatusCase{"covered window brought to the front", COVERING_SCRIPT_RUNNER, "30",
                    "start\nsettle\n\nexit\nexpect-exit 0\n", 0,
                    "line 4: main was covered by image 1 at (984, 1034); brought main to the "
-                   "front\n"}));
+                   "front\n"},
+        StatusCase{"covered by a popup menu", COUNTING_SCRIPT_RUNNER, "30",
+                   "click main 200 20 right\nsettle\nclick main 200 25\n", 1,
+                   "line 3: main was covered by menu at (1040, 1069), which stays in front of "
+                   "it\n"}));
 
 }  // namespace
