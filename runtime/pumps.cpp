@@ -1,5 +1,6 @@
 // The two message pumps. Both deliver what is waiting for the calling thread and return; the
-// worker's pump gives the Input Box and the Button Box their dialog keys first.
+// worker's pump gives the Input Box and the Button Box their dialog keys first. A typed
+// character the line input has no room for stops either pump, in its place in the queue.
 #include "platform/window/window.h"
 #include "runtime/runtime.h"
 #include "runtime/subsystem_hooks.h"
@@ -12,6 +13,7 @@ template <typename Offer>
 void Pump(Offer offer) {
   platform::MSG msg;
   while (platform::PeekMessage(&msg, nullptr, 0, 0, platform::PM_NOREMOVE)) {
+    if (HoldTypedCharacter(msg)) return;
     if (!platform::GetMessage(&msg, nullptr, 0, 0)) {
       platform::PostQuitMessage(static_cast<int>(msg.wParam));
       return;

@@ -83,6 +83,10 @@ bool OfferToDialogBoxes(platform::MSG* msg) {
   return false;
 }
 
+bool HoldTypedCharacter(const platform::MSG& msg) {
+  return msg.message == platform::WM_CHAR && LineInputRingFull() && FindTextWindow(msg.hwnd) >= 0;
+}
+
 platform::HWND OpenTextWindow(int index) {
   return TextWindowHandle(index);
 }

@@ -35,5 +35,8 @@ void ListSubsystemWindowsForSnapping(std::vector<platform::HWND>* windows);
 // PumpWorkerMessages offers each message to the Input Box, then to the Button Box
 // (IsDialogMessage); true when one of them took it.
 bool OfferToDialogBoxes(platform::MSG* msg);
+// The pumps leave a typed character in its queue while the Text Windows' line input has no
+// room for it.
+bool HoldTypedCharacter(const platform::MSG& msg);
 // The window of Text Window `index` when it is open, else null (AskOpenTextWindow).
 platform::HWND OpenTextWindow(int index);

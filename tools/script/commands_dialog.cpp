@@ -5,6 +5,7 @@
 #include "platform/window/window.h"
 #include "tools/script/command.h"
 #include "tools/script/inject.h"
+#include "tools/script/quoted.h"
 #include "tools/script/uncover.h"
 
 namespace {
@@ -49,9 +50,9 @@ Outcome ExpectDialogCommand(const RunnerOptions&, const Args& args) {
   if (!platform::inspect::FrontMessageBox(&box)) return Failed("no message box is in front");
   const std::string text = platform::Utf16ToUtf8(box.text);
   const std::string caption = platform::Utf16ToUtf8(box.caption);
-  if (text != args[0]) return Failed("the message box shows \"" + text + "\"");
+  if (text != args[0]) return Failed("the message box shows " + Quoted(text));
   if (args.size() == 2 && caption != args[1]) {
-    return Failed("the message box's caption is \"" + caption + "\"");
+    return Failed("the message box's caption is " + Quoted(caption));
   }
   return Done();
 }

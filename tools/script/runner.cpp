@@ -11,6 +11,7 @@
 #include "tools/script/log.h"
 #include "tools/script/program.h"
 #include "tools/script/program_up.h"
+#include "tools/script/quoted.h"
 #include "tools/script/settle.h"
 
 namespace {
@@ -20,7 +21,7 @@ constexpr int kBriefSettleMs = 2000;
 bool CheckCommands(const std::vector<ScriptLine>& lines, std::string* error) {
   for (const ScriptLine& line : lines) {
     if (FindCommand(line.words[0]) == nullptr) {
-      *error = "line " + std::to_string(line.number) + ": unknown command " + line.words[0];
+      *error = "line " + std::to_string(line.number) + ": unknown command " + Quoted(line.words[0]);
       return false;
     }
   }

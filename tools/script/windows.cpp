@@ -1,5 +1,6 @@
 // The table of window names.
 #include "tools/script/windows.h"
+#include "tools/script/quoted.h"
 
 #include <mutex>
 #include <string>
@@ -95,7 +96,7 @@ NamedWindow NameWindow(const Args& args, std::size_t at) {
     const bool numbered = row.numbers > 0;
     int number = 0;
     if (numbered && (at + 1 >= args.size() || !ParseInt(args[at + 1], &number))) {
-      named.error = "window '" + name + "' needs a number";
+      named.error = "window " + Quoted(name) + " needs a number";
       return named;
     }
     named.window = numbered && (number < 0 || number >= row.numbers) ? nullptr : row.find(number);
@@ -105,7 +106,7 @@ NamedWindow NameWindow(const Args& args, std::size_t at) {
     }
     return named;
   }
-  named.error = "unknown window name: " + name;
+  named.error = "unknown window name: " + Quoted(name);
   return named;
 }
 
@@ -118,5 +119,5 @@ std::string NameOf(platform::HWND window) {
   }
   platform::inspect::WindowInfo info;
   platform::inspect::Describe(window, &info);
-  return "the window \"" + platform::Utf16ToUtf8(info.title) + "\"";
+  return "the window " + Quoted(platform::Utf16ToUtf8(info.title));
 }
