@@ -257,9 +257,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "click main 200 20 right\nsettle\nclick main 200 25\n", 1,
                    "line 3: main was covered by menu at (1040, 1069), which stays in front of "
                    "it\n"},
-        // A busy worker never settles; wait-state looks at the state all the same.
-        StatusCase{"wait-state while the worker is busy", BUSY_SCRIPT_RUNNER, "5",
-                   "start\nwait-state running 1\nexpect-state running 1\n", 0, ""}));
+        // A busy worker never settles; wait-state looks at the state all the same, and sees
+        // the status the worker shows only for a while.
+        StatusCase{"wait-state while the worker is busy", PHASES_SCRIPT_RUNNER, "30",
+                   "start\nwait-state status computing\n", 0, ""}));
 
 // Words a script may hold that the runner must refuse (status 2) before they reach the
 // program: numbers beyond the screen's coordinates, words after a command that takes none,
