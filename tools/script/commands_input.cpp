@@ -233,6 +233,10 @@ Outcome WheelCommand(const RunnerOptions&, const Args& args) {
       !ParseInt(args[named.next + 2], &delta)) {
     return Wrong("wheel needs client coordinates X Y and a DELTA");
   }
+  // The wheel message carries the delta in 16 signed bits, as it does a coordinate.
+  if (delta < kMinCoordinate || delta > kMaxCoordinate) {
+    return Wrong("wheel: DELTA " + std::to_string(delta) + " lies beyond -32768 to 32767");
+  }
   std::string error;
   if (!OnlyFlags(args, named.next + 3, {"ctrl"}, &error)) return Wrong(error);
   platform::POINT at;
