@@ -6,6 +6,7 @@
 #include <atomic>
 
 #include "imagewindow/image_slots.h"
+#include "platform/system/thread_rules.h"
 #include "platform/window/window.h"
 #include "runtime/request_channel.h"
 #include "runtime/runtime.h"
@@ -47,6 +48,7 @@ void Carry(RequestChannelRecord& r) {
 }  // namespace
 
 void ExecuteRequest() {
+  THREAD_RULE(OnWorkerThread(), "requests are carried out on the worker");
   Carry(RequestChannel);
   RequestChannel.done = 1;
   RequestChannel.code = 0;

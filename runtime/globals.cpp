@@ -1,6 +1,8 @@
 // The process-wide values of the runtime core and the run-control words.
 #include "runtime/runtime.h"
 
+#include "platform/system/system.h"
+
 int InstanceNo = 0;
 platform::HWND MainWindowHandle = nullptr;
 platform::HWND StatusControl = nullptr;
@@ -20,6 +22,20 @@ int guv_tttc = 0xFFFFFF;
 
 std::atomic<platform::DWORD> UiThreadId{0};
 std::atomic<platform::DWORD> WorkerThreadId{0};
+
+namespace {
+bool OnThread(const std::atomic<platform::DWORD>& id) {
+  const platform::DWORD thread = id.load();
+  return thread == 0 || thread == platform::GetCurrentThreadId();
+}
+}  // namespace
+
+bool OnUiThread() {
+  return OnThread(UiThreadId);
+}
+bool OnWorkerThread() {
+  return OnThread(WorkerThreadId);
+}
 
 bool SkipDropInAnimation = false;
 

@@ -5,6 +5,7 @@
 // and returns kRequestAbandoned (callers treat it as a failed request).
 #include "runtime/request_channel.h"
 
+#include "platform/system/thread_rules.h"
 #include "platform/window/window.h"
 #include "runtime/run_control.h"
 #include "runtime/runtime.h"
@@ -59,6 +60,7 @@ void WriteParameters(const Parameters& p) {
 // Steps 1 and 2: wait for a pending request of another caller, then parameters, done = 0
 // (when the caller waits) and, last, the code.
 bool Place(int code, const Parameters& parameters, bool waits) {
+  THREAD_RULE(OnUiThread(), "only the UI thread posts requests");
   PumpWhile(ChannelBusy);
   if (!WorkerTakesRequests()) return false;
   WriteParameters(parameters);

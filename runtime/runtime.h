@@ -35,6 +35,10 @@ extern int guv_tttc;
 // Thread ids of the UI thread (runs GuvkitMain) and of the worker; 0 before they exist.
 extern std::atomic<platform::DWORD> UiThreadId;
 extern std::atomic<platform::DWORD> WorkerThreadId;
+// The terms of the threading rules: the calling thread is that thread, or it has not started
+// (a test then stands in for it).
+bool OnUiThread();
+bool OnWorkerThread();
 
 // --- Entry --------------------------------------------------------------------------------
 // The program: start-up, the UI thread's message loop, shutdown. Returns the exit code.

@@ -55,12 +55,13 @@ void ReleaseBackBuffer(TextWindowSlot& slot) {
 
 }  // namespace
 
-std::recursive_mutex& TextWindowLock() {
-  static std::recursive_mutex lock;
+platform::CheckedRecursiveMutex& TextWindowLock() {
+  static platform::CheckedRecursiveMutex lock;
   return lock;
 }
 
 bool IsOpenTextWindow(int index) {
+  UNDER_TEXT_WINDOW_LOCK();
   return index >= 0 && index < kTextWindowCount && TextWindowTable[index].open;
 }
 

@@ -74,7 +74,7 @@ void PaintNow(HWND hwnd) {
   SendMessage(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
   ReleaseDC(hwnd, dc);  // presents the top-level surface
   {
-    std::lock_guard<std::recursive_mutex> lock(WindowLock());
+    std::lock_guard lock(WindowLock());
     if (Window* w = Find(hwnd)) w->erase = false;
   }
 }
@@ -84,7 +84,7 @@ void DestroyTree(HWND hwnd);
 void DestroyOwned(HWND owner) {
   std::vector<HWND> owned;
   {
-    std::lock_guard<std::recursive_mutex> lock(WindowLock());
+    std::lock_guard lock(WindowLock());
     DWORD self = GetCurrentThreadId();
     for (auto& [id, w] : AllWindows())
       if (w->owner == owner && w->thread == self && !w->destroying) owned.push_back(w->handle);
@@ -118,12 +118,12 @@ void DestroyTree(HWND hwnd) {
   SendMessage(hwnd, WM_DESTROY, 0, 0);
   std::vector<HWND> children;
   {
-    std::lock_guard<std::recursive_mutex> lock(WindowLock());
+    std::lock_guard lock(WindowLock());
     if (Window* w = Find(hwnd)) children = w->children;
   }
   for (HWND c : children) {
     {
-      std::lock_guard<std::recursive_mutex> lock(WindowLock());
+      std::lock_guard lock(WindowLock());
       if (Window* w = Find(c)) w->destroying = true;
     }
     DestroyTree(c);
@@ -131,7 +131,7 @@ void DestroyTree(HWND hwnd) {
   SendMessage(hwnd, WM_NCDESTROY, 0, 0);
   std::shared_ptr<Window> keep;
   {
-    std::lock_guard<std::recursive_mutex> lock(WindowLock());
+    std::lock_guard lock(WindowLock());
     keep = FindShared(hwnd);
     if (!keep) return;
     Unlink(keep.get());
@@ -149,7 +149,7 @@ int CopyText(const std::u16string& text, WCHAR* buffer, int maxCount) {
 }
 
 HWND ActivateNext(HWND gone) {
-  std::lock_guard<std::recursive_mutex> lock(WindowLock());
+  std::lock_guard lock(WindowLock());
   Window* g = Find(gone);
   if (g && g->owner) {
     Window* o = Find(g->owner);
@@ -167,7 +167,7 @@ HWND ActivateNext(HWND gone) {
 void ReleaseThreadWindows(DWORD thread) {
   std::vector<std::shared_ptr<Window>> gone;
   {
-    std::lock_guard<std::recursive_mutex> lock(WindowLock());
+    std::lock_guard lock(WindowLock());
     for (auto& [id, w] : AllWindows())
       if (w->thread == thread) gone.push_back(w);
     for (auto& w : gone) {
@@ -188,7 +188,7 @@ using namespace wm;
 
 WORD RegisterClassEx(const WNDCLASSEX* wc) {
   if (!wc || !wc->lpszClassName || !wc->lpfnWndProc) return 0;
-  std::lock_guard<std::recursive_mutex> lock(WindowLock());
+  std::lock_guard lock(WindowLock());
   std::u16string name(wc->lpszClassName);
   if (FindClass(name)) return 0;
   auto cls = std::make_shared<WindowClass>();
@@ -203,7 +203,7 @@ WORD RegisterClassEx(const WNDCLASSEX* wc) {
 }
 
 BOOL UnregisterClass(const WCHAR* className, HINSTANCE) {
-  std::lock_guard<std::recursive_mutex> lock(WindowLock());
+  std::lock_guard lock(WindowLock());
   return Classes().erase(className) ? TRUE : FALSE;
 }
 
@@ -218,7 +218,7 @@ HWND CreateWindowEx(DWORD exStyle, const WCHAR* className, const WCHAR* windowNa
   if (!HasBackend()) InstallDefaultBackend();
   auto w = std::make_shared<Window>();
   {
-    std::lock_guard<std::recursive_mutex> lock(WindowLock());
+    std::lock_guard lock(WindowLock());
     w->cls = className ? FindClass(className) : nullptr;
     if (!w->cls) return nullptr;
     bool child = style & WS_CHILD;
@@ -281,7 +281,7 @@ HWND CreateWindowEx(DWORD exStyle, const WCHAR* className, const WCHAR* windowNa
   cs.lpszClass = className;
   cs.dwExStyle = exStyle;
   {
-    std::lock_guard<std::recursive_mutex> lock(WindowLock());
+    std::lock_guard lock(WindowLock());
     w->created = true;
   }
   if (SendMessage(hwnd, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
@@ -299,7 +299,7 @@ BOOL DestroyWindow(HWND hwnd) {
   bool topLevel;
   bool wasActive;
   {
-    std::lock_guard<std::recursive_mutex> lock(WindowLock());
+    std::lock_guard lock(WindowLock());
     Window* w = Find(hwnd);
     if (!w || w->destroying || w->thread != GetCurrentThreadId()) return FALSE;
     w->destroying = true;
@@ -316,13 +316,13 @@ BOOL DestroyWindow(HWND hwnd) {
 
 BOOL IsWindow(HWND hwnd) {
   if (reinterpret_cast<std::uintptr_t>(hwnd) == kForeignWindow) return TRUE;
-  std::lock_guard<std::recursive_mutex> lock(WindowLock());
+  std::lock_guard lock(WindowLock());
   Window* w = Find(hwnd);
   return w && !w->destroying;
 }
 
 BOOL IsWindowVisible(HWND hwnd) {
-  std::lock_guard<std::recursive_mutex> lock(WindowLock());
+  std::lock_guard lock(WindowLock());
   for (Window* w = Find(hwnd); w; w = ParentOf(w))
     if (!w->visible) return FALSE;
   return Find(hwnd) ? TRUE : FALSE;
@@ -339,7 +339,7 @@ BOOL SetWindowPos(HWND hwnd, HWND, int x, int y, int cx, int cy, UINT flags) {
   bool activate = false;
   RECT outer;
   {
-    std::lock_guard<std::recursive_mutex> lock(WindowLock());
+    std::lock_guard lock(WindowLock());
     Window* w = Find(hwnd);
     if (!w) return FALSE;
     topLevel = !(w->style & WS_CHILD);
@@ -398,7 +398,7 @@ BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL) {
 }
 
 BOOL GetWindowRect(HWND hwnd, RECT* rect) {
-  std::lock_guard<std::recursive_mutex> lock(WindowLock());
+  std::lock_guard lock(WindowLock());
   Window* w = Find(hwnd);
   if (!w) return FALSE;
   *rect = ScreenRect(w);
@@ -406,7 +406,7 @@ BOOL GetWindowRect(HWND hwnd, RECT* rect) {
 }
 
 BOOL GetClientRect(HWND hwnd, RECT* rect) {
-  std::lock_guard<std::recursive_mutex> lock(WindowLock());
+  std::lock_guard lock(WindowLock());
   Window* w = Find(hwnd);
   if (!w) return FALSE;
   *rect = ClientRect(w);
@@ -414,7 +414,7 @@ BOOL GetClientRect(HWND hwnd, RECT* rect) {
 }
 
 BOOL ClientToScreen(HWND hwnd, POINT* pt) {
-  std::lock_guard<std::recursive_mutex> lock(WindowLock());
+  std::lock_guard lock(WindowLock());
   Window* w = Find(hwnd);
   if (!w) return FALSE;
   RECT c = ClientScreenRect(w);
@@ -424,7 +424,7 @@ BOOL ClientToScreen(HWND hwnd, POINT* pt) {
 }
 
 BOOL ScreenToClient(HWND hwnd, POINT* pt) {
-  std::lock_guard<std::recursive_mutex> lock(WindowLock());
+  std::lock_guard lock(WindowLock());
   Window* w = Find(hwnd);
   if (!w) return FALSE;
   RECT c = ClientScreenRect(w);
@@ -454,33 +454,33 @@ BOOL SetWindowText(HWND hwnd, const WCHAR* text) {
 
 int GetWindowText(HWND hwnd, WCHAR* buffer, int maxCount) {
   if (!buffer || maxCount <= 0) return 0;
-  std::lock_guard<std::recursive_mutex> lock(WindowLock());
+  std::lock_guard lock(WindowLock());
   Window* w = Find(hwnd);
   return CopyText(w ? w->title : std::u16string(), buffer, maxCount);
 }
 
 int GetWindowTextLength(HWND hwnd) {
-  std::lock_guard<std::recursive_mutex> lock(WindowLock());
+  std::lock_guard lock(WindowLock());
   Window* w = Find(hwnd);
   return w ? static_cast<int>(w->title.size()) : 0;
 }
 
 int GetClassName(HWND hwnd, WCHAR* buffer, int maxCount) {
   if (!buffer || maxCount <= 0) return 0;
-  std::lock_guard<std::recursive_mutex> lock(WindowLock());
+  std::lock_guard lock(WindowLock());
   Window* w = Find(hwnd);
   return CopyText(w ? w->cls->name : std::u16string(), buffer, maxCount);
 }
 
 HWND GetParent(HWND hwnd) {
-  std::lock_guard<std::recursive_mutex> lock(WindowLock());
+  std::lock_guard lock(WindowLock());
   Window* w = Find(hwnd);
   if (!w) return nullptr;
   return (w->style & WS_CHILD) ? w->parent : w->owner;
 }
 
 HWND GetWindow(HWND hwnd, UINT cmd) {
-  std::lock_guard<std::recursive_mutex> lock(WindowLock());
+  std::lock_guard lock(WindowLock());
   Window* w = Find(hwnd);
   if (!w) return nullptr;
   if (cmd == GW_OWNER) return w->owner;
@@ -495,7 +495,7 @@ HWND GetWindow(HWND hwnd, UINT cmd) {
 }
 
 HWND GetDlgItem(HWND dialog, int id) {
-  std::lock_guard<std::recursive_mutex> lock(WindowLock());
+  std::lock_guard lock(WindowLock());
   Window* w = Find(dialog);
   if (!w) return nullptr;
   for (HWND c : w->children)
@@ -504,13 +504,13 @@ HWND GetDlgItem(HWND dialog, int id) {
 }
 
 int GetDlgCtrlID(HWND hwnd) {
-  std::lock_guard<std::recursive_mutex> lock(WindowLock());
+  std::lock_guard lock(WindowLock());
   Window* w = Find(hwnd);
   return w ? w->controlId : 0;
 }
 
 std::intptr_t GetWindowLongPtr(HWND hwnd, int index) {
-  std::lock_guard<std::recursive_mutex> lock(WindowLock());
+  std::lock_guard lock(WindowLock());
   Window* w = Find(hwnd);
   if (!w) return 0;
   switch (index) {
@@ -529,7 +529,7 @@ std::intptr_t GetWindowLongPtr(HWND hwnd, int index) {
 }
 
 std::intptr_t SetWindowLongPtr(HWND hwnd, int index, std::intptr_t value) {
-  std::lock_guard<std::recursive_mutex> lock(WindowLock());
+  std::lock_guard lock(WindowLock());
   Window* w = Find(hwnd);
   if (!w) return 0;
   std::intptr_t old = 0;
@@ -561,7 +561,7 @@ std::intptr_t SetWindowLongPtr(HWND hwnd, int index, std::intptr_t value) {
 BOOL EnableWindow(HWND hwnd, BOOL enable) {
   bool wasDisabled;
   {
-    std::lock_guard<std::recursive_mutex> lock(WindowLock());
+    std::lock_guard lock(WindowLock());
     Window* w = Find(hwnd);
     if (!w) return FALSE;
     wasDisabled = !w->enabled;
@@ -574,20 +574,20 @@ BOOL EnableWindow(HWND hwnd, BOOL enable) {
 }
 
 BOOL IsWindowEnabled(HWND hwnd) {
-  std::lock_guard<std::recursive_mutex> lock(WindowLock());
+  std::lock_guard lock(WindowLock());
   Window* w = Find(hwnd);
   return w && w->enabled;
 }
 
 HMENU GetMenu(HWND hwnd) {
-  std::lock_guard<std::recursive_mutex> lock(WindowLock());
+  std::lock_guard lock(WindowLock());
   Window* w = Find(hwnd);
   return w ? w->menu : nullptr;
 }
 
 BOOL SetMenu(HWND hwnd, HMENU menu) {
   {
-    std::lock_guard<std::recursive_mutex> lock(WindowLock());
+    std::lock_guard lock(WindowLock());
     Window* w = Find(hwnd);
     if (!w || (w->style & WS_CHILD)) return FALSE;
     w->menu = menu;
@@ -599,7 +599,7 @@ BOOL SetMenu(HWND hwnd, HMENU menu) {
 }
 
 BOOL DrawMenuBar(HWND hwnd) {
-  std::lock_guard<std::recursive_mutex> lock(WindowLock());
+  std::lock_guard lock(WindowLock());
   Window* w = Find(hwnd);
   if (!w) return FALSE;
   w->nonClientDirty = true;
@@ -609,7 +609,7 @@ BOOL DrawMenuBar(HWND hwnd) {
 
 HWND FindWindow(const WCHAR* className, const WCHAR* windowName) {
   {
-    std::lock_guard<std::recursive_mutex> lock(WindowLock());
+    std::lock_guard lock(WindowLock());
     for (HWND h : ZOrder()) {
       Window* w = Find(h);
       if (!w || w->destroying) continue;
@@ -625,7 +625,7 @@ HWND FindWindow(const WCHAR* className, const WCHAR* windowName) {
 
 DWORD GetWindowThreadProcessId(HWND hwnd, DWORD* processId) {
   if (processId) *processId = 0;
-  std::lock_guard<std::recursive_mutex> lock(WindowLock());
+  std::lock_guard lock(WindowLock());
   Window* w = Find(hwnd);
   return w ? w->thread : 0;
 }

@@ -1,8 +1,6 @@
 // The table of window names.
 #include "tools/script/windows.h"
-#include "tools/script/quoted.h"
 
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +10,7 @@
 #include "platform/text/codepage.h"
 #include "platform/window/inspect.h"
 #include "textwindow/text_window_slot.h"
+#include "tools/script/quoted.h"
 
 namespace {
 
@@ -30,10 +29,8 @@ platform::HWND FrontDialog(int) {
   return platform::inspect::FrontMessageBox(&box) ? box.hwnd : nullptr;
 }
 
-// The window of an image slot in use, read under the lock the worker sets `inUse` with.
 platform::HWND ImageWindow(int slot) {
-  std::lock_guard guard(ImageSlotUseLock());
-  return SlotInUse(slot) ? ImageSlotTable[slot].window : nullptr;
+  return InUseSlotWindow(slot);
 }
 
 // The innermost open popup menu's window: popups are the top-level windows in front.
