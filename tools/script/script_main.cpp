@@ -4,7 +4,6 @@
 // /work/shared/SCRIPTING.md for the commands). Exit status 0 all lines ran, 1 an expectation
 // failed or a wait timed out, 2 the script is wrong.
 #include <cerrno>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +13,7 @@
 
 #include "platform/backend/backend.h"
 #include "platform/backend/headless/headless.h"
+#include "tools/script/command.h"
 #include "tools/script/coordinates.h"
 #include "tools/script/program.h"
 #include "tools/script/quoted.h"
@@ -33,8 +33,7 @@ int Usage(const char* program) {
 
 // A whole decimal word in [1, max].
 bool ParseSide(std::string_view word, int max, int* value) {
-  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), *value);
-  return error == std::errc() && end == word.data() + word.size() && *value >= 1 && *value <= max;
+  return ParseInt(std::string(word), value) && *value >= 1 && *value <= max;
 }
 
 bool ParseScreen(std::string_view word, RunnerOptions* options, std::string* error) {
