@@ -4,12 +4,13 @@
 #include <cstring>
 #include <string>
 
+#include "core/ansi_text.h"
+#include "core/process_values.h"
+#include "core/snap.h"
 #include "imagewindow/image_slots.h"
 #include "platform/dragdrop/dragdrop.h"
 #include "platform/gdi/gdi.h"
 #include "platform/window/window.h"
-#include "runtime/ansi_text.h"
-#include "runtime/runtime.h"
 
 using namespace platform;
 
@@ -21,7 +22,9 @@ constexpr int kCannotFit = 2;
 constexpr int kNoBitmap = 3;
 constexpr int kSlotOutOfRange = 4;
 
+// No name is an empty one.
 char* CopyName(const char* name) {
+  if (!name) name = "";
   const std::size_t length = std::strlen(name);
   char* copy = new char[length + 1];
   std::memcpy(copy, name, length + 1);

@@ -1,7 +1,7 @@
 // The slot table, the current image and its selection stack.
 #include "imagewindow/image_slots.h"
 
-#include "runtime/runtime.h"
+#include "core/process_values.h"
 
 ImageSlot ImageSlotTable[kImageSlotCount];
 unsigned char* PixelPointerTable[kImageSlotCount];

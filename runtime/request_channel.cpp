@@ -5,11 +5,13 @@
 // and returns kRequestAbandoned (callers treat it as a failed request).
 #include "runtime/request_channel.h"
 
+#include "core/process_values.h"
+#include "core/pumps.h"
+#include "guvkit.h"
 #include "platform/system/thread_rules.h"
 #include "platform/window/window.h"
 #include "runtime/run_control.h"
-#include "runtime/runtime.h"
-#include "runtime/subsystem_hooks.h"
+#include "runtime/subsystem_calls.h"
 
 RequestChannelRecord RequestChannel;
 
@@ -77,6 +79,13 @@ bool PostAndWait(int code, const Parameters& parameters) {
   return !RequestPending();
 }
 
+// The window that request `code` for `index` would open, when its subsystem says it is open.
+platform::HWND WindowOpenAlready(int code, int index) {
+  const RequestEntry* entry = FindRequest(code);
+  if (entry == nullptr || entry->openAlready == nullptr) return nullptr;
+  return entry->openAlready(index);
+}
+
 }  // namespace
 
 int AskCreateImage(int slot, const char* title, int width, int height, int bits) {
@@ -108,7 +117,7 @@ void AskPasteBitmap(platform::HBITMAP bitmap) {
 }
 
 void AskOpenTextWindow(int index) {
-  if (platform::HWND open = OpenTextWindow(index)) {
+  if (platform::HWND open = WindowOpenAlready(RequestOpenTextWindow, index)) {
     platform::SetForegroundWindow(open);
     return;
   }

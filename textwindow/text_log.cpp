@@ -5,11 +5,11 @@
 #include <cstring>
 #include <string>
 
+#include "core/process_values.h"
 #include "guvkit.h"
 #include "platform/clipboard/clipboard.h"
 #include "platform/dialog/message_box.h"
 #include "platform/text/codepage.h"
-#include "runtime/runtime.h"
 #include "textwindow/log_text.h"
 #include "textwindow/text_window.h"
 

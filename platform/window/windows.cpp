@@ -1,10 +1,13 @@
 // Window classes and windows: creation, destruction, placement, texts and the window tree.
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cstring>
 
 #include "platform/backend/backend.h"
 #include "platform/controls/controls.h"
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/objects.h"
 #include "platform/gdi/surface.h"
 #include "platform/system/system.h"
 #include "platform/window/class_presence.h"
@@ -28,6 +31,21 @@ POINT DefaultPosition() {
   POINT p{offset * (step % 10), offset * (step % 10)};
   ++step;
   return p;
+}
+
+int HeldToCoordinates(int v) {
+  return std::clamp(v, kMinWindowCoordinate, kMaxWindowCoordinate);
+}
+
+// A window is never larger than the maximum tracking size, nor its surface beyond what a
+// bitmap may hold, and it is held there before anything is allocated for it. The tracking
+// size asks the backend for the screen, so this is worked out before WindowLock is taken.
+SIZE HeldToTrackingSize(int width, int height) {
+  SIZE size{std::clamp(width, 0, GetSystemMetrics(SM_CXMAXTRACK)),
+            std::clamp(height, 0, GetSystemMetrics(SM_CYMAXTRACK))};
+  if (std::int64_t{size.cx} * size.cy > gdi::kMaxBitmapPixels)
+    size.cy = static_cast<int>(gdi::kMaxBitmapPixels / size.cx);
+  return size;
 }
 
 void SendSizeAndMove(HWND hwnd, bool sized, bool moved) {
@@ -216,6 +234,13 @@ HWND CreateWindowEx(DWORD exStyle, const WCHAR* className, const WCHAR* windowNa
                     HINSTANCE instance, void* param) {
   EnsureSystemClasses();
   if (!HasBackend()) InstallDefaultBackend();
+  if (width == CW_USEDEFAULT) {
+    width = 640;
+    height = 480;
+  }
+  const SIZE size = HeldToTrackingSize(width, height);
+  width = size.cx;
+  height = size.cy;
   auto w = std::make_shared<Window>();
   {
     std::lock_guard lock(WindowLock());
@@ -243,11 +268,9 @@ HWND CreateWindowEx(DWORD exStyle, const WCHAR* className, const WCHAR* windowNa
       x = p.x;
       y = p.y;
     }
-    if (width == CW_USEDEFAULT) {
-      width = 640;
-      height = 480;
-    }
-    w->rect = {x, y, x + std::max(width, 0), y + std::max(height, 0)};
+    x = HeldToCoordinates(x);
+    y = HeldToCoordinates(y);
+    w->rect = {x, y, x + width, y + height};
     if (child) {
       Find(parent)->children.insert(Find(parent)->children.begin(), w->handle);
     } else {
@@ -338,6 +361,11 @@ BOOL SetWindowPos(HWND hwnd, HWND, int x, int y, int cx, int cy, UINT flags) {
   bool moved = false, sized = false, shown = false, hidden = false, topLevel = false;
   bool activate = false;
   RECT outer;
+  if (!(flags & SWP_NOSIZE)) {
+    const SIZE size = HeldToTrackingSize(cx, cy);
+    cx = size.cx;
+    cy = size.cy;
+  }
   {
     std::lock_guard lock(WindowLock());
     Window* w = Find(hwnd);
@@ -345,12 +373,12 @@ BOOL SetWindowPos(HWND hwnd, HWND, int x, int y, int cx, int cy, UINT flags) {
     topLevel = !(w->style & WS_CHILD);
     RECT r = w->rect;
     if (!(flags & SWP_NOMOVE)) {
+      x = HeldToCoordinates(x);
+      y = HeldToCoordinates(y);
       moved = x != r.left || y != r.top;
       r = Offset(r, x - r.left, y - r.top);
     }
     if (!(flags & SWP_NOSIZE)) {
-      cx = std::max(cx, 0);
-      cy = std::max(cy, 0);
       sized = cx != r.right - r.left || cy != r.bottom - r.top;
       r.right = r.left + cx;
       r.bottom = r.top + cy;
@@ -435,10 +463,13 @@ BOOL ScreenToClient(HWND hwnd, POINT* pt) {
 
 BOOL AdjustWindowRectEx(RECT* rect, DWORD style, BOOL menu, DWORD exStyle) {
   const RECT inset = NonClientInsets(style, exStyle, menu ? GetSystemMetrics(SM_CYMENU) : 0);
-  rect->left -= inset.left;
-  rect->right += inset.right;
-  rect->top -= inset.top;
-  rect->bottom += inset.bottom;
+  const auto widened = [](int v, int by) {
+    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{v} + by, INT_MIN, INT_MAX));
+  };
+  rect->left = widened(rect->left, -inset.left);
+  rect->right = widened(rect->right, inset.right);
+  rect->top = widened(rect->top, -inset.top);
+  rect->bottom = widened(rect->bottom, inset.bottom);
   return TRUE;
 }
 

@@ -5,11 +5,11 @@
 #include <ostream>
 #include <string>
 
+#include "core/process_values.h"
 #include "imagewindow/image_slots.h"
 #include "platform/system/system.h"
 #include "platform/system/thread_rules.h"
 #include "runtime/request_channel.h"
-#include "runtime/runtime.h"
 #include "textwindow/text_window.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <chrono>
 #include <thread>
 
+#include "core/worker_rests.h"
 #include "platform/window/inspect.h"
-#include "runtime/runtime.h"
 #include "tools/script/program.h"
 #include "tools/script/settle.h"
 #include "tools/script/windows.h"

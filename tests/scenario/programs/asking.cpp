@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/status_field.h"
 #include "guvkit.h"
-#include "runtime/runtime.h"
 
 void UserSetup() {}
 

@@ -1,9 +1,9 @@
 // Test user program: UserMain computes without resting or pumping, for three seconds under the
 // status "computing" and then for ever under "still computing". The worker never comes to
 // rest, so only a runner that looks at the state while the worker is busy sees "computing".
+#include "core/status_field.h"
 #include "guvkit.h"
 #include "platform/system/system.h"
-#include "runtime/runtime.h"
 
 namespace {
 constexpr platform::DWORD kFirstPhaseMs = 3000;
