@@ -43,6 +43,40 @@ void GUV_Printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // is open.
 void GUV_InputText(char* buffer);
 
+// ------------------------------------------------------------------------------------- Input Box
+// One box of 1..30 labelled fields for typed parameters. A value the user types reaches the
+// program once the field is left (Tab, a click elsewhere) or Enter is pressed. While the box is
+// closed every read gives 0 and every write does nothing; indexes outside the items likewise.
+
+// Opens the box with its top-left corner at screen (x, y); does nothing while one is open.
+// Items "Item 0", "Item 1", ... start with the value "0".
+void GUV_OpenInputBox(int x, int y, int items);
+void GUV_CloseInputBox();
+void GUV_SetInputBoxTitle(int index, const char* title);
+void GUV_SetInputBoxInt(int index, int value);
+// Shown with 10 significant digits, as gcvt gives them.
+void GUV_SetInputBoxDouble(int index, double value);
+int GUV_GetInputBoxInt(int index);        // atoi of the value
+double GUV_GetInputBoxDouble(int index);  // atof of the value
+// The widths of the label and field columns in pixels (both at least 1), kept for later boxes.
+void GUV_ResizeInputBox(int isize, int esize);
+
+// ------------------------------------------------------------------------------------ Button Box
+// One box of nx x ny push buttons (at most 256), numbered row by row and titled "0", "1", ...
+// at first. A click, or a digit key while the box has the focus, adds one to the button's
+// press counter; the program polls the counters. While the box is closed there is nothing to
+// read or set.
+
+// Does nothing while a box is open, or for nx or ny below 1 or more than 256 buttons.
+void GUV_OpenButtonBox(int x, int y, int nx, int ny);
+void GUV_CloseButtonBox();
+// A line break in `title` starts a new line on the button.
+void GUV_SetButtonBoxTitle(int index, const char* title);
+// The presses of button `index` since the last call, which clears them.
+int GUV_GetButtonBoxPress(int index);
+// Makes the client area width x height pixels; the buttons share it.
+void GUV_ResizeButtonBox(int width, int height);
+
 // --- Images
 // --------------------------------------------------------------------------------------- Up to 256
 // images, each in a numbered slot (0..255) and shown in its own Image Window. All image calls run

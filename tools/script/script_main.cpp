@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/backend/backend.h"
 #include "platform/backend/headless/headless.h"
+#include "platform/window/platform_host.h"
 #include "tools/script/command.h"
 #include "tools/script/coordinates.h"
 #include "tools/script/program.h"
@@ -126,7 +126,8 @@ int main(int argc, char** argv) {
     return kScriptWrong;
   }
   platform::InstallBackend(
-      platform::CreateHeadlessBackend(options.screenWidth, options.screenHeight));
+      platform::CreateHeadlessBackend(options.screenWidth, options.screenHeight),
+      platform::PlatformHost());
   StartProgram();
   const int status = RunScript(lines, options);
   const int ended = EndProgram(options);
