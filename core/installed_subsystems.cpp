@@ -21,6 +21,13 @@ void ListWindowsToSnapTo(std::vector<platform::HWND>* windows) {
   }
 }
 
+bool HeldBySubsystem(const platform::MSG& msg) {
+  for (const SubsystemRecord* record : Installed) {
+    if (record->holdsMessage != nullptr && record->holdsMessage(msg)) return true;
+  }
+  return false;
+}
+
 bool OfferDialogMessage(platform::MSG* msg) {
   for (const SubsystemRecord* record : Installed) {
     if (record->offerDialogMessage != nullptr && record->offerDialogMessage(msg)) return true;

@@ -16,5 +16,7 @@ std::span<const SubsystemRecord* const> InstalledSubsystems();
 
 // Every record's windows to snap to, in record order.
 void ListWindowsToSnapTo(std::vector<platform::HWND>* windows);
+// True when a record holds `msg` in its queue.
+bool HeldBySubsystem(const platform::MSG& msg);
 // Offers `msg` to the records' dialog message filters in order; true when one took it.
 bool OfferDialogMessage(platform::MSG* msg);

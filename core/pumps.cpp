@@ -1,6 +1,7 @@
 // The two message pumps. Both deliver what is waiting for the calling thread and return; the
 // worker's pump offers each message to the subsystems' dialog message filters first (the
-// Input Box, then the Button Box, once they are built).
+// Input Box, then the Button Box). A message a subsystem holds (a typed
+// character the line input has no room for) stops either pump, in its place in the queue.
 #include "core/pumps.h"
 
 #include "core/installed_subsystems.h"
@@ -13,7 +14,9 @@ namespace {
 template <typename Offer>
 void Pump(Offer offer, platform::UINT kinds = 0) {
   platform::MSG msg;
-  while (platform::PeekMessage(&msg, nullptr, 0, 0, platform::PM_REMOVE | kinds)) {
+  while (platform::PeekMessage(&msg, nullptr, 0, 0, platform::PM_NOREMOVE | kinds)) {
+    if (HeldBySubsystem(msg)) return;
+    platform::PeekMessage(&msg, nullptr, 0, 0, platform::PM_REMOVE | kinds);
     if (msg.message == platform::WM_QUIT) {
       platform::PostQuitMessage(static_cast<int>(msg.wParam));
       return;

@@ -52,6 +52,8 @@ struct SubsystemRecord {
   void (*listWindowsToSnapTo)(std::vector<platform::HWND>* windows) = nullptr;
   // The worker's pump offers each message here first (IsDialogMessage); true when taken.
   bool (*offerDialogMessage)(platform::MSG* msg) = nullptr;
+  // True while `msg`, next in its queue, must stay there: the pumps stop before it.
+  bool (*holdsMessage)(const platform::MSG& msg) = nullptr;
   // True while a line input runs (the Main Window's menu greys Start meanwhile).
   bool (*lineInputRunning)() = nullptr;
   std::span<const HandCommandEntry> handCommands = {};

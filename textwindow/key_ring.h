@@ -25,6 +25,11 @@ class KeyRing {
     return true;
   }
 
+  bool Full() {
+    std::lock_guard guard(lock_);
+    return read_ == write_;
+  }
+
   // The oldest unit, 0 when there is none.
   char16_t Take() {
     std::lock_guard guard(lock_);

@@ -197,6 +197,10 @@ void ClipboardToKeyRing() {
   WakeLineInput();
 }
 
+bool LineInputRingFull() {
+  return LineInputWindow != 0 && KeyRing.Full();
+}
+
 void LineInputChar(WPARAM character) {
   if (LineInputWindow == 0 || GetKeyState(VK_CONTROL) < 0) return;
   KeyRing.Store(static_cast<char16_t>(character));

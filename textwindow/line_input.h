@@ -22,6 +22,10 @@ void DrawInputCaret(int phase);
 // Appends the clipboard's first text line to the key ring.
 void ClipboardToKeyRing();
 
+// True while a line input runs and its key ring has no room. A character typed then waits in
+// its queue (the pumps leave it there) until the input has taken a unit, so none is lost.
+bool LineInputRingFull();
+
 // The Text Window procedure's share: WM_CHAR in any Text Window, and WM_KEYDOWN while a line
 // input runs.
 void LineInputChar(platform::WPARAM character);

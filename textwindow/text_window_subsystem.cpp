@@ -25,6 +25,12 @@ bool LineInputRunning() {
   return LineInputWindow != 0;
 }
 
+// A character typed into a Text Window waits in its queue while the line input's key ring is
+// full, so that none is lost.
+bool HoldsTypedCharacter(const platform::MSG& msg) {
+  return msg.message == platform::WM_CHAR && LineInputRingFull() && FindTextWindow(msg.hwnd) >= 0;
+}
+
 // GUV_OpenTextWindow answers 2 for an index outside 0..255 and changes nothing.
 void CarryOpenTextWindow(RequestChannelRecord& r) {
   GUV_OpenTextWindow(r.index, r.x, r.y, r.width, r.height);
@@ -41,6 +47,7 @@ const SubsystemRecord TextWindowSubsystem = {
     .endWaitsAtExit = CancelLineInput,
     .closeAtExit = CloseAllLogs,
     .listWindowsToSnapTo = ListTextWindows,
+    .holdsMessage = HoldsTypedCharacter,
     .lineInputRunning = LineInputRunning,
     .requests = kRequests,
 };

@@ -32,19 +32,39 @@ fs::path FreshFolder(const std::string& name) {
   return folder;
 }
 
-// Starts `runner` on `script` in `folder`, with the folder as its runtime directory and its
-// error output in <name>.err there. `timeout` is the runner's --timeout.
-pid_t Spawn(const char* runner, const fs::path& folder, const std::string& name,
-            const std::string& script, const char* timeout = "30") {
-  const fs::path path = folder / (name + ".script");
-  std::ofstream(path) << script;
+// Starts a runner's command line in `folder`, with the folder as its runtime directory and its
+// error output in <name>.err there.
+pid_t StartRunner(const std::vector<std::string>& command, const fs::path& folder,
+                  const std::string& name) {
   ChildSetup setup{
       folder.string(), (folder / (name + ".err")).string(), {{"XDG_RUNTIME_DIR", folder.string()}}};
   // The runner ends with _Exit: a ThreadSanitizer report must end it at once to count,
   // unless the test run chose its own options.
   if (!std::getenv("TSAN_OPTIONS"))
     setup.environment.push_back({"TSAN_OPTIONS", "halt_on_error=1"});
-  return StartChild({runner, "--timeout", timeout, path.string()}, setup);
+  return StartChild(command, setup);
+}
+
+// Starts `runner` on `script` (written to <name>.script in `folder`). `timeout` is the runner's
+// --timeout.
+pid_t Spawn(const char* runner, const fs::path& folder, const std::string& name,
+            const std::string& script, const char* timeout = "30") {
+  const fs::path path = folder / (name + ".script");
+  std::ofstream(path, std::ios::binary) << script;
+  return StartRunner({runner, "--timeout", timeout, path.string()}, folder, name);
+}
+
+std::string ErrorOutput(const fs::path& folder, const std::string& name) {
+  std::ifstream in(folder / (name + ".err"), std::ios::binary);
+  std::stringstream errors;
+  errors << in.rdbuf();
+  return errors.str();
+}
+
+// A name for a test's folder made of its case's description.
+std::string FolderName(std::string what) {
+  std::replace(what.begin(), what.end(), ' ', '_');
+  return what;
 }
 
 // The instance number a holder wrote into its state file, -1 if it never did.
@@ -90,6 +110,12 @@ TEST(InstanceLimitTest, TenRunTheEleventhIsRefusedAndFreedNumbersAreReused) {
                                "dialog-ok\n"
                                "expect-exit 1\n");
   EXPECT_EQ(WaitFor(eleventh), 0) << "the eleventh instance's script failed";
+  // A script may begin with the box: the runner waits for it before the first line.
+  const pid_t boxFirst = Spawn(COUNTING_SCRIPT_RUNNER, folder, "eleventh_box_first",
+                               "expect-dialog \"Over instance limit!\" GUVKIT\n"
+                               "dialog-ok\n"
+                               "expect-exit 1\n");
+  EXPECT_EQ(WaitFor(boxFirst), 0) << "the script that begins with the box failed";
 
   // With 0 ended and 1 to 9 running, the next start gets 0; then 0 and 3 ended: 0 again.
   Kill(holders[0].pid);
@@ -180,9 +206,9 @@ struct StatusCase {
   const char* what;
   const char* runner;
   const char* timeout;
-  const char* script;
+  std::string script;
   int status;
-  const char* message;  // the start of its error output
+  std::string message;  // the start of its error output
 };
 
 void PrintTo(const StatusCase& c, std::ostream* os) {
@@ -193,14 +219,10 @@ class RunnerStatusTest : public testing::TestWithParam<StatusCase> {};
 
 TEST_P(RunnerStatusTest, EndsWithItsStatusAndSaysWhy) {
   const StatusCase& c = GetParam();
-  std::string name = std::string("status ") + c.what;
-  std::replace(name.begin(), name.end(), ' ', '_');
-  const fs::path folder = FreshFolder(name);
+  const fs::path folder = FreshFolder(FolderName(std::string("status ") + c.what));
   EXPECT_EQ(WaitFor(Spawn(c.runner, folder, "case", c.script, c.timeout)), c.status);
-  std::ifstream in(folder / "case.err");
-  std::stringstream errors;
-  errors << in.rdbuf();
-  EXPECT_EQ(errors.str().substr(0, std::string(c.message).size()), c.message) << errors.str();
+  const std::string errors = ErrorOutput(folder, "case");
+  EXPECT_EQ(errors.substr(0, c.message.size()), c.message) << errors;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -208,20 +230,169 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         StatusCase{"all lines ran", COUNTING_SCRIPT_RUNNER, "30", "settle\nstart\nsettle\n", 0, ""},
         StatusCase{"unknown command", COUNTING_SCRIPT_RUNNER, "30", "settle\n\nfrobnicate\n", 2,
-                   "line 3: unknown command frobnicate"},
+                   "line 3: unknown command \"frobnicate\"\n"},
         StatusCase{"bad quoting", COUNTING_SCRIPT_RUNNER, "30", "type \"open\n", 2,
                    "line 1: unterminated quoted argument"},
         StatusCase{"unknown window", COUNTING_SCRIPT_RUNNER, "30", "settle\nclick nowhere 1 1\n", 2,
-                   "line 2: unknown window name: nowhere"},
+                   "line 2: unknown window name: \"nowhere\"\n"},
         StatusCase{"bad argument", COUNTING_SCRIPT_RUNNER, "30", "settle\nsleep soon\n", 2,
                    "line 2: sleep needs MS"},
         StatusCase{"failed expectation", COUNTING_SCRIPT_RUNNER, "30",
-                   "settle\nexpect-state running 1\nstart\n", 1, "line 2: running is 0, not 1"},
+                   "settle\nexpect-state running 1\nstart\n", 1,
+                   "line 2: running is 0, not \"1\"\n"},
         StatusCase{"no message box", COUNTING_SCRIPT_RUNNER, "30", "settle\ndialog-ok\n", 2,
                    "line 2: window not found: dialog"},
         StatusCase{"wrong exit code", COUNTING_SCRIPT_RUNNER, "30", "settle\nexit\nexpect-exit 3\n",
                    1, "line 3: the program ended with 0"},
         StatusCase{"settle timed out", BUSY_SCRIPT_RUNNER, "2", "settle\nstart\nsettle\n", 1,
-                   "line 3: settle timed out"}));
+                   "line 3: settle timed out"},
+        StatusCase{"never up", ENDLESS_SCRIPT_RUNNER, "1", "start\n", 1,
+                   "before line 1: the program was not up within 1 s: the worker never came to "
+                   "rest (UserSetup still runs)\n"},
+        StatusCase{"covered window brought to the front", COVERING_SCRIPT_RUNNER, "30",
+                   "start\nsettle\n\nexit\nexpect-exit 0\n", 0,
+                   "line 4: main was covered by image 1 at (984, 1034); brought main to the "
+                   "front\n"},
+        StatusCase{"covered by a popup menu", COUNTING_SCRIPT_RUNNER, "30",
+                   "click main 200 20 right\nsettle\nclick main 200 25\n", 1,
+                   "line 3: main was covered by menu at (1040, 1069), which stays in front of "
+                   "it\n"},
+        // A busy worker never settles; wait-state looks at the state all the same, and sees
+        // the status the worker shows only for a while.
+        StatusCase{"wait-state while the worker is busy", PHASES_SCRIPT_RUNNER, "30",
+                   "start\nwait-state status computing\n", 0, ""}));
+
+// Words a script may hold that the runner must refuse (status 2) before they reach the
+// program: numbers beyond the screen's coordinates, words after a command that takes none,
+// files it cannot write. Messages quote what was read, escaped and cut.
+constexpr const char* kBeyond = " lies beyond the screen's coordinates (-32768 to 32767)\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Refused, RunnerStatusTest,
+    testing::Values(
+        StatusCase{"click beyond", COUNTING_SCRIPT_RUNNER, "30", "click main 2147483647 0\n", 2,
+                   std::string("line 1: client point (2147483647, 0)") + kBeyond},
+        StatusCase{"wheel beyond", COUNTING_SCRIPT_RUNNER, "30", "wheel main 0 -2147483648 120\n",
+                   2, std::string("line 1: client point (0, -2147483648)") + kBeyond},
+        StatusCase{"wheel beyond its delta", COUNTING_SCRIPT_RUNNER, "30",
+                   "wheel main 10 10 40000\n", 2,
+                   "line 1: wheel: DELTA 40000 lies beyond -32768 to 32767\n"},
+        StatusCase{"move beyond", COUNTING_SCRIPT_RUNNER, "30", "move main 2147483647 0\n", 2,
+                   std::string("line 1: the end of a drag by (2147483647, 0)") + kBeyond},
+        StatusCase{"move far", COUNTING_SCRIPT_RUNNER, "30", "move main 0 -100000\n", 2,
+                   std::string("line 1: the end of a drag by (0, -100000)") + kBeyond},
+        StatusCase{"resize far", COUNTING_SCRIPT_RUNNER, "30", "resize main right 100000 0\n", 2,
+                   std::string("line 1: the end of a drag by (100000, 0)") + kBeyond},
+        StatusCase{"menu-pick beyond", COUNTING_SCRIPT_RUNNER, "30",
+                   "menu-pick main Paste at 2147483647 2147483647\n", 2,
+                   std::string("line 1: client point (2147483647, 2147483647)") + kBeyond},
+        StatusCase{"start with a word", COUNTING_SCRIPT_RUNNER, "30", "start now\n", 2,
+                   "line 1: unexpected argument: \"now\"\n"},
+        StatusCase{"stop with a word", COUNTING_SCRIPT_RUNNER, "30", "stop 1\n", 2,
+                   "line 1: unexpected argument: \"1\"\n"},
+        StatusCase{"exit with a word", COUNTING_SCRIPT_RUNNER, "30", "exit please\nexpect-exit 0\n",
+                   2, "line 1: unexpected argument: \"please\"\n"},
+        StatusCase{"state to a full disk", COUNTING_SCRIPT_RUNNER, "30", "state /dev/full\n", 2,
+                   "line 1: cannot write \"/dev/full\": No space left on device\n"},
+        StatusCase{"screenshot to a full disk", COUNTING_SCRIPT_RUNNER, "30",
+                   "screenshot /dev/full\n", 2, "line 1: cannot write \"/dev/full\"\n"},
+        StatusCase{"clipboard to a full disk", COUNTING_SCRIPT_RUNNER, "30",
+                   "clipboard-set-text hello\nclipboard-get-text /dev/full\n", 2,
+                   "line 2: cannot write \"/dev/full\": No space left on device\n"},
+        StatusCase{"NUL in a command", COUNTING_SCRIPT_RUNNER, "30", std::string("fro\0b\n", 6), 2,
+                   "line 1: unknown command \"fro\\x00b\"\n"},
+        StatusCase{"invalid UTF-8", COUNTING_SCRIPT_RUNNER, "30", "\xff\xfe\xc3(ok\n", 2,
+                   "line 1: unknown command \"\\xFF\\xFE\\xC3(ok\"\n"},
+        StatusCase{"control characters", COUNTING_SCRIPT_RUNNER, "30",
+                   "click \"a\\tb\x1b[2J\xc2\x9b\xc3\xa9\" 1 1\n", 2,
+                   "line 1: unknown window name: \"a\\tb\\x1B[2J\\xC2\\x9B\xc3\xa9\"\n"},
+        StatusCase{
+            "a megabyte command", COUNTING_SCRIPT_RUNNER, "30", std::string(1 << 20, 'z') + "\n", 2,
+            "line 1: unknown command \"" + std::string(64, 'z') + "...\" (1048576 bytes)\n"}));
+
+// Command lines the runner refuses (status 2) before it starts the program, and what it says.
+struct ArgumentCase {
+  const char* what;
+  std::vector<std::string> options;  // before the script
+  bool scriptIsFolder;               // the test's folder given as the script
+  int status;
+  std::string message;  // the start of its error output
+};
+
+void PrintTo(const ArgumentCase& c, std::ostream* os) {
+  *os << c.what;
+}
+
+class RunnerArgumentsTest : public testing::TestWithParam<ArgumentCase> {};
+
+TEST_P(RunnerArgumentsTest, RefusesWhatItCannotRun) {
+  const ArgumentCase& c = GetParam();
+  const fs::path folder = FreshFolder(FolderName(std::string("arguments ") + c.what));
+  const fs::path script = folder / "exit.script";
+  std::ofstream(script) << "exit\nexpect-exit 0\n";
+  std::vector<std::string> command{COUNTING_SCRIPT_RUNNER};
+  command.insert(command.end(), c.options.begin(), c.options.end());
+  command.push_back(c.scriptIsFolder ? folder.string() : script.string());
+  EXPECT_EQ(WaitFor(StartRunner(command, folder, "case")), c.status);
+  const std::string errors = ErrorOutput(folder, "case");
+  EXPECT_EQ(errors.substr(0, c.message.size()), c.message) << errors;
+}
+
+constexpr const char* kTimeoutRange = ": needs SECONDS from 0.001 to 86400\n";
+constexpr const char* kScreenRange = ": needs WxH, each from 1 to 32767\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RunnerArgumentsTest,
+    testing::Values(
+        ArgumentCase{"timeout nan",
+                     {"--timeout", "nan"},
+                     false,
+                     2,
+                     std::string("--timeout \"nan\"") + kTimeoutRange},
+        ArgumentCase{"timeout inf",
+                     {"--timeout", "inf"},
+                     false,
+                     2,
+                     std::string("--timeout \"inf\"") + kTimeoutRange},
+        ArgumentCase{"timeout 1e10",
+                     {"--timeout", "1e10"},
+                     false,
+                     2,
+                     std::string("--timeout \"1e10\"") + kTimeoutRange},
+        ArgumentCase{"timeout 0.0001",
+                     {"--timeout", "0.0001"},
+                     false,
+                     2,
+                     std::string("--timeout \"0.0001\"") + kTimeoutRange},
+        ArgumentCase{"timeout 5s",
+                     {"--timeout", "5s"},
+                     false,
+                     2,
+                     std::string("--timeout \"5s\"") + kTimeoutRange},
+        ArgumentCase{"screen with junk",
+                     {"--screen", "100x100junk"},
+                     false,
+                     2,
+                     std::string("--screen \"100x100junk\"") + kScreenRange},
+        ArgumentCase{"screen beyond the coordinates",
+                     {"--screen", "40000x40000"},
+                     false,
+                     2,
+                     std::string("--screen \"40000x40000\"") + kScreenRange},
+        ArgumentCase{"screen of int range",
+                     {"--screen", "2147483647x2147483647"},
+                     false,
+                     2,
+                     std::string("--screen \"2147483647x2147483647\"") + kScreenRange},
+        ArgumentCase{"screen of nothing",
+                     {"--screen", "0x100"},
+                     false,
+                     2,
+                     std::string("--screen \"0x100\"") + kScreenRange},
+        ArgumentCase{"a folder as the script", {}, true, 2, "cannot read \""},
+        // The largest screen there is: its Main Window rests at the centre bottom, where Exit
+        // is clicked on coordinates the pointer messages still carry.
+        ArgumentCase{
+            "largest screen", {"--screen", "32767x32767", "--timeout", "30"}, false, 0, ""}));
 
 }  // namespace

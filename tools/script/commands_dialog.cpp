@@ -5,15 +5,19 @@
 #include "platform/window/window.h"
 #include "tools/script/command.h"
 #include "tools/script/inject.h"
+#include "tools/script/quoted.h"
+#include "tools/script/uncover.h"
 
 namespace {
 
 using platform::inspect::MessageBoxInfo;
 
-bool PressButton(const MessageBoxInfo& box, int id) {
+// Found and pressed; `outcome` says whether it could be reached.
+bool PressButton(const MessageBoxInfo& box, int id, Outcome* outcome) {
   for (const auto& [buttonId, rect] : box.buttons) {
     if (buttonId == id) {
-      Click(Centre(rect), platform::input::Button::kLeft, false, {});
+      *outcome = Uncover(box.hwnd, Centre(rect));
+      if (outcome->status == 0) Click(Centre(rect), platform::input::Button::kLeft, false, {});
       return true;
     }
   }
@@ -24,8 +28,9 @@ Outcome DialogOkCommand(const RunnerOptions&, const Args& args) {
   if (!args.empty()) return Wrong("dialog-ok takes no arguments");
   MessageBoxInfo box;
   if (!platform::inspect::FrontMessageBox(&box)) return Wrong("window not found: dialog");
-  if (!PressButton(box, platform::IDOK)) return Wrong("the dialog has no OK button");
-  return Done();
+  Outcome pressed;
+  if (!PressButton(box, platform::IDOK, &pressed)) return Wrong("the dialog has no OK button");
+  return pressed;
 }
 
 // A box without a Cancel button is cancelled with Esc, as a person would.
@@ -33,8 +38,9 @@ Outcome DialogCancelCommand(const RunnerOptions&, const Args& args) {
   if (!args.empty()) return Wrong("dialog-cancel takes no arguments");
   MessageBoxInfo box;
   if (!platform::inspect::FrontMessageBox(&box)) return Wrong("window not found: dialog");
-  if (!PressButton(box, platform::IDCANCEL)) TapKey(platform::VK_ESCAPE, u"\x1b", {});
-  return Done();
+  Outcome pressed;
+  if (!PressButton(box, platform::IDCANCEL, &pressed)) TapKey(platform::VK_ESCAPE, u"\x1b", {});
+  return pressed;
 }
 
 // expect-dialog TEXT [CAPTION]
@@ -44,9 +50,9 @@ Outcome ExpectDialogCommand(const RunnerOptions&, const Args& args) {
   if (!platform::inspect::FrontMessageBox(&box)) return Failed("no message box is in front");
   const std::string text = platform::Utf16ToUtf8(box.text);
   const std::string caption = platform::Utf16ToUtf8(box.caption);
-  if (text != args[0]) return Failed("the message box shows \"" + text + "\"");
+  if (text != args[0]) return Failed("the message box shows " + Quoted(text));
   if (args.size() == 2 && caption != args[1]) {
-    return Failed("the message box's caption is \"" + caption + "\"");
+    return Failed("the message box's caption is " + Quoted(caption));
   }
   return Done();
 }

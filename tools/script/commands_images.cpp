@@ -10,6 +10,7 @@
 #include "platform/gdi/gdi.h"
 #include "tools/script/command.h"
 #include "tools/script/png_writer.h"
+#include "tools/script/quoted.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ Outcome SaveSlotCommand(const RunnerOptions&, const Args& args) {
     IndexedPixels(slot, &indices, &palette);
     written = WritePalettePng(args[1], image.width, image.height, indices, palette);
   }
-  return written ? Done() : Wrong("cannot write " + args[1]);
+  return written ? Done() : Wrong("cannot write " + Quoted(args[1]));
 }
 
 }  // namespace

@@ -6,9 +6,12 @@
 #include "platform/window/platform_host.h"
 #include "platform/window/window.h"
 #include "tools/script/command.h"
+#include "tools/script/coordinates.h"
 #include "tools/script/inject.h"
 #include "tools/script/keys.h"
+#include "tools/script/quoted.h"
 #include "tools/script/settle.h"
+#include "tools/script/uncover.h"
 #include "tools/script/windows.h"
 
 namespace {
@@ -32,7 +35,7 @@ bool OnlyFlags(const Args& args, std::size_t from, std::initializer_list<std::st
     bool known = false;
     for (std::string_view flag : allowed) known = known || args[i] == flag;
     if (!known) {
-      *error = "unexpected argument: " + args[i];
+      *error = "unexpected argument: " + Quoted(args[i]);
       return false;
     }
   }
@@ -49,6 +52,14 @@ platform::inspect::WindowInfo Info(platform::HWND window) {
   return info;
 }
 
+// A drag by (dx, dy) from `from` must end on a coordinate.
+Outcome BeyondDragEnd(platform::POINT from, int dx, int dy) {
+  platform::POINT end;
+  if (OffsetPoint(from, dx, dy, &end)) return Done();
+  return BeyondCoordinates("the end of a drag by (" + std::to_string(dx) + ", " +
+                           std::to_string(dy) + ")");
+}
+
 // click WINDOW X Y [left|right|middle] [double] [ctrl] [shift]
 Outcome ClickCommand(const RunnerOptions&, const Args& args) {
   const NamedWindow named = NameWindow(args);
@@ -60,9 +71,13 @@ Outcome ClickCommand(const RunnerOptions&, const Args& args) {
                  &error)) {
     return Wrong(error);
   }
-  const platform::RECT client = Info(named.window).client;
-  Click({client.left + x, client.top + y}, ButtonFrom(args, named.next + 2),
-        HasFlag(args, named.next + 2, "double"), ModifiersFrom(args, named.next + 2));
+  platform::POINT at;
+  const Outcome placed = ClientPoint(named.window, x, y, &at);
+  if (placed.status != 0) return placed;
+  const Outcome uncovered = Uncover(named.window, at);
+  if (uncovered.status != 0) return uncovered;
+  Click(at, ButtonFrom(args, named.next + 2), HasFlag(args, named.next + 2, "double"),
+        ModifiersFrom(args, named.next + 2));
   return Done();
 }
 
@@ -76,7 +91,10 @@ Outcome CaptionClickCommand(const RunnerOptions&, const Args& args) {
   if (named.window == nullptr) return Wrong(named.error);
   std::string error;
   if (!OnlyFlags(args, named.next, {"left", "right"}, &error)) return Wrong(error);
-  Click(CaptionPoint(named.window), ButtonFrom(args, named.next), false, {});
+  const platform::POINT at = CaptionPoint(named.window);
+  const Outcome uncovered = Uncover(named.window, at);
+  if (uncovered.status != 0) return uncovered;
+  Click(at, ButtonFrom(args, named.next), false, {});
   return Done();
 }
 
@@ -88,8 +106,12 @@ Outcome MoveCommand(const RunnerOptions&, const Args& args) {
   int dx = 0, dy = 0;
   if (!TwoInts(args, named.next, &dx, &dy)) return Wrong("move needs DX DY");
   if (!OnlyFlags(args, named.next + 2, {"ctrl", "hold"}, &error)) return Wrong(error);
-  Drag(CaptionPoint(named.window), dx, dy, ModifiersFrom(args, named.next + 2),
-       HasFlag(args, named.next + 2, "hold"));
+  const platform::POINT from = CaptionPoint(named.window);
+  const Outcome end = BeyondDragEnd(from, dx, dy);
+  if (end.status != 0) return end;
+  const Outcome uncovered = Uncover(named.window, from);
+  if (uncovered.status != 0) return uncovered;
+  Drag(from, dx, dy, ModifiersFrom(args, named.next + 2), HasFlag(args, named.next + 2, "hold"));
   return Done();
 }
 
@@ -122,9 +144,11 @@ bool EdgePoint(const platform::RECT& r, std::string_view edge, platform::POINT* 
 Outcome CloseCommand(const RunnerOptions&, const Args& args) {
   const NamedWindow named = NameWindow(args);
   if (named.window == nullptr) return Wrong(named.error);
-  if (named.next != args.size()) return Wrong("unexpected argument: " + args[named.next]);
+  if (named.next != args.size()) return Wrong("unexpected argument: " + Quoted(args[named.next]));
   const platform::RECT box = platform::inspect::NonClient(named.window).closeBox;
   if (box.right <= box.left) return Wrong("the window has no close box");
+  const Outcome uncovered = Uncover(named.window, Centre(box));
+  if (uncovered.status != 0) return uncovered;
   Click(Centre(box), Button::kLeft, false, {});
   return Done();
 }
@@ -141,6 +165,10 @@ Outcome ResizeCommand(const RunnerOptions&, const Args& args) {
   if (!TwoInts(args, named.next + 1, &dx, &dy) || named.next + 3 != args.size()) {
     return Wrong("resize needs EDGE DX DY");
   }
+  const Outcome end = BeyondDragEnd(at, dx, dy);
+  if (end.status != 0) return end;
+  const Outcome uncovered = Uncover(named.window, at);
+  if (uncovered.status != 0) return uncovered;
   Drag(at, dx, dy, {}, false);
   return Done();
 }
@@ -156,8 +184,11 @@ Outcome ReleaseCommand(const RunnerOptions&, const Args& args) {
 }
 
 // Activates a window the way a person does: a click on its caption.
-void Activate(platform::HWND window) {
-  Click(CaptionPoint(window), Button::kLeft, false, {});
+Outcome Activate(platform::HWND window) {
+  const platform::POINT at = CaptionPoint(window);
+  const Outcome uncovered = Uncover(window, at);
+  if (uncovered.status == 0) Click(at, Button::kLeft, false, {});
+  return uncovered;
 }
 
 // key [ctrl+][shift+]NAME [WINDOW]
@@ -177,13 +208,14 @@ Outcome KeyCommand(const RunnerOptions& options, const Args& args) {
   }
   KeyStroke stroke;
   if (!LookUpKey(name, mods.ctrl, mods.shift, &stroke)) {
-    return Wrong("unknown key: " + std::string(name));
+    return Wrong("unknown key: " + Quoted(name));
   }
   if (args.size() > 1) {
     const NamedWindow named = NameWindow(args, 1);
     if (named.window == nullptr) return Wrong(named.error);
-    if (named.next != args.size()) return Wrong("unexpected argument: " + args[named.next]);
-    Activate(named.window);
+    if (named.next != args.size()) return Wrong("unexpected argument: " + Quoted(args[named.next]));
+    const Outcome activated = Activate(named.window);
+    if (activated.status != 0) return activated;
     // Keys go to the window that has the focus when they are pressed, so the activating
     // click must have been handled first.
     if (!Settle(options.timeoutMs))
@@ -202,11 +234,18 @@ Outcome WheelCommand(const RunnerOptions&, const Args& args) {
       !ParseInt(args[named.next + 2], &delta)) {
     return Wrong("wheel needs client coordinates X Y and a DELTA");
   }
+  // The wheel message carries the delta in 16 signed bits, as it does a coordinate.
+  if (delta < kMinCoordinate || delta > kMaxCoordinate) {
+    return Wrong("wheel: DELTA " + std::to_string(delta) + " lies beyond -32768 to 32767");
+  }
   std::string error;
   if (!OnlyFlags(args, named.next + 3, {"ctrl"}, &error)) return Wrong(error);
-  const platform::RECT client = Info(named.window).client;
-  const platform::POINT at{client.left + x, client.top + y};
+  platform::POINT at;
+  const Outcome placed = ClientPoint(named.window, x, y, &at);
+  if (placed.status != 0) return placed;
   const Modifiers mods{HasFlag(args, named.next + 3, "ctrl"), false};
+  const Outcome uncovered = Uncover(named.window, at);
+  if (uncovered.status != 0) return uncovered;
   PointerTo(at);
   HoldModifiers(mods, true);
   platform::InjectedInput().WheelTurned(delta, at.x, at.y);

@@ -4,9 +4,12 @@
 #include "platform/window/inspect.h"
 #include "platform/window/window.h"
 #include "tools/script/command.h"
+#include "tools/script/coordinates.h"
 #include "tools/script/inject.h"
 #include "tools/script/menus.h"
+#include "tools/script/quoted.h"
 #include "tools/script/settle.h"
+#include "tools/script/uncover.h"
 #include "tools/script/windows.h"
 
 namespace {
@@ -24,12 +27,16 @@ const MenuItemInfo* FindItem(const std::vector<MenuItemInfo>& items, std::string
 Outcome ChooseFromMenuBar(platform::HWND window, std::string_view label) {
   const auto items = platform::inspect::MenuBarItems(window);
   const MenuItemInfo* item = FindItem(items, label);
-  if (item == nullptr) return Wrong("no menu bar item " + std::string(label));
+  if (item == nullptr) return Wrong("no menu bar item " + Quoted(label));
+  const Outcome uncovered = Uncover(window, Centre(item->rect));
+  if (uncovered.status != 0) return uncovered;
   Click(Centre(item->rect), Button::kLeft, false, {});
   return Done();
 }
 
-Outcome ChooseOnMain(std::string_view label) {
+// start, stop and exit take nothing after them: a word there is a mistake, not a comment.
+Outcome ChooseOnMain(std::string_view label, const Args& args) {
+  if (!args.empty()) return Wrong("unexpected argument: " + Quoted(args[0]));
   const NamedWindow named = NameWindow({"main"});
   if (named.window == nullptr) return Wrong(named.error);
   return ChooseFromMenuBar(named.window, label);
@@ -43,14 +50,14 @@ Outcome MenuBarCommand(const RunnerOptions&, const Args& args) {
   return ChooseFromMenuBar(named.window, args[named.next]);
 }
 
-Outcome StartCommand(const RunnerOptions&, const Args&) {
-  return ChooseOnMain("Start");
+Outcome StartCommand(const RunnerOptions&, const Args& args) {
+  return ChooseOnMain("Start", args);
 }
-Outcome StopCommand(const RunnerOptions&, const Args&) {
-  return ChooseOnMain("Stop");
+Outcome StopCommand(const RunnerOptions&, const Args& args) {
+  return ChooseOnMain("Stop", args);
 }
-Outcome ExitCommand(const RunnerOptions&, const Args&) {
-  return ChooseOnMain("Exit");
+Outcome ExitCommand(const RunnerOptions&, const Args& args) {
+  return ChooseOnMain("Exit", args);
 }
 
 std::vector<std::string> SplitPath(const std::string& path) {
@@ -79,17 +86,17 @@ Outcome Walk(const std::vector<std::string>& parts, int timeoutMs) {
   for (std::size_t level = 0; level < parts.size(); ++level) {
     Settle(timeoutMs);
     const auto menus = platform::inspect::OpenPopupMenus();
-    if (menus.size() <= level) return Failed("no popup menu opened for " + parts[level]);
+    if (menus.size() <= level) return Failed("no popup menu opened for " + Quoted(parts[level]));
     const MenuItemInfo* item = FindItem(menus[level], parts[level]);
-    if (item == nullptr) return Wrong("no menu item " + parts[level]);
-    if (item->greyed) return Failed("menu item " + parts[level] + " is greyed");
+    if (item == nullptr) return Wrong("no menu item " + Quoted(parts[level]));
+    if (item->greyed) return Failed("menu item " + Quoted(parts[level]) + " is greyed");
     Click(Centre(item->rect), Button::kLeft, false, {});
   }
   return Done();
 }
 
 // Where menu-pick clicks: the client centre, or client (X, Y) after `at X Y`.
-bool MenuPoint(platform::HWND window, const Args& args, std::size_t from, platform::POINT* at) {
+Outcome MenuPoint(platform::HWND window, const Args& args, std::size_t from, platform::POINT* at) {
   platform::inspect::WindowInfo info;
   platform::inspect::Describe(window, &info);
   *at = Centre(info.client);
@@ -97,11 +104,11 @@ bool MenuPoint(platform::HWND window, const Args& args, std::size_t from, platfo
     if (args[i] != "at") continue;
     int x = 0, y = 0;
     if (i + 2 >= args.size() || !ParseInt(args[i + 1], &x) || !ParseInt(args[i + 2], &y)) {
-      return false;
+      return Wrong("menu-pick: at needs X Y");
     }
-    *at = {info.client.left + x, info.client.top + y};
+    return ClientPoint(window, x, y, at);
   }
-  return true;
+  return Done();
 }
 
 // menu-pick WINDOW PATH [middle] [ctrl] [at X Y]
@@ -113,7 +120,10 @@ Outcome MenuPickCommand(const RunnerOptions& options, const Args& args) {
   const bool middle = HasFlag(args, named.next + 1, "middle");
   const Modifiers mods{HasFlag(args, named.next + 1, "ctrl"), false};
   platform::POINT at;
-  if (!MenuPoint(named.window, args, named.next + 1, &at)) return Wrong("menu-pick: at needs X Y");
+  const Outcome placed = MenuPoint(named.window, args, named.next + 1, &at);
+  if (placed.status != 0) return placed;
+  const Outcome uncovered = Uncover(named.window, at);
+  if (uncovered.status != 0) return uncovered;
   Click(at, middle ? Button::kMiddle : Button::kRight, false, mods);
   Outcome outcome = Walk(SplitPath(path), options.timeoutMs);
   if (outcome.status != 0) CloseMenus();

@@ -1,7 +1,7 @@
 // State commands: state, expect-state, wait-state.
-#include <fstream>
-
 #include "tools/script/command.h"
+#include "tools/script/file_output.h"
+#include "tools/script/quoted.h"
 #include "tools/script/settle.h"
 #include "tools/script/state.h"
 
@@ -10,19 +10,16 @@ namespace {
 // state FILE
 Outcome StateCommand(const RunnerOptions&, const Args& args) {
   if (args.size() != 1) return Wrong("state needs FILE");
-  std::ofstream out(args[0], std::ios::binary);
-  out << BuildState().Text() << '\n';
-  if (!out) return Wrong("cannot write " + args[0]);
-  return Done();
+  return WriteWholeFile(args[0], BuildState().Text() + '\n');
 }
 
 // Empty when KEY has VALUE, else what it has instead.
 std::string Mismatch(const std::string& key, const std::string& value) {
   const Json state = BuildState();
   const Json* found = state.Find(key);
-  if (found == nullptr) return "the state has no " + key;
+  if (found == nullptr) return "the state has no " + Quoted(key);
   if (found->Plain() == value) return {};
-  return key + " is " + found->Text() + ", not " + value;
+  return key + " is " + found->Text() + ", not " + Quoted(value);
 }
 
 // expect-state KEY VALUE
@@ -32,11 +29,11 @@ Outcome ExpectStateCommand(const RunnerOptions&, const Args& args) {
   return mismatch.empty() ? Done() : Failed(mismatch);
 }
 
-// wait-state KEY VALUE: settles until KEY has VALUE (for a worker that is busy on purpose,
-// where a plain settle would wait for its end).
+// wait-state KEY VALUE: waits until KEY has VALUE, looking while the worker is busy (what it is
+// for: a plain settle would wait for the work's end).
 Outcome WaitStateCommand(const RunnerOptions& options, const Args& args) {
   if (args.size() != 2) return Wrong("wait-state needs KEY VALUE");
-  if (SettleUntil([&] { return Mismatch(args[0], args[1]).empty(); }, options.timeoutMs)) {
+  if (PollUntil([&] { return Mismatch(args[0], args[1]).empty(); }, options.timeoutMs)) {
     return Done();
   }
   return Failed("timed out: " + Mismatch(args[0], args[1]));

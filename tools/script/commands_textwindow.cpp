@@ -1,6 +1,5 @@
 // Text Window commands: answer, and the text clipboard (clipboard-set-text, clipboard-get-text).
 #include <cstring>
-#include <fstream>
 #include <string>
 
 #include "platform/clipboard/clipboard.h"
@@ -8,6 +7,7 @@
 #include "platform/window/window.h"
 #include "textwindow/line_input.h"
 #include "tools/script/command.h"
+#include "tools/script/file_output.h"
 #include "tools/script/inject.h"
 #include "tools/script/settle.h"
 
@@ -65,10 +65,7 @@ Outcome ClipboardGetTextCommand(const RunnerOptions& options, const Args& args) 
     platform::GlobalUnlock(block);
   }
   platform::CloseClipboard();
-  std::ofstream out(args[0], std::ios::binary);
-  out << bytes;
-  if (!out) return Wrong("cannot write " + args[0]);
-  return Done();
+  return WriteWholeFile(args[0], bytes);
 }
 
 }  // namespace

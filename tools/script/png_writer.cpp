@@ -30,8 +30,16 @@ struct PngImage {
   std::function<std::vector<png_byte>(int y)> row;
 };
 
+// libpng's own handlers print to stderr; the runner says on the script's line that the file
+// could not be written instead.
+void StopQuietly(png_structp png, png_const_charp) {
+  png_longjmp(png, 1);
+}
+void IgnoreWarning(png_structp, png_const_charp) {}
+
 bool Encode(std::FILE* file, const PngImage& image) {
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_structp png =
+      png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, StopQuietly, IgnoreWarning);
   png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
   if (info == nullptr) {
     png_destroy_write_struct(&png, nullptr);

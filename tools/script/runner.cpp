@@ -3,11 +3,15 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "platform/window/inspect.h"
 #include "platform/window/window.h"
 #include "tools/script/inject.h"
+#include "tools/script/log.h"
 #include "tools/script/program.h"
+#include "tools/script/program_up.h"
+#include "tools/script/quoted.h"
 #include "tools/script/settle.h"
 
 namespace {
@@ -17,7 +21,7 @@ constexpr int kBriefSettleMs = 2000;
 bool CheckCommands(const std::vector<ScriptLine>& lines, std::string* error) {
   for (const ScriptLine& line : lines) {
     if (FindCommand(line.words[0]) == nullptr) {
-      *error = "line " + std::to_string(line.number) + ": unknown command " + line.words[0];
+      *error = "line " + std::to_string(line.number) + ": unknown command " + Quoted(line.words[0]);
       return false;
     }
   }
@@ -25,12 +29,21 @@ bool CheckCommands(const std::vector<ScriptLine>& lines, std::string* error) {
 }
 
 int RunScript(const std::vector<ScriptLine>& lines, const RunnerOptions& options) {
+  SetLogPlace("before line 1");
+  std::string missing;
+  if (!WaitForProgramUp(options.timeoutMs, &missing)) {
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%g", options.timeoutMs / 1000.0);
+    Log(std::string("the program was not up within ") + seconds + " s: " + missing);
+    return 1;
+  }
   for (const ScriptLine& line : lines) {
+    SetLogPlace("line " + std::to_string(line.number));
     const Command* command = FindCommand(line.words[0]);
     const Args args(line.words.begin() + 1, line.words.end());
     const Outcome outcome = command->run(options, args);
     if (outcome.status != 0) {
-      std::fprintf(stderr, "line %d: %s\n", line.number, outcome.message.c_str());
+      Log(outcome.message);
       return outcome.status;
     }
   }
@@ -39,6 +52,7 @@ int RunScript(const std::vector<ScriptLine>& lines, const RunnerOptions& options
 
 int EndProgram(const RunnerOptions& options) {
   if (ProgramEnded()) return 0;
+  SetLogPlace("ending the program");
   // Let the last lines' input arrive (a popup menu opening) without waiting long for a worker
   // that does not rest.
   const int brief = std::min(options.timeoutMs, kBriefSettleMs);
@@ -53,6 +67,6 @@ int EndProgram(const RunnerOptions& options) {
     FindCommand("dialog-ok")->run(options, {});
   }
   if (WaitForProgramEnd(options.timeoutMs)) return 0;
-  std::fprintf(stderr, "the program did not end after Exit\n");
+  Log("the program did not end after Exit");
   return 1;
 }

@@ -18,6 +18,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr auto kPollInterval = std::chrono::microseconds(100);
+// A condition reads the program's state under its locks: often enough to follow it, rarely
+// enough to leave the program its time.
+constexpr auto kConditionPollInterval = std::chrono::milliseconds(1);
 constexpr std::uint64_t kRestsNeeded = 2;
 
 struct WorkerRests {
@@ -81,6 +84,15 @@ bool Settle(int timeoutMs) {
     std::this_thread::sleep_for(kPollInterval);
   }
   return false;
+}
+
+bool PollUntil(const std::function<bool()>& done, int timeoutMs) {
+  const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+  while (!done()) {
+    if (Clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(kConditionPollInterval);
+  }
+  return true;
 }
 
 bool SettleUntil(const std::function<bool()>& done, int timeoutMs) {

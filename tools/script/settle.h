@@ -7,5 +7,8 @@
 // queues are empty, no SendMessage is in flight, the UI thread waits on its queue, and the
 // worker (while it exists) has come to rest at least twice since. False after `timeoutMs`.
 bool Settle(int timeoutMs);
+// Checks `done` every millisecond until it holds, whether or not the program comes to rest (a
+// busy worker never does); false when it does not within `timeoutMs`.
+bool PollUntil(const std::function<bool()>& done, int timeoutMs);
 // Settles repeatedly until `done` holds; false when it does not within `timeoutMs`.
 bool SettleUntil(const std::function<bool()>& done, int timeoutMs);

@@ -9,12 +9,14 @@
 #include "imagewindow/image_slots.h"
 #include "platform/text/codepage.h"
 #include "platform/window/inspect.h"
+#include "textwindow/text_window_slot.h"
+#include "tools/script/quoted.h"
 
 namespace {
 
 struct WindowName {
   std::string_view name;
-  bool numbered;                       // followed by a number: `text 0`
+  int numbers;                         // 0, or followed by a number below it: `text 0`
   platform::HWND (*find)(int number);  // null when not there
 };
 
@@ -56,8 +58,11 @@ platform::HWND TextWindowNumbered(int number) {
 
 const std::vector<WindowName>& Names() {
   static const std::vector<WindowName> names = {
-      {"main", false, MainWindow},        {"dialog", false, FrontDialog}, {"menu", false, OpenMenu},
-      {"text", true, TextWindowNumbered}, {"image", true, ImageWindow},
+      {"main", 0, MainWindow},
+      {"dialog", 0, FrontDialog},
+      {"menu", 0, OpenMenu},
+      {"text", kTextWindowCount, TextWindowNumbered},
+      {"image", kImageSlotCount, ImageWindow},
   };
   return names;
 }
@@ -85,18 +90,31 @@ NamedWindow NameWindow(const Args& args, std::size_t at) {
   const std::string& name = args[at];
   for (const WindowName& row : Names()) {
     if (row.name != name) continue;
+    const bool numbered = row.numbers > 0;
     int number = 0;
-    if (row.numbered && (at + 1 >= args.size() || !ParseInt(args[at + 1], &number))) {
-      named.error = "window '" + name + "' needs a number";
+    if (numbered && (at + 1 >= args.size() || !ParseInt(args[at + 1], &number))) {
+      named.error = "window " + Quoted(name) + " needs a number";
       return named;
     }
-    named.window = row.find(number);
-    named.next = at + (row.numbered ? 2 : 1);
+    named.window = numbered && (number < 0 || number >= row.numbers) ? nullptr : row.find(number);
+    named.next = at + (numbered ? 2 : 1);
     if (named.window == nullptr) {
-      named.error = "window not found: " + name + (row.numbered ? " " + args[at + 1] : "");
+      named.error = "window not found: " + name + (numbered ? " " + args[at + 1] : "");
     }
     return named;
   }
-  named.error = "unknown window name: " + name;
+  named.error = "unknown window name: " + Quoted(name);
   return named;
+}
+
+std::string NameOf(platform::HWND window) {
+  for (const WindowName& row : Names()) {
+    if (row.numbers == 0 && row.find(0) == window) return std::string(row.name);
+    for (int number = 0; number < row.numbers; ++number) {
+      if (row.find(number) == window) return std::string(row.name) + " " + std::to_string(number);
+    }
+  }
+  platform::inspect::WindowInfo info;
+  platform::inspect::Describe(window, &info);
+  return "the window " + Quoted(platform::Utf16ToUtf8(info.title));
 }

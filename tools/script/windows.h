@@ -18,5 +18,8 @@ struct NamedWindow {
 // Reads a window name from args[at] on: one word, or two for the numbered kinds.
 NamedWindow NameWindow(const Args& args, std::size_t at = 0);
 
+// The name a script gives `window` ("main", "image 3"), or its title in quotes when it has none.
+std::string NameOf(platform::HWND window);
+
 // The Main Window (and its description when `info` is given), or null.
 platform::HWND FindMainWindow(platform::inspect::WindowInfo* info);
