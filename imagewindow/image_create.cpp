@@ -4,12 +4,13 @@
 #include <cstring>
 #include <string>
 
+#include "core/ansi_text.h"
+#include "core/process_values.h"
+#include "core/snap.h"
 #include "imagewindow/image_slots.h"
 #include "platform/dragdrop/dragdrop.h"
 #include "platform/gdi/gdi.h"
 #include "platform/window/window.h"
-#include "runtime/ansi_text.h"
-#include "runtime/runtime.h"
 
 using namespace platform;
 
@@ -21,7 +22,9 @@ constexpr int kCannotFit = 2;
 constexpr int kNoBitmap = 3;
 constexpr int kSlotOutOfRange = 4;
 
+// No name is an empty one.
 char* CopyName(const char* name) {
+  if (!name) name = "";
   const std::size_t length = std::strlen(name);
   char* copy = new char[length + 1];
   std::memcpy(copy, name, length + 1);
@@ -61,12 +64,17 @@ void OpenImageWindow(int slot, int x, int y, int outerWidth, int outerHeight) {
   SetImageStretch(image.memoryDC, COLORONCOLOR);
 }
 
+// The worker alone writes `inUse`, and under the lock, so that another thread listing the
+// windows sees a slot's use and its window together.
+void SetSlotUse(ImageSlot& image, int inUse) {
+  THREAD_RULE(OnWorkerThread(), "only the worker writes an image slot's inUse");
+  std::lock_guard guard(ImageSlotUseLock());
+  image.inUse = inUse;
+}
+
 // A free slot has no extent, so that the pixel routines find nothing inside it.
 void LeaveFree(ImageSlot& image) {
-  {
-    std::lock_guard guard(ImageSlotUseLock());
-    image.inUse = 0;
-  }
+  SetSlotUse(image, 0);
   image.width = 0;
   image.height = 0;
 }
@@ -124,10 +132,7 @@ int CreateImageSlot(int slot, const char* name, int x, int y, int width, int hei
   PixelPointerTable[slot] = static_cast<unsigned char*>(bits);
   image.previousBitmap = SelectObject(image.memoryDC, image.bitmap);
   std::memset(bits, 0, static_cast<std::size_t>(ImageStride(depth, image.width)) * image.height);
-  {
-    std::lock_guard guard(ImageSlotUseLock());
-    image.inUse = 1;
-  }
+  SetSlotUse(image, 1);
   RebuildSnapEdges();
   GUV_SelectImage(slot);
   return kCreated;

@@ -1,18 +1,27 @@
 // The slot table, the current image and its selection stack.
 #include "imagewindow/image_slots.h"
 
+#include "core/process_values.h"
+
 ImageSlot ImageSlotTable[kImageSlotCount];
 unsigned char* PixelPointerTable[kImageSlotCount];
 int CurrentImage = 0;
 int SelectionStack[kSelectionDepth];
 
-std::mutex& ImageSlotUseLock() {
-  static std::mutex lock;
+platform::CheckedMutex& ImageSlotUseLock() {
+  static platform::CheckedMutex lock;
   return lock;
 }
 
 bool SlotInUse(int slot) {
+  THREAD_RULE(OnWorkerThread() || ImageSlotUseLock().HeldByThisThread(),
+              "another thread than the worker reads inUse under ImageSlotUseLock()");
   return slot >= 0 && slot < kImageSlotCount && ImageSlotTable[slot].inUse;
+}
+
+platform::HWND InUseSlotWindow(int slot) {
+  std::lock_guard guard(ImageSlotUseLock());
+  return SlotInUse(slot) ? ImageSlotTable[slot].window : nullptr;
 }
 
 void RepaintImage(int slot) {

@@ -10,6 +10,7 @@
 
 #include "guvkit.h"
 #include "platform/gdi/gdi.h"
+#include "platform/system/thread_rules.h"
 #include "platform/types.h"
 #include "platform/window/window.h"
 
@@ -58,9 +59,11 @@ void FillGreyRamp(platform::RGBQUAD (&ramp)[256]);
 
 // Held by the worker while it sets a slot's `inUse`, and by any other thread while it reads
 // `inUse` and then `window`; the worker's own reads need no lock, since it alone writes.
-std::mutex& ImageSlotUseLock();
+platform::CheckedMutex& ImageSlotUseLock();
 
 bool SlotInUse(int slot);
+// The window of `slot` while it is in use, else null; for threads other than the worker.
+platform::HWND InUseSlotWindow(int slot);
 // Invalidates the whole client area of the slot's window, so that it shows the pixels again.
 void RepaintImage(int slot);
 // The in-use slot shown in `window`, or -1.

@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/ansi_text.h"
+#include "core/snap.h"
 #include "imagewindow/image_slots.h"
 #include "platform/gdi/gdi.h"
 #include "platform/window/window.h"
-#include "runtime/ansi_text.h"
-#include "runtime/runtime.h"
 
 using namespace platform;
 
@@ -61,6 +61,7 @@ int GUV_SetPalette(const void* colours, int count) {
   if (!SlotInUse(CurrentImage)) return 1;
   const ImageSlot& image = ImageSlotTable[CurrentImage];
   if (image.depth != 8) return 2;
+  if (!colours && count > 0) return 3;
   const UINT entries = count < 0 ? 0 : count > 256 ? 256 : static_cast<UINT>(count);
   SetDIBColorTable(image.memoryDC, 0, entries, static_cast<const RGBQUAD*>(colours));
   RepaintImage(CurrentImage);

@@ -2,12 +2,13 @@
 // Every message handled here returns 0; the rest go to DefWindowProc.
 #include "imagewindow/image_window.h"
 
+#include "core/point_picking_flag.h"
+#include "core/process_values.h"
+#include "core/snap.h"
 #include "guvkit.h"
 #include "imagewindow/image_slots.h"
 #include "platform/gdi/gdi.h"
 #include "platform/window/window.h"
-#include "runtime/runtime.h"
-#include "textwindow/point_picking_flag.h"
 
 using namespace platform;
 

@@ -1,5 +1,9 @@
 // Bitmap-font text: glyph pixels are set in guv_tc, clear bits leave the image as it was.
+#include <algorithm>
+#include <bit>
+#include <climits>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 
 #include "imaging/bitmap_font.h"
@@ -15,9 +19,34 @@ namespace {
 constexpr int kLinePitch = 16;
 constexpr std::size_t kFormatBufferSize = 4096;
 
+// Positions stop at the int range's end instead of wrapping round into the image.
+int Clamped(std::int64_t v) {
+  return static_cast<int>(std::clamp<std::int64_t>(v, INT_MIN, INT_MAX));
+}
+
 void NewLine() {
-  TextY += kLinePitch;
+  TextY = Clamped(std::int64_t{TextY} + kLinePitch);
   TextX = TextLeft;
+}
+
+// The rightmost set pixel of a glyph row (bit 7 is column 0).
+int LastSetColumn(unsigned char row) {
+  return kFontCellWidth - 1 - std::countr_zero(static_cast<unsigned>(row));
+}
+
+// The glyph's pixels that fall inside the current image; the cell is 8 x 14 at (x, top).
+void PlotGlyph(const unsigned char* glyph, std::int64_t x, std::int64_t top) {
+  const ImageSlot& image = ImageSlotTable[CurrentImage];
+  if (x >= image.width || x + kFontCellWidth <= 0 || top >= image.height ||
+      top + kFontCellHeight <= 0) {
+    return;
+  }
+  for (int r = 0; r < kFontCellHeight; ++r) {
+    for (int j = 0; j < kFontCellWidth; ++j) {
+      if (glyph[r] & (0x80 >> j))
+        PlotPixel(static_cast<int>(x + j), static_cast<int>(top + r), guv_tc);
+    }
+  }
 }
 
 }  // namespace
@@ -30,13 +59,21 @@ void DrawChar(char c) {
   const unsigned code = static_cast<unsigned char>(c);
   if (code < kFontFirstCode || code >= kFontFirstCode + kFontGlyphCount) return;
   const unsigned char* glyph = BitmapFont[code - kFontFirstCode];
-  for (int r = 0; r < kFontCellHeight; ++r) {
-    for (int j = 0; j < kFontCellWidth; ++j) {
-      if (glyph[r] & (0x80 >> j)) GUV_SetPixel(TextX + j, TextY - kFontCellHeight + r, guv_tc);
-    }
+  PlotGlyph(glyph, TextX, std::int64_t{TextY} - kFontCellHeight);
+  // The pen rests on the glyph's last set pixel, as setting each pixel in turn leaves it.
+  for (int r = kFontCellHeight - 1; r >= 0; --r) {
+    if (glyph[r] == 0) continue;
+    const int j = LastSetColumn(glyph[r]);
+    PenX = Clamped(std::int64_t{TextX} + j);
+    PenY = Clamped(std::int64_t{TextY} - kFontCellHeight + r);
+    break;
   }
-  TextX += kFontCellWidth;
-  if (TextX > ImageSlotTable[CurrentImage].width - kFontCellWidth) NewLine();
+  const std::int64_t next = std::int64_t{TextX} + kFontCellWidth;
+  if (next > ImageSlotTable[CurrentImage].width - kFontCellWidth) {
+    NewLine();
+  } else {
+    TextX = static_cast<int>(next);
+  }
 }
 
 void DrawString(const char* text) {

@@ -26,9 +26,9 @@ extern std::atomic<int> ExitState;
 // A "Pause" message box showing `text` (ANSI); returns when the user closes it.
 void GUV_Pause(const char* text);
 
-// --- Text Windows ---------------------------------------------------------------------------------
-// Console windows 0..255 for output and typed lines; one of them, the current one, receives
-// all output and input.
+// --- Text Windows
+// --------------------------------------------------------------------------------- Console windows
+// 0..255 for output and typed lines; one of them, the current one, receives all output and input.
 
 // Opens Text Window `index` (0..255) with its top-left corner at screen (x, y) and a client
 // area of width x height pixels, and makes it current. Negative x or y: the system's default
@@ -43,9 +43,10 @@ void GUV_Printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // is open.
 void GUV_InputText(char* buffer);
 
-// --- Images ---------------------------------------------------------------------------------------
-// Up to 256 images, each in a numbered slot (0..255) and shown in its own Image Window. All
-// image calls run on the worker thread. Results: 0 success, otherwise the codes given.
+// --- Images
+// --------------------------------------------------------------------------------------- Up to 256
+// images, each in a numbered slot (0..255) and shown in its own Image Window. All image calls run
+// on the worker thread. Results: 0 success, otherwise the codes given.
 #include <cstddef>
 
 #include "platform/types.h"
@@ -56,6 +57,8 @@ void GUV_InputText(char* buffer);
 // the system's default position. width and height below 1 become 1. zoom in percent is a
 // request that is fitted to the window limits. The FL forms allow windows up to twice the
 // screen and as small as one pixel; the 8 forms make 8-bit images with a grey colour table.
+// A null name is an empty one; positions and sizes beyond what a window can have are held to
+// the platform's limits.
 int GUV_CreateImage(int slot, const char* name, int x, int y, int width, int height, int zoom);
 int GUV_CreateImageFL(int slot, const char* name, int x, int y, int width, int height, int zoom);
 int GUV_CreateImage8(int slot, const char* name, int x, int y, int width, int height, int zoom);
@@ -76,7 +79,8 @@ int GUV_SetZoom(int slot, int zoom);
 int GUV_GetStretchMode(int slot);
 int GUV_SetStretchMode(int slot, int mode);
 // `colours` are colour-table entries of 4 bytes (blue, green, red, reserved) for the current
-// image from entry 0: 1 the current image is free; 2 it is not an 8-bit image.
+// image from entry 0: 1 the current image is free; 2 it is not an 8-bit image; 3 `colours`
+// is null while `count` is above 0 (nothing is changed).
 int GUV_SetPalette(const void* colours, int count);
 
 // The slot table, beside it the pixel memory of each slot, and the current image. They are
@@ -104,10 +108,11 @@ extern ImageSlot ImageSlotTable[kImageSlotCount];
 extern unsigned char* PixelPointerTable[kImageSlotCount];
 extern int CurrentImage;
 
-// --- Pixels, colours and drawing ------------------------------------------------------------------
-// Everything draws into the current image. A colour is 0x00RRGGBB; on an 8-bit image only its
-// low byte, a colour-table index, is stored. A point is inside when x, taken as unsigned, is
-// below the width and y below the height; nothing outside is ever written or read.
+// --- Pixels, colours and drawing
+// ------------------------------------------------------------------ Everything draws into the
+// current image. A colour is 0x00RRGGBB; on an 8-bit image only its low byte, a colour-table index,
+// is stored. A point is inside when x, taken as unsigned, is below the width and y below the
+// height; nothing outside is ever written or read.
 
 // The pen: the pixel last set, or the end of the last line drawn.
 extern int PenX;
@@ -180,4 +185,5 @@ extern int TextY;
 extern int TextLeft;
 extern int guv_tc;
 
-// --- Input Box and Button Box ---------------------------------------------------------------------
+// --- Input Box and Button Box
+// ---------------------------------------------------------------------

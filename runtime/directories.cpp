@@ -3,9 +3,9 @@
 // (or for its ANSI copy) is recorded empty, never cut into a different path.
 #include "runtime/directories.h"
 
+#include "core/process_values.h"
 #include "platform/system/system.h"
 #include "platform/text/codepage.h"
-#include "runtime/runtime.h"
 
 namespace {
 

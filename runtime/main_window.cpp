@@ -2,11 +2,15 @@
 // commands it answers are in main_window_commands.cpp.
 #include "runtime/main_window.h"
 
+#include "core/clock.h"
+#include "core/menu_items.h"
+#include "core/process_values.h"
+#include "core/snap.h"
 #include "platform/gdi/gdi.h"
 #include "platform/menu/menu.h"
 #include "platform/system/system.h"
 #include "platform/window/window.h"
-#include "runtime/runtime.h"
+#include "runtime/guvkit_main.h"
 #include "runtime/worker.h"
 
 namespace {
@@ -49,6 +53,8 @@ void ReadScreenDepth(platform::HWND hwnd) {
 }
 
 }  // namespace
+
+bool SkipDropInAnimation = false;
 
 void DropIn(platform::HWND hwnd) {
   if (SkipDropInAnimation) {

@@ -1,12 +1,14 @@
 // What the Main Window does for the user: the commands of its menu bar and right-click menu,
 // and its keys. Start, Stop and Exit are the run-control protocol; the by-hand creation
 // commands belong to the subsystems whose windows they create.
+#include "core/menu_items.h"
+#include "core/point_picking_flag.h"
+#include "guvkit.h"
 #include "platform/menu/menu.h"
 #include "platform/window/window.h"
 #include "runtime/main_window.h"
 #include "runtime/run_control.h"
-#include "runtime/runtime.h"
-#include "runtime/subsystem_hooks.h"
+#include "runtime/subsystem_calls.h"
 
 namespace {
 
@@ -16,6 +18,21 @@ bool CtrlHeld() {
 
 void PostCommand(platform::HWND hwnd, int id) {
   platform::PostMessage(hwnd, platform::WM_COMMAND, static_cast<platform::WPARAM>(id), 0);
+}
+
+constexpr int kHandCommands[] = {kCommandPaste,    kCommandImageWindow, kCommandTextWindow,
+                                 kCommandInputBox, kCommandWindowInfo,  kCommandButtonBox};
+
+// The by-hand creation commands are offered once a subsystem runs each of them.
+bool HandCommandsAvailable() {
+  for (int id : kHandCommands) {
+    if (FindHandCommand(id) == nullptr) return false;
+  }
+  return true;
+}
+
+void RunHandCommand(int id) {
+  if (const HandCommandEntry* entry = FindHandCommand(id)) entry->run();
 }
 
 platform::HMENU BuildMainWindowMenu() {
@@ -78,6 +95,6 @@ void OnMainWindowKey(platform::HWND hwnd, int vk) {
 }
 
 void ShowMainWindowMenu(platform::HWND hwnd) {
-  if (PointPickingRunning()) return;
+  if (PointPickingActive != 0) return;
   ShowPopupMenuAtCursor(BuildMainWindowMenu(), hwnd);
 }

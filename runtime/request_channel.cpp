@@ -5,10 +5,13 @@
 // and returns kRequestAbandoned (callers treat it as a failed request).
 #include "runtime/request_channel.h"
 
+#include "core/process_values.h"
+#include "core/pumps.h"
+#include "guvkit.h"
+#include "platform/system/thread_rules.h"
 #include "platform/window/window.h"
 #include "runtime/run_control.h"
-#include "runtime/runtime.h"
-#include "runtime/subsystem_hooks.h"
+#include "runtime/subsystem_calls.h"
 
 RequestChannelRecord RequestChannel;
 
@@ -59,6 +62,7 @@ void WriteParameters(const Parameters& p) {
 // Steps 1 and 2: wait for a pending request of another caller, then parameters, done = 0
 // (when the caller waits) and, last, the code.
 bool Place(int code, const Parameters& parameters, bool waits) {
+  THREAD_RULE(OnUiThread(), "only the UI thread posts requests");
   PumpWhile(ChannelBusy);
   if (!WorkerTakesRequests()) return false;
   WriteParameters(parameters);
@@ -73,6 +77,13 @@ bool PostAndWait(int code, const Parameters& parameters) {
   if (!Place(code, parameters, true)) return false;
   PumpWhile(RequestPending);
   return !RequestPending();
+}
+
+// The window that request `code` for `index` would open, when its subsystem says it is open.
+platform::HWND WindowOpenAlready(int code, int index) {
+  const RequestEntry* entry = FindRequest(code);
+  if (entry == nullptr || entry->openAlready == nullptr) return nullptr;
+  return entry->openAlready(index);
 }
 
 }  // namespace
@@ -106,7 +117,7 @@ void AskPasteBitmap(platform::HBITMAP bitmap) {
 }
 
 void AskOpenTextWindow(int index) {
-  if (platform::HWND open = OpenTextWindow(index)) {
+  if (platform::HWND open = WindowOpenAlready(RequestOpenTextWindow, index)) {
     platform::SetForegroundWindow(open);
     return;
   }

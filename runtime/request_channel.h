@@ -1,40 +1,15 @@
-// The request channel: a single-slot mailbox through which the UI thread has the worker
-// create the windows it may not create itself. Only the UI thread posts; the worker carries
-// requests out in its idle loop. The poster writes the parameters before the code; the
-// worker writes result and done before it resets the code.
+// The request channel: the UI thread's posting functions and the worker's side. Only the UI
+// thread posts; the worker carries requests out in its idle loop through the subsystem that
+// carries the code.
 #pragma once
 
-#include <atomic>
-
+#include "core/request_channel_record.h"
 #include "platform/types.h"
-
-constexpr int RequestCreateImage = 9001;
-constexpr int RequestShowImage = 9002;
-constexpr int RequestLoadImage = 9003;
-constexpr int RequestPasteBitmap = 9004;
-constexpr int RequestOpenTextWindow = 9005;
-constexpr int RequestOpenInputBox = 9006;
-constexpr int RequestOpenButtonBox = 9007;
 
 // What a waiting posting function returns when the worker can no longer carry the request
 // out (Exit was chosen meanwhile).
 constexpr int kRequestAbandoned = -1;
 
-struct RequestChannelRecord {
-  std::atomic<int> code{0};
-  std::atomic<int> done{1};
-  std::atomic<int> index{0};
-  std::atomic<const char*> title{nullptr};
-  std::atomic<int> x{0};
-  std::atomic<int> y{0};
-  std::atomic<int> width{0};
-  std::atomic<int> height{0};
-  std::atomic<int> zoom{0};
-  std::atomic<int> bits{0};
-  std::atomic<platform::HBITMAP> bitmap{nullptr};
-  std::atomic<const char*> path{nullptr};
-  std::atomic<int> result{0};
-};
 extern RequestChannelRecord RequestChannel;
 
 // Posting functions, UI thread only.

@@ -1,10 +1,12 @@
 // Start, Stop and Exit on the UI thread.
 #include "runtime/run_control.h"
 
+#include "core/clock.h"
+#include "core/process_values.h"
+#include "guvkit.h"
 #include "platform/system/system.h"
 #include "platform/window/window.h"
-#include "runtime/runtime.h"
-#include "runtime/subsystem_hooks.h"
+#include "runtime/subsystem_calls.h"
 
 platform::HANDLE WorkerThreadHandle = nullptr;
 
@@ -53,11 +55,11 @@ void ExitProgram() {
   static bool exiting = false;
   if (exiting) return;
   exiting = true;
-  EndLineInput();
+  EndSubsystemWaits();
   StopRequested = 1;
   ExitState = 1;
   WakeWorker();
-  CloseLogs();
+  CloseSubsystems();
   WaitForWorkerToEnd();
   int requested = 1;
   ExitState.compare_exchange_strong(requested, 2);

@@ -1,17 +1,19 @@
 // GuvkitMain: the program's start-up in its fixed order, the UI thread's message loop and the
 // shutdown. The Main Window's creation starts the worker thread (main_window.cpp).
+#include "core/clock.h"
+#include "core/process_values.h"
+#include "core/status_field.h"
 #include "platform/dialog/message_box.h"
 #include "platform/dragdrop/dragdrop.h"
 #include "platform/gdi/gdi.h"
 #include "platform/menu/menu.h"
 #include "platform/system/system.h"
 #include "platform/window/window.h"
-#include "runtime/clock.h"
 #include "runtime/directories.h"
+#include "runtime/guvkit_main.h"
 #include "runtime/instance.h"
 #include "runtime/main_window.h"
-#include "runtime/runtime.h"
-#include "runtime/subsystem_hooks.h"
+#include "runtime/subsystem_calls.h"
 #include "runtime/window_classes.h"
 
 namespace {
@@ -25,7 +27,7 @@ void CreateTrueTypeFont() {
       platform::FALSE, platform::FALSE, platform::DEFAULT_CHARSET, platform::OUT_TT_ONLY_PRECIS,
       platform::CLIP_DEFAULT_PRECIS, platform::DEFAULT_QUALITY, 0, u"ＭＳ ゴシック");
   guv_tttc = 0xFFFFFF;
-  ResetTextPosition();
+  // The bitmap-font text position (imaging) would be set to 0 here; it has none yet.
 }
 
 void RunMessageLoop() {
@@ -49,7 +51,7 @@ int GuvkitMain() {
   // The platform's image codecs need no start-up (the desktop started its imaging library
   // here).
   StartMillisecondClock();
-  ResetSubsystemTables();
+  ResetSubsystems();
   ReadStartDirectories();
   platform::WCHAR className[kMainClassNameUnits];
   FormatMainClassName(InstanceNo, className);

@@ -2,10 +2,10 @@
 // extra bytes; the background is the button face or the stock black brush.
 #include "runtime/window_classes.h"
 
+#include "core/installed_subsystems.h"
 #include "platform/gdi/gdi.h"
 #include "platform/window/window.h"
 #include "runtime/main_window.h"
-#include "runtime/subsystem_hooks.h"
 
 namespace {
 
@@ -32,10 +32,12 @@ bool Register(const platform::WCHAR* name, platform::WNDPROC procedure, platform
 }  // namespace
 
 bool RegisterFrameworkClasses(const platform::WCHAR* mainClassName) {
-  using platform::CS_CLASSDC, platform::CS_DBLCLKS, platform::CS_OWNDC;
-  return Register(mainClassName, MainWindowProc, CS_CLASSDC, ButtonFace()) &&
-         Register(u"guv_iw", ImageWindowProcedure(), CS_OWNDC, Black()) &&
-         Register(u"guv_twi", TextWindowProcedure(), CS_OWNDC, Black()) &&
-         Register(u"guv_ib", InputBoxProcedure(), CS_OWNDC | CS_DBLCLKS, ButtonFace()) &&
-         Register(u"guv_bb", ButtonBoxProcedure(), CS_OWNDC | CS_DBLCLKS, ButtonFace());
+  if (!Register(mainClassName, MainWindowProc, platform::CS_CLASSDC, ButtonFace())) return false;
+  for (const SubsystemRecord* record : InstalledSubsystems()) {
+    for (const WindowClassEntry& c : record->windowClasses) {
+      const bool black = c.background == ClassBackground::kBlack;
+      if (!Register(c.name, c.procedure, c.style, black ? Black() : ButtonFace())) return false;
+    }
+  }
+  return true;
 }

@@ -6,12 +6,16 @@
 
 #include <atomic>
 
+#include "core/process_values.h"
+#include "core/pumps.h"
+#include "core/snap.h"
+#include "core/worker_rests.h"
+#include "guvkit.h"
 #include "platform/dragdrop/dragdrop.h"
 #include "platform/system/system.h"
 #include "platform/window/window.h"
 #include "runtime/request_channel.h"
 #include "runtime/run_control.h"
-#include "runtime/runtime.h"
 
 namespace {
 

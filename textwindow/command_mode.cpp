@@ -1,11 +1,11 @@
 // Command mode: "Cmd>", one line, one of five commands.
 #include "textwindow/command_mode.h"
 
+#include "core/process_values.h"
 #include "guvkit.h"
 #include "imaging/pixels.h"
 #include "platform/system/system.h"
 #include "platform/window/window.h"
-#include "runtime/runtime.h"
 #include "textwindow/command_words.h"
 #include "textwindow/text_window.h"
 

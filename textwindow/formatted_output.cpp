@@ -2,11 +2,11 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "core/pumps.h"
 #include "guvkit.h"
 #include "platform/gdi/gdi.h"
 #include "platform/text/codepage.h"
 #include "platform/window/window.h"
-#include "runtime/runtime.h"
 #include "textwindow/text_cells.h"
 #include "textwindow/text_log.h"
 #include "textwindow/text_window.h"

@@ -9,13 +9,17 @@
 
 #include <cstring>
 
+#include "core/clock.h"
+#include "core/process_values.h"
+#include "core/pumps.h"
+#include "core/status_field.h"
+#include "core/worker_rests.h"
 #include "guvkit.h"
 #include "platform/clipboard/clipboard.h"
 #include "platform/gdi/gdi.h"
 #include "platform/system/system.h"
 #include "platform/text/codepage.h"
 #include "platform/window/window.h"
-#include "runtime/runtime.h"
 #include "textwindow/key_ring.h"
 #include "textwindow/text_cells.h"
 #include "textwindow/text_log.h"

@@ -5,11 +5,11 @@
 #include <cstring>
 #include <string>
 
+#include "core/process_values.h"
 #include "guvkit.h"
 #include "platform/clipboard/clipboard.h"
 #include "platform/dialog/message_box.h"
 #include "platform/text/codepage.h"
-#include "runtime/runtime.h"
 #include "textwindow/log_text.h"
 #include "textwindow/text_window.h"
 
@@ -77,6 +77,7 @@ int StopLog(int index) {
 }
 
 void EndLog(TextWindowSlot& slot) {
+  UNDER_TEXT_WINDOW_LOCK();
   if (slot.logState == 0) return;
   CloseLogFile(slot);
   slot.logState = 0;
@@ -124,6 +125,7 @@ int CopyLogToClipboard(int index) {
 }
 
 void LogText(int index, const char* text, std::size_t length) {
+  UNDER_TEXT_WINDOW_LOCK();
   TextWindowSlot& slot = TextWindowTable[index];
   if (slot.logState == 1) textwindow::WriteLogText(slot.logFile, text, length);
 }

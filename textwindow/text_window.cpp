@@ -2,13 +2,16 @@
 // with its colours.
 #include "textwindow/text_window.h"
 
+#include <algorithm>
 #include <cstdio>
 
+#include "core/ansi_text.h"
+#include "core/colour_split.h"
+#include "core/process_values.h"
+#include "core/snap.h"
 #include "guvkit.h"
 #include "platform/gdi/gdi.h"
 #include "platform/window/window.h"
-#include "runtime/ansi_text.h"
-#include "runtime/runtime.h"
 #include "textwindow/line_input.h"
 #include "textwindow/text_log.h"
 
@@ -55,12 +58,13 @@ void ReleaseBackBuffer(TextWindowSlot& slot) {
 
 }  // namespace
 
-std::recursive_mutex& TextWindowLock() {
-  static std::recursive_mutex lock;
+platform::CheckedRecursiveMutex& TextWindowLock() {
+  static platform::CheckedRecursiveMutex lock;
   return lock;
 }
 
 bool IsOpenTextWindow(int index) {
+  UNDER_TEXT_WINDOW_LOCK();
   return index >= 0 && index < kTextWindowCount && TextWindowTable[index].open;
 }
 
@@ -102,7 +106,10 @@ int GUV_OpenTextWindow(int index, int x, int y, int width, int height) {
   }
   CurrentTextWindow = index;
 
-  RECT outer = {0, 0, width, height};
+  // No window is larger than the coordinate range, so a larger request cannot overflow the
+  // frame's arithmetic on its way to the platform, which holds it to its limits.
+  RECT outer = {0, 0, std::min(width, kMaxWindowCoordinate),
+                std::min(height, kMaxWindowCoordinate)};
   AdjustWindowRect(&outer, kTextWindowStyle, FALSE);
   char ansiTitle[32];
   std::snprintf(ansiTitle, sizeof ansiTitle, "TextWindow %d", index);
@@ -111,9 +118,14 @@ int GUV_OpenTextWindow(int index, int x, int y, int width, int height) {
   HWND window =
       CreateWindowEx(0, u"guv_twi", title, kTextWindowStyle, x, y, outer.right - outer.left,
                      outer.bottom - outer.top, MainWindowHandle, nullptr, nullptr, nullptr);
+  RECT client;
+  GetClientRect(window, &client);
   {
     TextWindowGuard guard(TextWindowLock());
     slot.window = window;
+    // The platform holds a window to its limits; the buffer is what the window got.
+    slot.width = client.right;
+    slot.height = client.bottom;
     CreateBackBuffer(slot);
     slot.cursorX = slot.cursorY = 0;
     ApplyTextColours(slot);

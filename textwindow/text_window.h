@@ -12,6 +12,7 @@
 #include <atomic>
 #include <mutex>
 
+#include "platform/system/thread_rules.h"
 #include "platform/types.h"
 #include "textwindow/text_window_slot.h"
 
@@ -19,8 +20,11 @@ extern TextWindowSlot TextWindowTable[kTextWindowCount];
 // May name a slot that is not open (after the last window closed); output is then dropped.
 extern std::atomic<int> CurrentTextWindow;
 
-std::recursive_mutex& TextWindowLock();
-using TextWindowGuard = std::lock_guard<std::recursive_mutex>;
+platform::CheckedRecursiveMutex& TextWindowLock();
+using TextWindowGuard = std::lock_guard<platform::CheckedRecursiveMutex>;
+#define UNDER_TEXT_WINDOW_LOCK()                   \
+  THREAD_RULE(TextWindowLock().HeldByThisThread(), \
+              "Text Window slots are used under TextWindowLock()")
 
 // True for an index of the table whose slot is open. Call under the lock.
 bool IsOpenTextWindow(int index);

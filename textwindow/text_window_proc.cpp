@@ -2,13 +2,15 @@
 // the keyboard shortcuts and the window commands.
 #include <cstdio>
 
+#include "core/menu_items.h"
+#include "core/point_picking_flag.h"
+#include "core/process_values.h"
+#include "core/snap.h"
 #include "platform/gdi/gdi.h"
 #include "platform/menu/menu.h"
 #include "platform/window/window.h"
-#include "runtime/runtime.h"
 #include "textwindow/command_mode.h"
 #include "textwindow/line_input.h"
-#include "textwindow/point_picking_flag.h"
 #include "textwindow/text_log.h"
 #include "textwindow/text_window.h"
 

@@ -5,6 +5,8 @@
 
 #include "platform/backend/headless/headless.h"
 #include "platform/gdi/surface.h"
+#include "platform/system/thread_rules.h"
+#include "platform/window/window_state.h"
 
 namespace platform {
 namespace {
@@ -30,6 +32,7 @@ void InstallDefaultBackend() {
 }
 
 Backend& CurrentBackend() {
+  THREAD_RULE(!wm::WindowLock().HeldByThisThread(), "the backend is not called under WindowLock()");
   if (!installed.load()) InstallDefaultBackend();
   return *installed.load();
 }

@@ -5,7 +5,7 @@
 namespace platform {
 
 void DragAcceptFiles(HWND hwnd, BOOL accept) {
-  std::lock_guard<std::recursive_mutex> lock(wm::WindowLock());
+  std::lock_guard lock(wm::WindowLock());
   if (wm::Window* w = wm::Find(hwnd)) w->acceptFiles = accept != 0;
 }
 

@@ -61,7 +61,7 @@ void ActivateOnClick(HWND hwnd) {
   HWND top = nullptr;
   bool focusTop = false;
   {
-    std::lock_guard<std::recursive_mutex> lock(WindowLock());
+    std::lock_guard lock(WindowLock());
     Window* t = TopLevelOf(Find(hwnd));
     if (!t || IsTopmost(t)) return;
     top = t->handle;
@@ -80,7 +80,7 @@ using namespace wm;
 HWND SetFocus(HWND hwnd) {
   HWND old;
   {
-    std::lock_guard<std::recursive_mutex> lock(WindowLock());
+    std::lock_guard lock(WindowLock());
     if (hwnd && !Find(hwnd)) return nullptr;
     old = FocusWindow();
     if (old == hwnd) return old;
@@ -92,7 +92,7 @@ HWND SetFocus(HWND hwnd) {
 }
 
 HWND GetFocus() {
-  std::lock_guard<std::recursive_mutex> lock(WindowLock());
+  std::lock_guard lock(WindowLock());
   return FocusWindow();
 }
 
@@ -100,7 +100,7 @@ HWND SetActiveWindow(HWND hwnd) {
   HWND old;
   bool focus;
   {
-    std::lock_guard<std::recursive_mutex> lock(WindowLock());
+    std::lock_guard lock(WindowLock());
     Window* w = TopLevelOf(Find(hwnd));
     if (!w) return nullptr;
     hwnd = w->handle;
@@ -123,7 +123,7 @@ HWND SetActiveWindow(HWND hwnd) {
 }
 
 HWND GetActiveWindow() {
-  std::lock_guard<std::recursive_mutex> lock(WindowLock());
+  std::lock_guard lock(WindowLock());
   return ActiveWindow();
 }
 
@@ -138,7 +138,7 @@ HWND GetForegroundWindow() {
 HWND SetCapture(HWND hwnd) {
   HWND old;
   {
-    std::lock_guard<std::recursive_mutex> lock(WindowLock());
+    std::lock_guard lock(WindowLock());
     old = CaptureWindow();
     CaptureWindow() = hwnd;
   }
@@ -149,7 +149,7 @@ HWND SetCapture(HWND hwnd) {
 BOOL ReleaseCapture() {
   HWND old;
   {
-    std::lock_guard<std::recursive_mutex> lock(WindowLock());
+    std::lock_guard lock(WindowLock());
     old = CaptureWindow();
     CaptureWindow() = nullptr;
   }
@@ -158,7 +158,7 @@ BOOL ReleaseCapture() {
 }
 
 HWND GetCapture() {
-  std::lock_guard<std::recursive_mutex> lock(WindowLock());
+  std::lock_guard lock(WindowLock());
   return CaptureWindow();
 }
 

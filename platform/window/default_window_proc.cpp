@@ -133,7 +133,7 @@ void MenuBarClick(HWND hwnd, POINT pt) {
   HMENU menu;
   RECT bar;
   {
-    std::lock_guard<std::recursive_mutex> lock(WindowLock());
+    std::lock_guard lock(WindowLock());
     Window* w = Find(hwnd);
     if (!w) return;
     menu = w->menu;
@@ -155,7 +155,7 @@ void MenuBarClick(HWND hwnd, POINT pt) {
 }
 
 HBRUSH BackgroundBrush(HWND hwnd) {
-  std::lock_guard<std::recursive_mutex> lock(WindowLock());
+  std::lock_guard lock(WindowLock());
   Window* w = Find(hwnd);
   if (!w) return nullptr;
   HBRUSH b = w->cls->background;
@@ -215,7 +215,7 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       return 1;
     }
     case WM_SETTEXT: {
-      std::lock_guard<std::recursive_mutex> lock(WindowLock());
+      std::lock_guard lock(WindowLock());
       Window* w = Find(hwnd);
       if (!w) return FALSE;
       w->title = lParam ? reinterpret_cast<const WCHAR*>(lParam) : u"";
@@ -230,13 +230,13 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_GETTEXTLENGTH:
       return GetWindowTextLength(hwnd);
     case WM_SETFONT: {
-      std::lock_guard<std::recursive_mutex> lock(WindowLock());
+      std::lock_guard lock(WindowLock());
       if (Window* w = Find(hwnd)) w->font = reinterpret_cast<HFONT>(wParam);
       if (lParam) InvalidateRect(hwnd, nullptr, TRUE);
       return 0;
     }
     case WM_GETFONT: {
-      std::lock_guard<std::recursive_mutex> lock(WindowLock());
+      std::lock_guard lock(WindowLock());
       Window* w = Find(hwnd);
       return w ? reinterpret_cast<LRESULT>(w->font) : 0;
     }

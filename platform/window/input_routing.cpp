@@ -191,12 +191,15 @@ void ForgetWindow(HWND hwnd) {
 }
 
 HWND& FocusWindow() {
+  THREAD_RULE(WindowLock().HeldByThisThread(), "the input state is reached under WindowLock()");
   return S().focus;
 }
 HWND& ActiveWindow() {
+  THREAD_RULE(WindowLock().HeldByThisThread(), "the input state is reached under WindowLock()");
   return S().active;
 }
 HWND& CaptureWindow() {
+  THREAD_RULE(WindowLock().HeldByThisThread(), "the input state is reached under WindowLock()");
   return S().capture;
 }
 
@@ -207,7 +210,7 @@ using namespace wm;
 namespace input {
 
 void PointerMoved(int x, int y) {
-  std::lock_guard<std::recursive_mutex> lock(WindowLock());
+  std::lock_guard lock(WindowLock());
   S().cursor = {x, y};
   int hit = HTNOWHERE;
   Window* w = PointerTarget(S().cursor, &hit);
@@ -219,7 +222,7 @@ void PointerMoved(int x, int y) {
 }
 
 void ButtonChanged(Button button, bool down, int x, int y) {
-  std::lock_guard<std::recursive_mutex> lock(WindowLock());
+  std::lock_guard lock(WindowLock());
   InputState& s = S();
   s.cursor = {x, y};
   int hit = HTNOWHERE;
@@ -246,7 +249,7 @@ void ButtonChanged(Button button, bool down, int x, int y) {
 }
 
 void WheelTurned(int delta, int x, int y) {
-  std::lock_guard<std::recursive_mutex> lock(WindowLock());
+  std::lock_guard lock(WindowLock());
   S().cursor = {x, y};
   int hit = HTNOWHERE;
   Window* w = PointerTarget(S().cursor, &hit);
@@ -256,7 +259,7 @@ void WheelTurned(int delta, int x, int y) {
 }
 
 void KeyChanged(int vk, bool down, const std::u16string& text) {
-  std::lock_guard<std::recursive_mutex> lock(WindowLock());
+  std::lock_guard lock(WindowLock());
   if (vk == 0) vk = kPacketKey;
   SetKey(vk, down);
   // A window holding the capture (a menu, a drag) hears the keys too, so that Esc ends it.
@@ -269,7 +272,7 @@ void KeyChanged(int vk, bool down, const std::u16string& text) {
 }
 
 void CloseRequested(HWND window) {
-  std::lock_guard<std::recursive_mutex> lock(WindowLock());
+  std::lock_guard lock(WindowLock());
   Window* w = Find(window);
   if (!w || (w->style & WS_CHILD) || !(w->style & WS_SYSMENU) || !IsEnabledChain(w)) return;
   PostMessage(w->handle, WM_SYSCOMMAND, SC_CLOSE, 0);
@@ -278,18 +281,18 @@ void CloseRequested(HWND window) {
 }  // namespace input
 
 BOOL GetCursorPos(POINT* pt) {
-  std::lock_guard<std::recursive_mutex> lock(WindowLock());
+  std::lock_guard lock(WindowLock());
   *pt = S().cursor;
   return TRUE;
 }
 
 short GetAsyncKeyState(int vk) {
-  std::lock_guard<std::recursive_mutex> lock(WindowLock());
+  std::lock_guard lock(WindowLock());
   return (S().keys[static_cast<BYTE>(vk)] & 0x80) ? static_cast<short>(0x8000) : 0;
 }
 
 HWND WindowFromPoint(POINT pt) {
-  std::lock_guard<std::recursive_mutex> lock(WindowLock());
+  std::lock_guard lock(WindowLock());
   Window* w = WindowAt(pt);
   return w ? w->handle : nullptr;
 }

@@ -72,7 +72,7 @@ bool AnyWindowToPaint() {
 }  // namespace
 
 std::vector<WindowInfo> TopLevelWindows() {
-  std::lock_guard<std::recursive_mutex> lock(wm::WindowLock());
+  std::lock_guard lock(wm::WindowLock());
   std::vector<WindowInfo> all;
   for (HWND h : wm::ZOrder())
     if (Window* w = wm::Find(h); w && !w->destroying) all.push_back(Info(w));
@@ -80,7 +80,7 @@ std::vector<WindowInfo> TopLevelWindows() {
 }
 
 std::vector<WindowInfo> Children(HWND parent) {
-  std::lock_guard<std::recursive_mutex> lock(wm::WindowLock());
+  std::lock_guard lock(wm::WindowLock());
   std::vector<WindowInfo> all;
   if (Window* p = wm::Find(parent))
     for (HWND h : p->children)
@@ -89,7 +89,7 @@ std::vector<WindowInfo> Children(HWND parent) {
 }
 
 bool Describe(HWND hwnd, WindowInfo* info) {
-  std::lock_guard<std::recursive_mutex> lock(wm::WindowLock());
+  std::lock_guard lock(wm::WindowLock());
   Window* w = wm::Find(hwnd);
   if (!w) return false;
   *info = Info(w);
@@ -97,7 +97,7 @@ bool Describe(HWND hwnd, WindowInfo* info) {
 }
 
 NonClientParts NonClient(HWND hwnd) {
-  std::lock_guard<std::recursive_mutex> lock(wm::WindowLock());
+  std::lock_guard lock(wm::WindowLock());
   Window* w = wm::Find(hwnd);
   if (!w) return {};
   wm::NonClientGeometry g = wm::GeometryOf(w);
@@ -108,7 +108,7 @@ std::vector<MenuItemInfo> MenuBarItems(HWND hwnd) {
   HMENU menu;
   RECT bar;
   {
-    std::lock_guard<std::recursive_mutex> lock(wm::WindowLock());
+    std::lock_guard lock(wm::WindowLock());
     Window* w = wm::Find(hwnd);
     if (!w) return {};
     menu = w->menu;
@@ -133,7 +133,7 @@ std::vector<std::vector<MenuItemInfo>> OpenPopupMenus() {
 }
 
 bool FrontMessageBox(MessageBoxInfo* info) {
-  std::lock_guard<std::recursive_mutex> lock(wm::WindowLock());
+  std::lock_guard lock(wm::WindowLock());
   for (HWND h : wm::ZOrder()) {
     Window* w = wm::Find(h);
     if (!w || !w->visible || w->destroying || w->cls->name != kDialogClass) continue;
@@ -156,7 +156,7 @@ bool FrontMessageBox(MessageBoxInfo* info) {
 Capture CaptureWindow(HWND hwnd) {
   HBITMAP surface;
   {
-    std::lock_guard<std::recursive_mutex> lock(wm::WindowLock());
+    std::lock_guard lock(wm::WindowLock());
     Window* w = wm::TopLevelOf(wm::Find(hwnd));
     if (!w || !w->surface) return {};
     surface = w->surface;
@@ -189,7 +189,7 @@ std::vector<QueueState> Queues() {
   std::vector<QueueState> all;
   bool paint;
   {
-    std::lock_guard<std::recursive_mutex> lock(wm::WindowLock());
+    std::lock_guard lock(wm::WindowLock());
     paint = AnyWindowToPaint();
   }
   for (auto& q : wm::AllQueues()) {
@@ -207,7 +207,7 @@ std::vector<QueueState> Queues() {
 
 bool AllQueuesEmpty() {
   {
-    std::lock_guard<std::recursive_mutex> lock(wm::WindowLock());
+    std::lock_guard lock(wm::WindowLock());
     if (AnyWindowToPaint()) return false;
   }
   for (const QueueState& s : Queues())

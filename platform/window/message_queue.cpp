@@ -28,7 +28,7 @@ HWND NextPaint(DWORD thread, HWND filter) {
   std::vector<HWND> nonClient;
   HWND found = nullptr;
   {
-    std::lock_guard<std::recursive_mutex> lock(WindowLock());
+    std::lock_guard lock(WindowLock());
     for (auto& [id, w] : AllWindows()) {
       if (w->thread != thread || !w->created || w->destroying) continue;
       if (!w->visible) continue;
@@ -78,6 +78,7 @@ bool IsButtonDown(UINT message) {
 // Rests until the queue has something to retrieve or `ms` pass (INFINITE: no bound), without
 // presenting: for a caller that has just presented the thread's surfaces.
 bool RestUntilWork(ThreadQueue& q, DWORD ms) {
+  THREAD_RULE(LocksHeldByThisThread() == 0, "no shared table's lock is held across a wait");
   std::unique_lock<std::mutex> lock(q.mutex);
   q.waiting = true;
   ++q.rests;
@@ -117,8 +118,11 @@ void PostToQueue(ThreadQueue& q, QueuedMessage m) {
 }
 
 LRESULT CallProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  THREAD_RULE(!WindowLock().HeldByThisThread(),
+              "no window procedure is called while WindowLock() is held");
   std::shared_ptr<Window> w = FindShared(hwnd);
   if (!w || !w->proc) return 0;
+  THREAD_RULE(w->thread == GetCurrentThreadId(), "window procedures run on the owner thread");
   return w->proc(hwnd, msg, wParam, lParam);
 }
 
@@ -169,7 +173,7 @@ BOOL PostMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   if (!hwnd) {
     q = CurrentQueue();
   } else {
-    std::lock_guard<std::recursive_mutex> lock(WindowLock());
+    std::lock_guard lock(WindowLock());
     Window* w = Find(hwnd);
     if (!w) return FALSE;
     q = w->queue;
@@ -201,7 +205,7 @@ BOOL PostThreadMessage(DWORD threadId, UINT msg, WPARAM wParam, LPARAM lParam) {
 LRESULT SendMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   std::shared_ptr<ThreadQueue> target;
   {
-    std::lock_guard<std::recursive_mutex> lock(WindowLock());
+    std::lock_guard lock(WindowLock());
     Window* w = Find(hwnd);
     if (!w) return 0;
     target = w->queue;
@@ -221,6 +225,8 @@ LRESULT SendMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     target->sent.push_back(s);
     target->wake.notify_all();
   }
+  THREAD_RULE(LocksHeldByThisThread() == 0,
+              "no shared table's lock is held while sending to another thread");
   for (;;) {
     {
       std::unique_lock<std::mutex> lock(self->mutex);

@@ -1,5 +1,8 @@
 // System metrics and colours. Sizes are fixed values of this platform's look; the screen and
 // work area come from the backend.
+#include <algorithm>
+#include <cstdint>
+
 #include "platform/backend/backend.h"
 #include "platform/gdi/system_colours.h"
 #include "platform/window/window.h"
@@ -13,6 +16,13 @@ RECT WorkAreaRect() {
 
 SIZE Screen() {
   return CurrentBackend().ScreenSize();
+}
+
+// Room for a framed, captioned window with a menu bar whose client area is twice the screen,
+// the largest any window of the desktop asks for; never beyond what window coordinates hold.
+int MaxTrack(int screen, int nonClient) {
+  const std::int64_t track = 2 * std::int64_t{screen} + nonClient;
+  return static_cast<int>(std::min<std::int64_t>(track, kMaxWindowCoordinate));
 }
 
 }  // namespace
@@ -34,6 +44,12 @@ int GetSystemMetrics(int index) {
       return 36;
     case SM_CYMENU:
       return 20;
+    case SM_CXMAXTRACK:
+      return MaxTrack(Screen().cx, 2 * GetSystemMetrics(SM_CXFRAME));
+    case SM_CYMAXTRACK:
+      return MaxTrack(Screen().cy, 2 * GetSystemMetrics(SM_CYFRAME) +
+                                       GetSystemMetrics(SM_CYCAPTION) +
+                                       GetSystemMetrics(SM_CYMENU));
     case SM_CXDOUBLECLK:
     case SM_CYDOUBLECLK:
       return 4;

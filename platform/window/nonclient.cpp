@@ -25,7 +25,7 @@ struct Snapshot {
 };
 
 bool Take(HWND hwnd, Snapshot* s) {
-  std::lock_guard<std::recursive_mutex> lock(WindowLock());
+  std::lock_guard lock(WindowLock());
   Window* w = Find(hwnd);
   if (!w || !w->surface) return false;
   w->nonClientDirty = false;

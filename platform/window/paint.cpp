@@ -37,13 +37,13 @@ void InvalidateTree(Window* w, const RECT& clientRect, bool erase) {
 }
 
 HBITMAP SurfaceOf(HWND topLevel) {
-  std::lock_guard<std::recursive_mutex> lock(WindowLock());
+  std::lock_guard lock(WindowLock());
   Window* w = Find(topLevel);
   return w ? w->surface : nullptr;
 }
 
 HWND TopLevelHandle(HWND hwnd) {
-  std::lock_guard<std::recursive_mutex> lock(WindowLock());
+  std::lock_guard lock(WindowLock());
   Window* top = TopLevelOf(Find(hwnd));
   return top ? top->handle : nullptr;
 }
@@ -72,7 +72,7 @@ void PresentWindow(HWND topLevel) {
 void PresentThreadSurfaces(DWORD thread) {
   std::vector<HWND> tops;
   {
-    std::lock_guard<std::recursive_mutex> lock(WindowLock());
+    std::lock_guard lock(WindowLock());
     for (HWND h : ZOrder()) {
       Window* w = Find(h);
       if (w && w->thread == thread && w->surface && !w->destroying) tops.push_back(h);
@@ -86,7 +86,7 @@ void PresentThreadSurfaces(DWORD thread) {
 using namespace wm;
 
 BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase) {
-  std::lock_guard<std::recursive_mutex> lock(WindowLock());
+  std::lock_guard lock(WindowLock());
   Window* w = Find(hwnd);
   if (!w) return FALSE;
   InvalidateTree(w, rect ? *rect : ClientRect(w), erase != 0);
@@ -94,7 +94,7 @@ BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase) {
 }
 
 BOOL ValidateRect(HWND hwnd, const RECT* rect) {
-  std::lock_guard<std::recursive_mutex> lock(WindowLock());
+  std::lock_guard lock(WindowLock());
   Window* w = Find(hwnd);
   if (!w) return FALSE;
   // One rectangle cannot hold a region with a hole; validating any part that covers the
@@ -109,7 +109,7 @@ BOOL ValidateRect(HWND hwnd, const RECT* rect) {
 BOOL UpdateWindow(HWND hwnd) {
   bool dirty;
   {
-    std::lock_guard<std::recursive_mutex> lock(WindowLock());
+    std::lock_guard lock(WindowLock());
     Window* w = Find(hwnd);
     if (!w) return FALSE;
     dirty = w->visible && !IsEmpty(w->update);
@@ -123,7 +123,7 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
   bool erase;
   bool nonClient;
   {
-    std::lock_guard<std::recursive_mutex> lock(WindowLock());
+    std::lock_guard lock(WindowLock());
     Window* w = Find(hwnd);
     if (!w) return nullptr;
     update = w->update;
@@ -135,7 +135,7 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
   if (nonClient) PaintNonClient(hwnd);
   HDC dc = GetDC(hwnd);
   {
-    std::lock_guard<std::recursive_mutex> lock(WindowLock());
+    std::lock_guard lock(WindowLock());
     Window* w = Find(hwnd);
     POINT origin;
     RECT clip;
@@ -151,7 +151,7 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
 
 BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* ps) {
   {
-    std::lock_guard<std::recursive_mutex> lock(WindowLock());
+    std::lock_guard lock(WindowLock());
     Window* w = Find(hwnd);
     if (w && ps->hdc == w->ownDC) {
       POINT origin;
@@ -165,7 +165,7 @@ BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* ps) {
 }
 
 HDC GetDC(HWND hwnd) {
-  std::lock_guard<std::recursive_mutex> lock(WindowLock());
+  std::lock_guard lock(WindowLock());
   Window* w = Find(hwnd);
   if (!w) return nullptr;
   if (w->ownDC) return w->ownDC;
@@ -187,7 +187,7 @@ HDC GetDC(HWND hwnd) {
 int ReleaseDC(HWND hwnd, HDC dc) {
   bool common;
   {
-    std::lock_guard<std::recursive_mutex> lock(WindowLock());
+    std::lock_guard lock(WindowLock());
     common = CommonDCs().erase(dc) > 0;
   }
   if (common) DeleteDC(dc);

@@ -1,12 +1,13 @@
 // The registry of classes, windows and thread queues, and the geometry every part shares.
 #include "platform/system/system.h"
+#include "platform/system/thread_rules.h"
 #include "platform/window/window_state.h"
 
 namespace platform::wm {
 namespace {
 
 struct Registry {
-  std::recursive_mutex lock;
+  CheckedRecursiveMutex lock;
   std::unordered_map<std::uintptr_t, std::shared_ptr<Window>> windows;
   std::unordered_map<std::u16string, std::shared_ptr<WindowClass>> classes;
   std::vector<HWND> zOrder;
@@ -25,7 +26,7 @@ struct QueueHolder {
   ~QueueHolder() {
     if (!queue) return;
     {
-      std::lock_guard<std::recursive_mutex> wmLock(R().lock);
+      std::lock_guard wmLock(R().lock);
       R().queues.erase(queue->thread);
     }
     std::deque<std::shared_ptr<SentMessage>> orphans;
@@ -43,35 +44,44 @@ thread_local QueueHolder tQueue;
 
 }  // namespace
 
-std::recursive_mutex& WindowLock() {
+CheckedRecursiveMutex& WindowLock() {
   return R().lock;
 }
 
+// The records handed out by reference or pointer are only ever touched under the lock.
+#define UNDER_WINDOW_LOCK() \
+  THREAD_RULE(R().lock.HeldByThisThread(), "window records are reached only under WindowLock()")
+
 std::unordered_map<std::uintptr_t, std::shared_ptr<Window>>& AllWindows() {
+  UNDER_WINDOW_LOCK();
   return R().windows;
 }
 
 Window* Find(HWND hwnd) {
+  UNDER_WINDOW_LOCK();
   auto it = R().windows.find(reinterpret_cast<std::uintptr_t>(hwnd));
   return it == R().windows.end() ? nullptr : it->second.get();
 }
 
 std::shared_ptr<Window> FindShared(HWND hwnd) {
-  std::lock_guard<std::recursive_mutex> lock(R().lock);
+  std::lock_guard lock(R().lock);
   auto it = R().windows.find(reinterpret_cast<std::uintptr_t>(hwnd));
   return it == R().windows.end() ? nullptr : it->second;
 }
 
 std::shared_ptr<WindowClass> FindClass(const std::u16string& name) {
+  UNDER_WINDOW_LOCK();
   auto it = R().classes.find(name);
   return it == R().classes.end() ? nullptr : it->second;
 }
 
 std::unordered_map<std::u16string, std::shared_ptr<WindowClass>>& Classes() {
+  UNDER_WINDOW_LOCK();
   return R().classes;
 }
 
 std::vector<HWND>& ZOrder() {
+  UNDER_WINDOW_LOCK();
   return R().zOrder;
 }
 
@@ -79,7 +89,7 @@ std::shared_ptr<ThreadQueue> CurrentQueue() {
   if (!tQueue.queue) {
     auto q = std::make_shared<ThreadQueue>();
     q->thread = GetCurrentThreadId();
-    std::lock_guard<std::recursive_mutex> lock(R().lock);
+    std::lock_guard lock(R().lock);
     R().queues[q->thread] = q;
     tQueue.queue = q;
   }
@@ -87,13 +97,13 @@ std::shared_ptr<ThreadQueue> CurrentQueue() {
 }
 
 std::shared_ptr<ThreadQueue> QueueOf(DWORD thread) {
-  std::lock_guard<std::recursive_mutex> lock(R().lock);
+  std::lock_guard lock(R().lock);
   auto it = R().queues.find(thread);
   return it == R().queues.end() ? nullptr : it->second;
 }
 
 std::vector<std::shared_ptr<ThreadQueue>> AllQueues() {
-  std::lock_guard<std::recursive_mutex> lock(R().lock);
+  std::lock_guard lock(R().lock);
   std::vector<std::shared_ptr<ThreadQueue>> all;
   for (auto& [id, q] : R().queues) all.push_back(q);
   return all;

@@ -103,6 +103,10 @@ constexpr UINT CS_OWNDC = 0x0020;
 constexpr UINT CS_CLASSDC = 0x0040;
 
 constexpr int CW_USEDEFAULT = static_cast<int>(0x80000000);
+// Window positions and sizes travel packed in 16 bits (WM_MOVE, WM_SIZE), so windows are
+// placed within this range.
+constexpr int kMinWindowCoordinate = -32768;
+constexpr int kMaxWindowCoordinate = 32767;
 
 // --- ShowWindow and SetWindowPos ---------------------------------------------------------
 constexpr int SW_HIDE = 0;
@@ -200,6 +204,8 @@ constexpr int SM_CYFULLSCREEN = 17;
 constexpr int SM_CYMENU = 15;
 constexpr int SM_CXDOUBLECLK = 36;
 constexpr int SM_CYDOUBLECLK = 37;
+constexpr int SM_CXMAXTRACK = 59;
+constexpr int SM_CYMAXTRACK = 60;
 
 constexpr int COLOR_WINDOW = 5;
 constexpr int COLOR_WINDOWTEXT = 8;

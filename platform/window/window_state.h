@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/rect.h"
+#include "platform/system/thread_rules.h"
 #include "platform/window/window.h"
 
 namespace platform::wm {
@@ -104,7 +105,7 @@ struct Window {
   bool acceptFiles = false;
 };
 
-std::recursive_mutex& WindowLock();
+CheckedRecursiveMutex& WindowLock();
 
 // Registry. All under WindowLock().
 Window* Find(HWND hwnd);

@@ -1,10 +1,13 @@
 // Window classes and windows: creation, destruction, placement, texts and the window tree.
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cstring>
 
 #include "platform/backend/backend.h"
 #include "platform/controls/controls.h"
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/objects.h"
 #include "platform/gdi/surface.h"
 #include "platform/system/system.h"
 #include "platform/window/class_presence.h"
@@ -28,6 +31,21 @@ POINT DefaultPosition() {
   POINT p{offset * (step % 10), offset * (step % 10)};
   ++step;
   return p;
+}
+
+int HeldToCoordinates(int v) {
+  return std::clamp(v, kMinWindowCoordinate, kMaxWindowCoordinate);
+}
+
+// A window is never larger than the maximum tracking size, nor its surface beyond what a
+// bitmap may hold, and it is held there before anything is allocated for it. The tracking
+// size asks the backend for the screen, so this is worked out before WindowLock is taken.
+SIZE HeldToTrackingSize(int width, int height) {
+  SIZE size{std::clamp(width, 0, GetSystemMetrics(SM_CXMAXTRACK)),
+            std::clamp(height, 0, GetSystemMetrics(SM_CYMAXTRACK))};
+  if (std::int64_t{size.cx} * size.cy > gdi::kMaxBitmapPixels)
+    size.cy = static_cast<int>(gdi::kMaxBitmapPixels / size.cx);
+  return size;
 }
 
 void SendSizeAndMove(HWND hwnd, bool sized, bool moved) {
@@ -74,7 +92,7 @@ void PaintNow(HWND hwnd) {
   SendMessage(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
   ReleaseDC(hwnd, dc);  // presents the top-level surface
   {
-    std::lock_guard<std::recursive_mutex> lock(WindowLock());
+    std::lock_guard lock(WindowLock());
     if (Window* w = Find(hwnd)) w->erase = false;
   }
 }
@@ -84,7 +102,7 @@ void DestroyTree(HWND hwnd);
 void DestroyOwned(HWND owner) {
   std::vector<HWND> owned;
   {
-    std::lock_guard<std::recursive_mutex> lock(WindowLock());
+    std::lock_guard lock(WindowLock());
     DWORD self = GetCurrentThreadId();
     for (auto& [id, w] : AllWindows())
       if (w->owner == owner && w->thread == self && !w->destroying) owned.push_back(w->handle);
@@ -118,12 +136,12 @@ void DestroyTree(HWND hwnd) {
   SendMessage(hwnd, WM_DESTROY, 0, 0);
   std::vector<HWND> children;
   {
-    std::lock_guard<std::recursive_mutex> lock(WindowLock());
+    std::lock_guard lock(WindowLock());
     if (Window* w = Find(hwnd)) children = w->children;
   }
   for (HWND c : children) {
     {
-      std::lock_guard<std::recursive_mutex> lock(WindowLock());
+      std::lock_guard lock(WindowLock());
       if (Window* w = Find(c)) w->destroying = true;
     }
     DestroyTree(c);
@@ -131,7 +149,7 @@ void DestroyTree(HWND hwnd) {
   SendMessage(hwnd, WM_NCDESTROY, 0, 0);
   std::shared_ptr<Window> keep;
   {
-    std::lock_guard<std::recursive_mutex> lock(WindowLock());
+    std::lock_guard lock(WindowLock());
     keep = FindShared(hwnd);
     if (!keep) return;
     Unlink(keep.get());
@@ -149,7 +167,7 @@ int CopyText(const std::u16string& text, WCHAR* buffer, int maxCount) {
 }
 
 HWND ActivateNext(HWND gone) {
-  std::lock_guard<std::recursive_mutex> lock(WindowLock());
+  std::lock_guard lock(WindowLock());
   Window* g = Find(gone);
   if (g && g->owner) {
     Window* o = Find(g->owner);
@@ -167,7 +185,7 @@ HWND ActivateNext(HWND gone) {
 void ReleaseThreadWindows(DWORD thread) {
   std::vector<std::shared_ptr<Window>> gone;
   {
-    std::lock_guard<std::recursive_mutex> lock(WindowLock());
+    std::lock_guard lock(WindowLock());
     for (auto& [id, w] : AllWindows())
       if (w->thread == thread) gone.push_back(w);
     for (auto& w : gone) {
@@ -188,7 +206,7 @@ using namespace wm;
 
 WORD RegisterClassEx(const WNDCLASSEX* wc) {
   if (!wc || !wc->lpszClassName || !wc->lpfnWndProc) return 0;
-  std::lock_guard<std::recursive_mutex> lock(WindowLock());
+  std::lock_guard lock(WindowLock());
   std::u16string name(wc->lpszClassName);
   if (FindClass(name)) return 0;
   auto cls = std::make_shared<WindowClass>();
@@ -203,7 +221,7 @@ WORD RegisterClassEx(const WNDCLASSEX* wc) {
 }
 
 BOOL UnregisterClass(const WCHAR* className, HINSTANCE) {
-  std::lock_guard<std::recursive_mutex> lock(WindowLock());
+  std::lock_guard lock(WindowLock());
   return Classes().erase(className) ? TRUE : FALSE;
 }
 
@@ -216,9 +234,16 @@ HWND CreateWindowEx(DWORD exStyle, const WCHAR* className, const WCHAR* windowNa
                     HINSTANCE instance, void* param) {
   EnsureSystemClasses();
   if (!HasBackend()) InstallDefaultBackend();
+  if (width == CW_USEDEFAULT) {
+    width = 640;
+    height = 480;
+  }
+  const SIZE size = HeldToTrackingSize(width, height);
+  width = size.cx;
+  height = size.cy;
   auto w = std::make_shared<Window>();
   {
-    std::lock_guard<std::recursive_mutex> lock(WindowLock());
+    std::lock_guard lock(WindowLock());
     w->cls = className ? FindClass(className) : nullptr;
     if (!w->cls) return nullptr;
     bool child = style & WS_CHILD;
@@ -243,11 +268,9 @@ HWND CreateWindowEx(DWORD exStyle, const WCHAR* className, const WCHAR* windowNa
       x = p.x;
       y = p.y;
     }
-    if (width == CW_USEDEFAULT) {
-      width = 640;
-      height = 480;
-    }
-    w->rect = {x, y, x + std::max(width, 0), y + std::max(height, 0)};
+    x = HeldToCoordinates(x);
+    y = HeldToCoordinates(y);
+    w->rect = {x, y, x + width, y + height};
     if (child) {
       Find(parent)->children.insert(Find(parent)->children.begin(), w->handle);
     } else {
@@ -281,7 +304,7 @@ HWND CreateWindowEx(DWORD exStyle, const WCHAR* className, const WCHAR* windowNa
   cs.lpszClass = className;
   cs.dwExStyle = exStyle;
   {
-    std::lock_guard<std::recursive_mutex> lock(WindowLock());
+    std::lock_guard lock(WindowLock());
     w->created = true;
   }
   if (SendMessage(hwnd, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
@@ -299,7 +322,7 @@ BOOL DestroyWindow(HWND hwnd) {
   bool topLevel;
   bool wasActive;
   {
-    std::lock_guard<std::recursive_mutex> lock(WindowLock());
+    std::lock_guard lock(WindowLock());
     Window* w = Find(hwnd);
     if (!w || w->destroying || w->thread != GetCurrentThreadId()) return FALSE;
     w->destroying = true;
@@ -316,13 +339,13 @@ BOOL DestroyWindow(HWND hwnd) {
 
 BOOL IsWindow(HWND hwnd) {
   if (reinterpret_cast<std::uintptr_t>(hwnd) == kForeignWindow) return TRUE;
-  std::lock_guard<std::recursive_mutex> lock(WindowLock());
+  std::lock_guard lock(WindowLock());
   Window* w = Find(hwnd);
   return w && !w->destroying;
 }
 
 BOOL IsWindowVisible(HWND hwnd) {
-  std::lock_guard<std::recursive_mutex> lock(WindowLock());
+  std::lock_guard lock(WindowLock());
   for (Window* w = Find(hwnd); w; w = ParentOf(w))
     if (!w->visible) return FALSE;
   return Find(hwnd) ? TRUE : FALSE;
@@ -338,19 +361,24 @@ BOOL SetWindowPos(HWND hwnd, HWND, int x, int y, int cx, int cy, UINT flags) {
   bool moved = false, sized = false, shown = false, hidden = false, topLevel = false;
   bool activate = false;
   RECT outer;
+  if (!(flags & SWP_NOSIZE)) {
+    const SIZE size = HeldToTrackingSize(cx, cy);
+    cx = size.cx;
+    cy = size.cy;
+  }
   {
-    std::lock_guard<std::recursive_mutex> lock(WindowLock());
+    std::lock_guard lock(WindowLock());
     Window* w = Find(hwnd);
     if (!w) return FALSE;
     topLevel = !(w->style & WS_CHILD);
     RECT r = w->rect;
     if (!(flags & SWP_NOMOVE)) {
+      x = HeldToCoordinates(x);
+      y = HeldToCoordinates(y);
       moved = x != r.left || y != r.top;
       r = Offset(r, x - r.left, y - r.top);
     }
     if (!(flags & SWP_NOSIZE)) {
-      cx = std::max(cx, 0);
-      cy = std::max(cy, 0);
       sized = cx != r.right - r.left || cy != r.bottom - r.top;
       r.right = r.left + cx;
       r.bottom = r.top + cy;
@@ -398,7 +426,7 @@ BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL) {
 }
 
 BOOL GetWindowRect(HWND hwnd, RECT* rect) {
-  std::lock_guard<std::recursive_mutex> lock(WindowLock());
+  std::lock_guard lock(WindowLock());
   Window* w = Find(hwnd);
   if (!w) return FALSE;
   *rect = ScreenRect(w);
@@ -406,7 +434,7 @@ BOOL GetWindowRect(HWND hwnd, RECT* rect) {
 }
 
 BOOL GetClientRect(HWND hwnd, RECT* rect) {
-  std::lock_guard<std::recursive_mutex> lock(WindowLock());
+  std::lock_guard lock(WindowLock());
   Window* w = Find(hwnd);
   if (!w) return FALSE;
   *rect = ClientRect(w);
@@ -414,7 +442,7 @@ BOOL GetClientRect(HWND hwnd, RECT* rect) {
 }
 
 BOOL ClientToScreen(HWND hwnd, POINT* pt) {
-  std::lock_guard<std::recursive_mutex> lock(WindowLock());
+  std::lock_guard lock(WindowLock());
   Window* w = Find(hwnd);
   if (!w) return FALSE;
   RECT c = ClientScreenRect(w);
@@ -424,7 +452,7 @@ BOOL ClientToScreen(HWND hwnd, POINT* pt) {
 }
 
 BOOL ScreenToClient(HWND hwnd, POINT* pt) {
-  std::lock_guard<std::recursive_mutex> lock(WindowLock());
+  std::lock_guard lock(WindowLock());
   Window* w = Find(hwnd);
   if (!w) return FALSE;
   RECT c = ClientScreenRect(w);
@@ -435,10 +463,13 @@ BOOL ScreenToClient(HWND hwnd, POINT* pt) {
 
 BOOL AdjustWindowRectEx(RECT* rect, DWORD style, BOOL menu, DWORD exStyle) {
   const RECT inset = NonClientInsets(style, exStyle, menu ? GetSystemMetrics(SM_CYMENU) : 0);
-  rect->left -= inset.left;
-  rect->right += inset.right;
-  rect->top -= inset.top;
-  rect->bottom += inset.bottom;
+  const auto widened = [](int v, int by) {
+    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{v} + by, INT_MIN, INT_MAX));
+  };
+  rect->left = widened(rect->left, -inset.left);
+  rect->right = widened(rect->right, inset.right);
+  rect->top = widened(rect->top, -inset.top);
+  rect->bottom = widened(rect->bottom, inset.bottom);
   return TRUE;
 }
 
@@ -454,33 +485,33 @@ BOOL SetWindowText(HWND hwnd, const WCHAR* text) {
 
 int GetWindowText(HWND hwnd, WCHAR* buffer, int maxCount) {
   if (!buffer || maxCount <= 0) return 0;
-  std::lock_guard<std::recursive_mutex> lock(WindowLock());
+  std::lock_guard lock(WindowLock());
   Window* w = Find(hwnd);
   return CopyText(w ? w->title : std::u16string(), buffer, maxCount);
 }
 
 int GetWindowTextLength(HWND hwnd) {
-  std::lock_guard<std::recursive_mutex> lock(WindowLock());
+  std::lock_guard lock(WindowLock());
   Window* w = Find(hwnd);
   return w ? static_cast<int>(w->title.size()) : 0;
 }
 
 int GetClassName(HWND hwnd, WCHAR* buffer, int maxCount) {
   if (!buffer || maxCount <= 0) return 0;
-  std::lock_guard<std::recursive_mutex> lock(WindowLock());
+  std::lock_guard lock(WindowLock());
   Window* w = Find(hwnd);
   return CopyText(w ? w->cls->name : std::u16string(), buffer, maxCount);
 }
 
 HWND GetParent(HWND hwnd) {
-  std::lock_guard<std::recursive_mutex> lock(WindowLock());
+  std::lock_guard lock(WindowLock());
   Window* w = Find(hwnd);
   if (!w) return nullptr;
   return (w->style & WS_CHILD) ? w->parent : w->owner;
 }
 
 HWND GetWindow(HWND hwnd, UINT cmd) {
-  std::lock_guard<std::recursive_mutex> lock(WindowLock());
+  std::lock_guard lock(WindowLock());
   Window* w = Find(hwnd);
   if (!w) return nullptr;
   if (cmd == GW_OWNER) return w->owner;
@@ -495,7 +526,7 @@ HWND GetWindow(HWND hwnd, UINT cmd) {
 }
 
 HWND GetDlgItem(HWND dialog, int id) {
-  std::lock_guard<std::recursive_mutex> lock(WindowLock());
+  std::lock_guard lock(WindowLock());
   Window* w = Find(dialog);
   if (!w) return nullptr;
   for (HWND c : w->children)
@@ -504,13 +535,13 @@ HWND GetDlgItem(HWND dialog, int id) {
 }
 
 int GetDlgCtrlID(HWND hwnd) {
-  std::lock_guard<std::recursive_mutex> lock(WindowLock());
+  std::lock_guard lock(WindowLock());
   Window* w = Find(hwnd);
   return w ? w->controlId : 0;
 }
 
 std::intptr_t GetWindowLongPtr(HWND hwnd, int index) {
-  std::lock_guard<std::recursive_mutex> lock(WindowLock());
+  std::lock_guard lock(WindowLock());
   Window* w = Find(hwnd);
   if (!w) return 0;
   switch (index) {
@@ -529,7 +560,7 @@ std::intptr_t GetWindowLongPtr(HWND hwnd, int index) {
 }
 
 std::intptr_t SetWindowLongPtr(HWND hwnd, int index, std::intptr_t value) {
-  std::lock_guard<std::recursive_mutex> lock(WindowLock());
+  std::lock_guard lock(WindowLock());
   Window* w = Find(hwnd);
   if (!w) return 0;
   std::intptr_t old = 0;
@@ -561,7 +592,7 @@ std::intptr_t SetWindowLongPtr(HWND hwnd, int index, std::intptr_t value) {
 BOOL EnableWindow(HWND hwnd, BOOL enable) {
   bool wasDisabled;
   {
-    std::lock_guard<std::recursive_mutex> lock(WindowLock());
+    std::lock_guard lock(WindowLock());
     Window* w = Find(hwnd);
     if (!w) return FALSE;
     wasDisabled = !w->enabled;
@@ -574,20 +605,20 @@ BOOL EnableWindow(HWND hwnd, BOOL enable) {
 }
 
 BOOL IsWindowEnabled(HWND hwnd) {
-  std::lock_guard<std::recursive_mutex> lock(WindowLock());
+  std::lock_guard lock(WindowLock());
   Window* w = Find(hwnd);
   return w && w->enabled;
 }
 
 HMENU GetMenu(HWND hwnd) {
-  std::lock_guard<std::recursive_mutex> lock(WindowLock());
+  std::lock_guard lock(WindowLock());
   Window* w = Find(hwnd);
   return w ? w->menu : nullptr;
 }
 
 BOOL SetMenu(HWND hwnd, HMENU menu) {
   {
-    std::lock_guard<std::recursive_mutex> lock(WindowLock());
+    std::lock_guard lock(WindowLock());
     Window* w = Find(hwnd);
     if (!w || (w->style & WS_CHILD)) return FALSE;
     w->menu = menu;
@@ -599,7 +630,7 @@ BOOL SetMenu(HWND hwnd, HMENU menu) {
 }
 
 BOOL DrawMenuBar(HWND hwnd) {
-  std::lock_guard<std::recursive_mutex> lock(WindowLock());
+  std::lock_guard lock(WindowLock());
   Window* w = Find(hwnd);
   if (!w) return FALSE;
   w->nonClientDirty = true;
@@ -609,7 +640,7 @@ BOOL DrawMenuBar(HWND hwnd) {
 
 HWND FindWindow(const WCHAR* className, const WCHAR* windowName) {
   {
-    std::lock_guard<std::recursive_mutex> lock(WindowLock());
+    std::lock_guard lock(WindowLock());
     for (HWND h : ZOrder()) {
       Window* w = Find(h);
       if (!w || w->destroying) continue;
@@ -625,7 +656,7 @@ HWND FindWindow(const WCHAR* className, const WCHAR* windowName) {
 
 DWORD GetWindowThreadProcessId(HWND hwnd, DWORD* processId) {
   if (processId) *processId = 0;
-  std::lock_guard<std::recursive_mutex> lock(WindowLock());
+  std::lock_guard lock(WindowLock());
   Window* w = Find(hwnd);
   return w ? w->thread : 0;
 }

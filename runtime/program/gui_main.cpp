@@ -2,18 +2,34 @@
 // names the program's script runner, which needs none.
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <system_error>
 
 #include "platform/backend/backend.h"
 #include "platform/backend/x11/x11.h"
-#include "runtime/runtime.h"
+#include "runtime/guvkit_main.h"
+#include "runtime/program/program_names.h"
 
-#ifndef GUVKIT_PROGRAM_NAME
-#error "GUVKIT_PROGRAM_NAME names the GUI program (set by guvkit_add_program)"
-#endif
-#ifndef GUVKIT_SCRIPT_NAME
-#error "GUVKIT_SCRIPT_NAME names its script runner (set by guvkit_add_program)"
-#endif
+namespace {
+
+// The script runner is built beside the GUI program and is not on the PATH: it is named by a
+// path that can be typed as it stands, relative when it lies below the current folder.
+std::string ScriptRunnerPath() {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const fs::path runner =
+      fs::read_symlink("/proc/self/exe", error).parent_path() / GuvkitScriptName;
+  if (error) return GuvkitScriptName;
+  const fs::path here = fs::current_path(error);
+  if (error) return runner.string();
+  const fs::path relative = runner.lexically_relative(here);
+  if (relative.empty() || *relative.begin() == "..") return runner.string();
+  return (fs::path(".") / relative).string();
+}
+
+}  // namespace
 
 int main() {
   std::unique_ptr<platform::Backend> display = platform::CreateX11Backend();
@@ -22,7 +38,7 @@ int main() {
     std::fprintf(stderr,
                  "%s: no display could be opened (DISPLAY is %s).\n"
                  "To run the program without a display, run a script: %s SCRIPT\n",
-                 GUVKIT_PROGRAM_NAME, name != nullptr ? name : "not set", GUVKIT_SCRIPT_NAME);
+                 GuvkitProgramName, name != nullptr ? name : "not set", ScriptRunnerPath().c_str());
     return 1;
   }
   platform::InstallBackend(std::move(display));

@@ -1,10 +1,10 @@
 // Set-up shared by the Image Window tests.
 #include "image_window_env.h"
 
+#include "core/pumps.h"
 #include "imagewindow/image_slots.h"
 #include "platform/text/codepage.h"
 #include "platform/window/window.h"
-#include "runtime/runtime.h"
 #include "tests/support/client_picture.h"
 #include "tests/support/window_classes.h"
 

@@ -5,12 +5,14 @@
 #include <atomic>
 #include <thread>
 
+#include "core/process_values.h"
+#include "core/pumps.h"
+#include "core/snap.h"
 #include "image_window_env.h"
 #include "imagewindow/image_slots.h"
 #include "platform/system/system.h"
 #include "platform/window/window.h"
 #include "runtime/request_channel.h"
-#include "runtime/runtime.h"
 #include "tests/support/request_worker.h"
 
 namespace {

@@ -2,14 +2,15 @@
 // stretch mode, palette and re-creation at a new size.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
 
+#include "core/pumps.h"
 #include "image_window_env.h"
 #include "imagewindow/image_slots.h"
 #include "platform/gdi/gdi.h"
 #include "platform/window/inspect.h"
 #include "platform/window/window.h"
-#include "runtime/runtime.h"
 
 using namespace platform;
 
@@ -289,6 +290,28 @@ TEST_F(Slots, FindAndSelectByWindow) {
   EXPECT_EQ(SelectImageByWindow(ImageSlotTable[11].window), 11);
   EXPECT_EQ(CurrentImage, 11);
   EXPECT_EQ(SelectionStack[0], 12);
+}
+
+// Arguments a careless or hostile program passes: each makes a sane window or fails cleanly.
+TEST_F(Slots, HostileArguments) {
+  ASSERT_EQ(GUV_CreateImage(6, nullptr, INT_MAX, INT_MAX, 10, 10, 100), 0);
+  EXPECT_STREQ(ImageSlotTable[6].name, "");
+  EXPECT_EQ(WindowTitle(ImageSlotTable[6].window), "(1200%)")
+      << "a 10 x 10 image enlarged to the smallest window";
+  EXPECT_EQ(OuterRect(ImageSlotTable[6].window).left, kMaxWindowCoordinate);
+
+  ASSERT_EQ(GUV_CreateImage8FL(7, "grey", INT_MIN + 1, 0, 5000, 4, 100), 0);
+  const ImageSlot& image = ImageSlotTable[7];
+  EXPECT_EQ(OuterRect(image.window).left, kMinWindowCoordinate);
+  EXPECT_LE(image.displayWidth, 2 * GetSystemMetrics(SM_CXSCREEN));
+
+  RGBQUAD red[2] = {{0, 0, 255, 0}, {0, 0, 255, 0}};
+  ASSERT_EQ(GUV_SetPalette(red, 2), 0);
+  EXPECT_EQ(GUV_SetPalette(nullptr, 2), 3);
+  EXPECT_EQ(GUV_SetPalette(nullptr, 0), 0) << "nothing to read";
+  RGBQUAD table[2];
+  GetDIBColorTable(image.memoryDC, 0, 2, table);
+  EXPECT_EQ(table[1].rgbRed, 255) << "a refused palette changes nothing";
 }
 
 }  // namespace

@@ -4,14 +4,15 @@
 
 #include <vector>
 
+#include "core/point_picking_flag.h"
+#include "core/process_values.h"
+#include "core/pumps.h"
 #include "image_window_env.h"
 #include "imagewindow/image_slots.h"
 #include "imagewindow/image_window.h"
 #include "platform/gdi/gdi.h"
 #include "platform/window/input.h"
 #include "platform/window/window.h"
-#include "runtime/runtime.h"
-#include "textwindow/point_picking_flag.h"
 
 using namespace platform;
 

@@ -4,10 +4,12 @@
 #include <atomic>
 #include <thread>
 
+#include "core/process_values.h"
+#include "core/pumps.h"
+#include "guvkit.h"
 #include "platform/system/system.h"
 #include "platform/window/window.h"
 #include "runtime/request_channel.h"
-#include "runtime/runtime.h"
 #include "tests/support/request_worker.h"
 
 namespace {

@@ -4,12 +4,12 @@
 #include <numeric>
 #include <vector>
 
+#include "core/clock.h"
 #include "platform/backend/backend.h"
 #include "platform/backend/headless/headless.h"
 #include "platform/window/window.h"
-#include "runtime/clock.h"
+#include "runtime/guvkit_main.h"
 #include "runtime/main_window.h"
-#include "runtime/runtime.h"
 
 // The user program entries the framework library needs (the Main Window's unit starts the
 // worker); no test here starts the program.

@@ -4,11 +4,13 @@
 #include <cstring>
 #include <string>
 
+#include "core/ansi_text.h"
+#include "core/colour_split.h"
+#include "core/menu_items.h"
 #include "platform/backend/backend.h"
 #include "platform/backend/headless/headless.h"
 #include "platform/menu/menu.h"
 #include "platform/window/window.h"
-#include "runtime/runtime.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "runtime/snap.h"
+#include "core/snap.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "runtime/status_field.h"
+#include "core/status_field.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <thread>
 #include <utility>
 
+#include "core/process_values.h"
 #include "platform/system/system.h"
 #include "platform/window/window.h"
 #include "runtime/request_channel.h"
-#include "runtime/runtime.h"
 
 class RequestWorker {
  public:

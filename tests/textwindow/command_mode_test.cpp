@@ -3,11 +3,12 @@
 #include <thread>
 #include <vector>
 
+#include "core/process_values.h"
+#include "core/pumps.h"
 #include "guvkit.h"
 #include "imaging/pixels.h"
 #include "platform/window/input.h"
 #include "platform/window/window.h"
-#include "runtime/runtime.h"
 #include "tests/textwindow/text_window_fixture.h"
 #include "textwindow/command_mode.h"
 #include "textwindow/text_log.h"

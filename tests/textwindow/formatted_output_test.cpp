@@ -3,7 +3,6 @@
 
 #include "guvkit.h"
 #include "platform/window/window.h"
-#include "runtime/runtime.h"
 #include "tests/textwindow/text_window_fixture.h"
 
 using namespace platform;

@@ -4,10 +4,10 @@
 #include <functional>
 #include <thread>
 
+#include "core/pumps.h"
 #include "guvkit.h"
 #include "platform/clipboard/clipboard.h"
 #include "platform/window/window.h"
-#include "runtime/runtime.h"
 #include "tests/textwindow/text_window_fixture.h"
 #include "textwindow/line_input.h"
 

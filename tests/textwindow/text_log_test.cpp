@@ -6,12 +6,12 @@
 #include <string>
 #include <thread>
 
+#include "core/process_values.h"
 #include "guvkit.h"
 #include "platform/clipboard/clipboard.h"
 #include "platform/dialog/message_box.h"
 #include "platform/window/inspect.h"
 #include "platform/window/window.h"
-#include "runtime/runtime.h"
 #include "tests/textwindow/text_window_fixture.h"
 #include "textwindow/text_log.h"
 

@@ -8,13 +8,14 @@
 #include <fstream>
 #include <iterator>
 
+#include "core/process_values.h"
+#include "core/pumps.h"
 #include "guvkit.h"
 #include "platform/backend/headless/headless.h"
 #include "platform/gdi/gdi.h"
 #include "platform/text/codepage.h"
 #include "platform/window/input.h"
 #include "platform/window/window.h"
-#include "runtime/runtime.h"
 #include "tests/support/window_classes.h"
 #include "textwindow/line_input.h"
 

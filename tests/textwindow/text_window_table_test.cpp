@@ -1,14 +1,16 @@
 // The Text Window table: opening, closing, the current window, the colour stack, the menu.
 #include <chrono>
+#include <climits>
 #include <thread>
 #include <vector>
 
+#include "core/process_values.h"
+#include "core/pumps.h"
 #include "guvkit.h"
 #include "platform/window/input.h"
 #include "platform/window/inspect.h"
 #include "platform/window/window.h"
 #include "runtime/request_channel.h"
-#include "runtime/runtime.h"
 #include "tests/support/request_worker.h"
 #include "tests/textwindow/text_window_fixture.h"
 #include "textwindow/text_log.h"
@@ -173,6 +175,22 @@ TEST_F(TextWindowTable_, OpenRequestRunsOnTheWorker) {
   EXPECT_EQ(inspect::TopLevelWindows().size(), windows);
   worker.Finish();
   UiThreadId = 0;
+}
+
+// A window asked larger than any window may be gets the largest one, and its back buffer is
+// what the window got, not what was asked.
+TEST_F(TextWindowTable_, AHugeWindowIsHeldToTheLimits) {
+  for (const int size : {100000, 32768, INT_MAX}) {
+    ASSERT_EQ(GUV_OpenTextWindow(5, INT_MAX, INT_MAX, size, size), 0);
+    RECT client;
+    GetClientRect(Slot(5).window, &client);
+    EXPECT_EQ(Slot(5).width, client.right);
+    EXPECT_EQ(Slot(5).height, client.bottom);
+    EXPECT_LE(Slot(5).width, GetSystemMetrics(SM_CXMAXTRACK));
+    EXPECT_LE(Slot(5).height, GetSystemMetrics(SM_CYMAXTRACK));
+    GUV_Printf("still drawn\n");
+    CloseTextWindow(5);
+  }
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ void IndexedPixels(int slot, std::vector<std::uint8_t>* indices,
 Outcome SaveSlotCommand(const RunnerOptions&, const Args& args) {
   int slot = 0;
   if (args.size() != 2 || !ParseInt(args[0], &slot)) return Wrong("save-slot needs N FILE");
-  if (!SlotInUse(slot)) return Wrong("image slot " + args[0] + " is not in use");
+  if (!InUseSlotWindow(slot)) return Wrong("image slot " + args[0] + " is not in use");
   const ImageSlot& image = ImageSlotTable[slot];
   bool written;
   if (image.depth == 32) {

@@ -6,7 +6,7 @@
 #include <mutex>
 #include <thread>
 
-#include "runtime/runtime.h"
+#include "runtime/guvkit_main.h"
 
 namespace {
 

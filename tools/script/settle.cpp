@@ -7,9 +7,11 @@
 #include <chrono>
 #include <thread>
 
+#include "core/process_values.h"
+#include "core/worker_rests.h"
+#include "guvkit.h"
 #include "platform/window/inspect.h"
 #include "platform/window/window.h"
-#include "runtime/runtime.h"
 #include "tools/script/program.h"
 
 namespace {

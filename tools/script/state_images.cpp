@@ -43,8 +43,11 @@ void WriteImageSelectionState(Json* state) {
   state->Set("selectionStack", std::move(stack));
 }
 
+// The slot table belongs to the worker and is not atomic: it is read while the program is at
+// rest (after settle), with the in-use flags under their lock.
 void WriteImagesState(Json* state) {
   Json images = Json::EmptyArray();
+  std::lock_guard guard(ImageSlotUseLock());
   for (int slot = 0; slot < kImageSlotCount; ++slot) {
     if (ImageSlotTable[slot].inUse) images.Push(ImageJson(slot));
   }

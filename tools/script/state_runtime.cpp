@@ -4,10 +4,10 @@
 // own variables only where they are atomic.
 #include <algorithm>
 
+#include "guvkit.h"
 #include "platform/text/codepage.h"
 #include "platform/window/inspect.h"
 #include "runtime/main_window.h"
-#include "runtime/runtime.h"
 #include "tools/script/menus.h"
 #include "tools/script/program.h"
 #include "tools/script/state.h"

@@ -27,10 +27,8 @@ platform::HWND FrontDialog(int) {
   return platform::inspect::FrontMessageBox(&box) ? box.hwnd : nullptr;
 }
 
-// The window of an image slot in use. The slot table belongs to the worker and is not atomic:
-// it is read while the program is at rest (after settle), as save-slot reads it.
 platform::HWND ImageWindow(int slot) {
-  return SlotInUse(slot) ? ImageSlotTable[slot].window : nullptr;
+  return InUseSlotWindow(slot);
 }
 
 // The innermost open popup menu's window: popups are the top-level windows in front.

@@ -1,6 +1,8 @@
 // Window geometry: frames, captions and menu bars around the client area, and child windows.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "platform/menu/menu.h"
 #include "platform/window/inspect.h"
 #include "platform/window/window.h"
@@ -74,6 +76,53 @@ TEST(Geometry, ClientAreaLiesBelowCaptionAndMenuBar) {
   DestroyWindow(w);
   DestroyMenu(bar);
   EXPECT_FALSE(IsWindow(child));
+}
+
+// Positions and sizes beyond what a window can have, on the 1920 x 1080 headless screen: the
+// window is held to the 16-bit coordinate range and to the maximum tracking size, so nothing
+// overflows and no surface larger than the screen's twice is made.
+struct PlacementCase {
+  int x, y, width, height;
+  RECT expected;
+};
+
+TEST(Geometry, PlacementBeyondTheLimitsIsHeldToThem) {
+  const int maxWidth = GetSystemMetrics(SM_CXMAXTRACK);
+  const int maxHeight = GetSystemMetrics(SM_CYMAXTRACK);
+  EXPECT_EQ(maxWidth, 2 * 1920 + 2 * 4);
+  EXPECT_EQ(maxHeight, 2 * 1080 + 2 * 4 + 23 + 20);
+  const PlacementCase cases[] = {
+      {INT_MAX, INT_MAX, INT_MAX, INT_MAX, {32767, 32767, 32767 + maxWidth, 32767 + maxHeight}},
+      {INT_MIN + 1,
+       -40000,
+       100000,
+       100000,
+       {-32768, -32768, -32768 + maxWidth, -32768 + maxHeight}},
+      {10, 20, -5, INT_MIN, {10, 20, 10, 20}},
+      {10, 20, 32768, 300, {10, 20, 10 + maxWidth, 320}},
+      {5, 6, 700, 500, {5, 6, 705, 506}},
+  };
+  const WCHAR* cls = testing::TestClass(u"placement", DefWindowProc);
+  for (const PlacementCase& c : cases) {
+    HWND created = CreateWindowEx(0, cls, u"t", WS_CAPTION | WS_THICKFRAME, c.x, c.y, c.width,
+                                  c.height, nullptr, nullptr, nullptr, nullptr);
+    HWND moved = CreateWindowEx(0, cls, u"t", WS_CAPTION | WS_THICKFRAME, 0, 0, 50, 50, nullptr,
+                                nullptr, nullptr, nullptr);
+    SetWindowPos(moved, nullptr, c.x, c.y, c.width, c.height, SWP_NOZORDER);
+    for (HWND w : {created, moved}) {
+      RECT outer;
+      GetWindowRect(w, &outer);
+      EXPECT_EQ(outer, c.expected) << c.x << "," << c.y << " " << c.width << " x " << c.height
+                                   << (w == moved ? " moved" : " created");
+      DestroyWindow(w);
+    }
+  }
+}
+
+TEST(Geometry, AdjustingARectangleAtTheRangeEndsSaturates) {
+  RECT r{INT_MIN, INT_MIN, INT_MAX, INT_MAX};
+  AdjustWindowRect(&r, WS_CAPTION | WS_THICKFRAME, TRUE);
+  EXPECT_EQ(r, (RECT{INT_MIN, INT_MIN, INT_MAX, INT_MAX}));
 }
 
 }  // namespace

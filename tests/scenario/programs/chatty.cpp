@@ -3,9 +3,9 @@
 // UI thread, which must keep serving it in its modal loops.
 #include <cstdio>
 
+#include "core/status_field.h"
 #include "guvkit.h"
 #include "platform/system/system.h"
-#include "runtime/runtime.h"
 
 void UserSetup() {}
 

@@ -2,8 +2,8 @@
 // it was called, in the status line ("UserMain ran 2 (StopRequested 0)"), and returns.
 #include <cstdio>
 
+#include "core/status_field.h"
 #include "guvkit.h"
-#include "runtime/runtime.h"
 
 namespace {
 int Runs = 0;

@@ -1,8 +1,9 @@
 // Test user program: UserMain never returns and ignores StopRequested. It keeps the worker's
 // windows alive and rests like a waiting user program does.
+#include "core/pumps.h"
+#include "core/worker_rests.h"
 #include "guvkit.h"
 #include "platform/system/system.h"
-#include "runtime/runtime.h"
 
 void UserSetup() {}
 

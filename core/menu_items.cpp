@@ -1,8 +1,9 @@
 // Building menus by position from ANSI texts.
+#include "core/menu_items.h"
+
+#include "core/ansi_text.h"
 #include "platform/menu/menu.h"
 #include "platform/window/window.h"
-#include "runtime/ansi_text.h"
-#include "runtime/runtime.h"
 
 namespace {
 

@@ -27,3 +27,13 @@ void EnterSnapEdge(SnapEdgeTable* table, const platform::RECT& rect);
 // the proposed edges as they came in. `current` (the window before this step) is skipped
 // where the table holds it.
 void SnapRect(const SnapEdgeTable& table, const platform::RECT& current, platform::RECT* proposed);
+
+// --- The framework's shared table ---------------------------------------------------------
+// The screen the framework places and snaps windows on: the full-screen client area with the
+// caption height added back, which is the screen above the taskbar.
+platform::SIZE UsableScreenSize();
+// Enters the screen edges, then the windows the installed subsystems list, in their order,
+// then the Main Window.
+void RebuildSnapEdges();
+// While Ctrl is held: one move step of `window` snapped against the shared table.
+void SnapWindowRect(platform::RECT* proposed, platform::HWND window);

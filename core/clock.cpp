@@ -1,11 +1,11 @@
 // NowMs: whole milliseconds from the performance counter. Callers compare two readings by
 // unsigned 32-bit subtraction, so the cut to 32 bits does no harm across a wrap.
-#include "runtime/clock.h"
+#include "core/clock.h"
 
 #include <cmath>
 
+#include "core/process_values.h"
 #include "platform/system/system.h"
-#include "runtime/runtime.h"
 
 int MsFromTicks(std::int64_t ticks, double msPerTick) {
   const auto ms = static_cast<std::int64_t>(std::floor(static_cast<double>(ticks) * msPerTick));

@@ -1,8 +1,8 @@
 // The worker's rest counter, apart from the worker's loop, so that the subsystems that wait for
 // the user can count rests without pulling in the worker (and the user program's entries).
-#include <atomic>
+#include "core/worker_rests.h"
 
-#include "runtime/runtime.h"
+#include <atomic>
 
 namespace {
 

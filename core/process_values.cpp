@@ -1,5 +1,7 @@
-// The process-wide values of the runtime core and the run-control words.
-#include "runtime/runtime.h"
+// The process-wide values.
+#include "core/process_values.h"
+
+#include "platform/system/system.h"
 
 int InstanceNo = 0;
 platform::HWND MainWindowHandle = nullptr;
@@ -21,9 +23,16 @@ int guv_tttc = 0xFFFFFF;
 std::atomic<platform::DWORD> UiThreadId{0};
 std::atomic<platform::DWORD> WorkerThreadId{0};
 
-bool SkipDropInAnimation = false;
+namespace {
+bool OnThread(const std::atomic<platform::DWORD>& id) {
+  const platform::DWORD thread = id.load();
+  return thread == 0 || thread == platform::GetCurrentThreadId();
+}
+}  // namespace
 
-std::atomic<int> StartRequested{0};
-std::atomic<int> Running{0};
-std::atomic<int> StopRequested{0};
-std::atomic<int> ExitState{0};
+bool OnUiThread() {
+  return OnThread(UiThreadId);
+}
+bool OnWorkerThread() {
+  return OnThread(WorkerThreadId);
+}

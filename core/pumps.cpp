@@ -1,8 +1,10 @@
 // The two message pumps. Both deliver what is waiting for the calling thread and return; the
-// worker's pump gives the Input Box and the Button Box their dialog keys first.
+// worker's pump offers each message to the subsystems' dialog message filters first (the
+// Input Box, then the Button Box, once they are built).
+#include "core/pumps.h"
+
+#include "core/installed_subsystems.h"
 #include "platform/window/window.h"
-#include "runtime/runtime.h"
-#include "runtime/subsystem_hooks.h"
 
 namespace {
 
@@ -29,5 +31,5 @@ void PumpMessages() {
 }
 
 void PumpWorkerMessages() {
-  Pump(OfferToDialogBoxes);
+  Pump(OfferDialogMessage);
 }

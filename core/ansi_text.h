@@ -1,4 +1,4 @@
-// Cutting ANSI (CP932) text at whole characters.
+// ANSI (CP932) text: cut at whole characters, and the window texts in it.
 #pragma once
 
 #include "platform/types.h"
@@ -13,3 +13,6 @@ bool IsAnsiLeadByte(unsigned char byte);
 // The number of leading bytes of `text` (`length` bytes) that fit into `room` bytes without
 // splitting a double-byte character.
 int AnsiWholeCharacterBytes(const char* text, int length, int room);
+
+void SetWindowTextAnsi(platform::HWND window, const char* text);
+void GetWindowTextAnsi(platform::HWND window, char* buffer, int size);

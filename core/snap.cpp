@@ -4,15 +4,15 @@
 // the worker) and read it on the thread of the window being moved. A rebuild collects the
 // rectangles first and publishes them under the lock, so that a move step never sees a
 // partly rebuilt table.
-#include "runtime/snap.h"
+#include "core/snap.h"
 
 #include <cstdlib>
 #include <mutex>
 #include <vector>
 
+#include "core/installed_subsystems.h"
+#include "core/process_values.h"
 #include "platform/window/window.h"
-#include "runtime/runtime.h"
-#include "runtime/subsystem_hooks.h"
 
 namespace {
 
@@ -107,7 +107,7 @@ void RebuildSnapEdges() {
   const platform::SIZE screen = UsableScreenSize();
   StartSnapEdges(&fresh, screen.cx, screen.cy);
   std::vector<platform::HWND> windows;
-  ListSubsystemWindowsForSnapping(&windows);
+  ListWindowsToSnapTo(&windows);
   windows.push_back(MainWindowHandle);
   for (platform::HWND window : windows) {
     if (window == nullptr) continue;  // the Main Window while it is still being created

@@ -1,12 +1,12 @@
 // SetStatusText, the layout of its field, and the status line's resting text.
-#include "runtime/status_field.h"
+#include "core/status_field.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 
-#include "runtime/ansi_text.h"
-#include "runtime/runtime.h"
+#include "core/ansi_text.h"
+#include "core/process_values.h"
 
 namespace {
 constexpr int kCentreColumn = 18;

@@ -1,5 +1,5 @@
 // Window texts in the ANSI code page: the framework's text is CP932, the windows' UTF-16.
-#include "runtime/ansi_text.h"
+#include "core/ansi_text.h"
 
 #include <algorithm>
 #include <cstring>
@@ -7,7 +7,6 @@
 
 #include "platform/text/codepage.h"
 #include "platform/window/window.h"
-#include "runtime/runtime.h"
 
 // CP932 lead bytes: 0x81..0x9F and 0xE0..0xFC.
 bool IsAnsiLeadByte(unsigned char byte) {

@@ -1,0 +1,19 @@
+# guvkit_build_settings: the warnings, the sanitizers and the threading rules' checks, as
+# usage requirements of one target that every framework library links. They travel with the
+# libraries to whatever links them - the framework's own programs and tests, and a user's
+# program in a project of its own, from a checkout or from an install - so that a sanitizer
+# build's libraries never meet an executable linked without the sanitizer's runtime, and no
+# header is seen with and without the checks in the same program.
+add_library(guvkit_build_settings INTERFACE)
+target_compile_options(guvkit_build_settings INTERFACE -Wall -Wextra)
+if(GUVKIT_SANITIZE)
+  target_compile_options(guvkit_build_settings INTERFACE -fsanitize=${GUVKIT_SANITIZE}
+                         -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(guvkit_build_settings INTERFACE -fsanitize=${GUVKIT_SANITIZE})
+endif()
+# The threading rules beside the shared tables become checks (platform/system/thread_rules.h)
+# where a broken rule should fail a test rather than wait for a race to show.
+if(GUVKIT_SANITIZE OR CMAKE_BUILD_TYPE STREQUAL "Debug")
+  target_compile_definitions(guvkit_build_settings INTERFACE GUVKIT_THREAD_CHECKS)
+endif()
+guvkit_export_as(guvkit_build_settings build_settings)

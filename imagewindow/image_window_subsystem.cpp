@@ -1,0 +1,54 @@
+// The Image Window subsystem's record. Its tables (slots unused, selection stack 0) start in
+// their start-up state, so there is nothing to reset.
+#include "imagewindow/image_window_subsystem.h"
+
+#include <mutex>
+
+#include "guvkit.h"
+#include "imagewindow/image_slots.h"
+#include "imagewindow/image_window.h"
+#include "platform/window/window.h"
+
+namespace {
+
+// What a load of a missing file answers; image files are not read yet.
+constexpr int kLoadFailed = 3;
+
+constexpr WindowClassEntry kClasses[] = {
+    {u"guv_iw", ImageWindowProc, platform::CS_OWNDC, ClassBackground::kBlack}};
+
+// The slots in use, in slot order.
+void ListImageWindows(std::vector<platform::HWND>* windows) {
+  std::lock_guard guard(ImageSlotUseLock());
+  for (const ImageSlot& image : ImageSlotTable) {
+    if (image.inUse) windows->push_back(image.window);
+  }
+}
+
+// The creation routine answers 4 for an index outside 0..255.
+void CarryCreateImage(RequestChannelRecord& r) {
+  r.result =
+      CreateImageSlot(r.index, r.title, r.x, r.y, r.width, r.height, r.zoom, r.bits, kLimitScreen);
+}
+
+void CarryShowImage(RequestChannelRecord& r) {
+  GUV_ShowImage(r.index);
+}
+
+void CarryLoadImage(RequestChannelRecord& r) {
+  r.result = kLoadFailed;
+}
+
+constexpr RequestEntry kRequests[] = {
+    {RequestCreateImage, CarryCreateImage, nullptr},
+    {RequestShowImage, CarryShowImage, nullptr},
+    {RequestLoadImage, CarryLoadImage, nullptr},
+};
+
+}  // namespace
+
+const SubsystemRecord ImageWindowSubsystem = {
+    .windowClasses = kClasses,
+    .listWindowsToSnapTo = ListImageWindows,
+    .requests = kRequests,
+};

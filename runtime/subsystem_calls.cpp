@@ -1,0 +1,54 @@
+// Walks over the installed subsystem records.
+#include "runtime/subsystem_calls.h"
+
+#include "core/installed_subsystems.h"
+
+namespace {
+
+// Calls `hook` of every record that has one.
+template <typename Hook>
+void CallEach(Hook SubsystemRecord::*hook) {
+  for (const SubsystemRecord* record : InstalledSubsystems()) {
+    if (record->*hook != nullptr) (record->*hook)();
+  }
+}
+
+// The first entry of the records' `list` whose `key` equals `wanted`.
+template <typename Entry, typename Key>
+const Entry* FindEntry(std::span<const Entry> SubsystemRecord::*list, Key Entry::*key, Key wanted) {
+  for (const SubsystemRecord* record : InstalledSubsystems()) {
+    for (const Entry& entry : record->*list) {
+      if (entry.*key == wanted) return &entry;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void ResetSubsystems() {
+  CallEach(&SubsystemRecord::reset);
+}
+
+void EndSubsystemWaits() {
+  CallEach(&SubsystemRecord::endWaitsAtExit);
+}
+
+void CloseSubsystems() {
+  CallEach(&SubsystemRecord::closeAtExit);
+}
+
+bool LineInputRunning() {
+  for (const SubsystemRecord* record : InstalledSubsystems()) {
+    if (record->lineInputRunning != nullptr && record->lineInputRunning()) return true;
+  }
+  return false;
+}
+
+const HandCommandEntry* FindHandCommand(int id) {
+  return FindEntry(&SubsystemRecord::handCommands, &HandCommandEntry::id, id);
+}
+
+const RequestEntry* FindRequest(int code) {
+  return FindEntry(&SubsystemRecord::requests, &RequestEntry::code, code);
+}

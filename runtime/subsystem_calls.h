@@ -1,0 +1,17 @@
+// The runtime's calls into the framework's subsystems, each a walk over the installed
+// subsystem records (core/installed_subsystems.h) in their order.
+#pragma once
+
+#include "core/subsystem_record.h"
+
+// Start-up step 4: every subsystem's tables in their start-up state.
+void ResetSubsystems();
+// Exit: first end what waits for the user (a running line input), and later, once the worker
+// has been asked to stop, close what is open (every log).
+void EndSubsystemWaits();
+void CloseSubsystems();
+// Whether a line input runs in some subsystem (the Main Window's menu greys Start).
+bool LineInputRunning();
+// The record entry of a by-hand command or a request code; null when no subsystem has one.
+const HandCommandEntry* FindHandCommand(int id);
+const RequestEntry* FindRequest(int code);

@@ -1,0 +1,46 @@
+// The Text Window subsystem's record. Its tables (Text Windows closed, custom colours 0, the
+// last input line empty) start in their start-up state, so there is nothing to reset.
+#include "textwindow/text_window_subsystem.h"
+
+#include "guvkit.h"
+#include "platform/window/window.h"
+#include "textwindow/line_input.h"
+#include "textwindow/text_log.h"
+#include "textwindow/text_window.h"
+
+namespace {
+
+constexpr WindowClassEntry kClasses[] = {
+    {u"guv_twi", TextWindowProc, platform::CS_OWNDC, ClassBackground::kBlack}};
+
+// The open Text Windows, in index order.
+void ListTextWindows(std::vector<platform::HWND>* windows) {
+  TextWindowGuard guard(TextWindowLock());
+  for (const TextWindowSlot& slot : TextWindowTable) {
+    if (slot.open) windows->push_back(slot.window);
+  }
+}
+
+bool LineInputRunning() {
+  return LineInputWindow != 0;
+}
+
+// GUV_OpenTextWindow answers 2 for an index outside 0..255 and changes nothing.
+void CarryOpenTextWindow(RequestChannelRecord& r) {
+  GUV_OpenTextWindow(r.index, r.x, r.y, r.width, r.height);
+}
+
+constexpr RequestEntry kRequests[] = {
+    {RequestOpenTextWindow, CarryOpenTextWindow, TextWindowHandle},
+};
+
+}  // namespace
+
+const SubsystemRecord TextWindowSubsystem = {
+    .windowClasses = kClasses,
+    .endWaitsAtExit = CancelLineInput,
+    .closeAtExit = CloseAllLogs,
+    .listWindowsToSnapTo = ListTextWindows,
+    .lineInputRunning = LineInputRunning,
+    .requests = kRequests,
+};
