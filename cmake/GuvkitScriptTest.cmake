@@ -2,13 +2,15 @@
 #                    [EXPECTED <folder>] [TOLERANCE <n>] [TIMEOUT <seconds>] [ARGS <arg>...])
 #
 # The test <test> runs the runner on SCRIPT (`RUNNER ARGS... --timeout TIMEOUT SCRIPT`, TIMEOUT
-# 30 by default) in a run folder of its own, emptied first and also its XDG_RUNTIME_DIR, so
-# that instance numbers never collide between tests running at once. It passes when the runner
-# ends with 0 and every file of EXPECTED matches the file of that name the run left: PNGs by
-# pixels (each channel within TOLERANCE, default 0, which also compares palette indices), other
-# files byte for byte. A failing PNG leaves <stem>_actual.png and <stem>_diff.png in the run
-# folder. `ninja update-goldens` copies the last runs' files over the goldens that differ.
-# Every script test runs the program's two threads, so it carries the label "threads".
+# 30 by default) in a run folder of its own (runs/<test> in the calling folder's build folder),
+# emptied first and also its XDG_RUNTIME_DIR, so that instance numbers never collide between
+# tests running at once. Relative SCRIPT and EXPECTED paths are from the calling source folder.
+# It passes when the runner ends with 0 and every file of EXPECTED matches the file of that
+# name the run left: PNGs by pixels (each channel within TOLERANCE, default 0, which also
+# compares palette indices), other files byte for byte. A failing PNG leaves <stem>_actual.png
+# and <stem>_diff.png in the run folder. `ninja update-goldens` copies the last runs' files
+# over the goldens that differ. Every script test runs the program's two threads, so it
+# carries the label "threads".
 include_guard(GLOBAL)
 
 set(GUVKIT_GOLDEN_MANIFEST ${CMAKE_BINARY_DIR}/script_test_goldens.txt)
