@@ -4,6 +4,7 @@
 #pragma once
 
 #include <atomic>
+#include <string>
 
 #include "platform/types.h"
 
@@ -14,7 +15,16 @@ extern platform::HWND MainWindowHandle;
 extern platform::HWND StatusControl;
 extern int ScreenBitsPerPixel;
 extern double MsPerTick;
-// Each ends in '/' (the start-up directory) or is the current directory as read.
+// The start-up, load and save directories as the file system's bytes, the only form that
+// names them: files the program names itself (log files, default save names) are opened
+// through these. The start-up directory ends in '/'; each is empty when the current directory
+// could not be read, so that names formed from it are relative (the same directory).
+extern std::string StartDirectoryPath;
+extern std::string LoadDirectoryPath;
+extern std::string SaveDirectoryPath;
+// The same as shown to the user: UTF-16 (bytes that are no UTF-8 as U+FFFD) and the ANSI code
+// page ('?' for what CP932 has no code for), each empty when too long for its buffer. A shown
+// form may name another file, so no file is ever opened through one.
 extern platform::WCHAR StartDirectory[kDirectoryUnits];
 extern char StartDirectoryAnsi[kDirectoryUnits];
 extern platform::WCHAR LoadDirectory[kDirectoryUnits];

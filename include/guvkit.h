@@ -43,6 +43,24 @@ void GUV_Printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // is open.
 void GUV_InputText(char* buffer);
 
+// ------------------------------------------------------------------------------------- Input Box
+// One box of 1..30 labelled fields for typed parameters. A value the user types reaches the
+// program once the field is left (Tab, a click elsewhere) or Enter is pressed. While the box is
+// closed every read gives 0 and every write does nothing; indexes outside the items likewise.
+
+// Opens the box with its top-left corner at screen (x, y); does nothing while one is open.
+// Items "Item 0", "Item 1", ... start with the value "0".
+void GUV_OpenInputBox(int x, int y, int items);
+void GUV_CloseInputBox();
+void GUV_SetInputBoxTitle(int index, const char* title);
+void GUV_SetInputBoxInt(int index, int value);
+// Shown with 10 significant digits, as gcvt gives them.
+void GUV_SetInputBoxDouble(int index, double value);
+int GUV_GetInputBoxInt(int index);        // atoi of the value
+double GUV_GetInputBoxDouble(int index);  // atof of the value
+// The widths of the label and field columns in pixels (both at least 1), kept for later boxes.
+void GUV_ResizeInputBox(int isize, int esize);
+
 // --- Images
 // --------------------------------------------------------------------------------------- Up to 256
 // images, each in a numbered slot (0..255) and shown in its own Image Window. All image calls run

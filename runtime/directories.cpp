@@ -1,7 +1,9 @@
-// The directories recorded at start-up. Paths use '/' here; the start-up directory ends in
-// one so that log file names can be formed by appending. A directory too long for its buffer
-// (or for its ANSI copy) is recorded empty, never cut into a different path.
+// The directories recorded at start-up. They are kept as the bytes the file system gave:
+// through the code page and back, a name with a character CP932 has no code for would become
+// a different name, perhaps of a directory someone else made.
 #include "runtime/directories.h"
+
+#include <utility>
 
 #include "core/process_values.h"
 #include "platform/system/system.h"
@@ -9,32 +11,31 @@
 
 namespace {
 
-void ReadCurrentDirectory(platform::WCHAR (&wide)[kDirectoryUnits], char (&ansi)[kDirectoryUnits],
-                          bool withSeparator) {
-  if (platform::GetCurrentDirectory(kDirectoryUnits, wide) >= kDirectoryUnits) wide[0] = 0;
-  if (withSeparator) EndWithSeparator(wide, kDirectoryUnits);
-  if (platform::WideCharToMultiByte(platform::CP_ACP, 0, wide, -1, ansi, kDirectoryUnits, nullptr,
-                                    nullptr) == 0) {
-    ansi[0] = 0;  // a path cut short would be a different path
+void RecordDirectory(std::string path, std::string* bytes,
+                     platform::WCHAR (&shown)[kDirectoryUnits],
+                     char (&shownAnsi)[kDirectoryUnits]) {
+  *bytes = std::move(path);
+  // The shown forms are cut nowhere: too long for its buffer, a form is left empty.
+  if (platform::MultiByteToWideChar(platform::CP_UTF8, 0, bytes->c_str(), -1, shown,
+                                    kDirectoryUnits) == 0) {
+    shown[0] = 0;
+  }
+  if (platform::WideCharToMultiByte(platform::CP_ACP, 0, shown, -1, shownAnsi, kDirectoryUnits,
+                                    nullptr, nullptr) == 0) {
+    shownAnsi[0] = 0;
   }
 }
 
 }  // namespace
 
-void EndWithSeparator(char16_t* path, int units) {
-  int length = 0;
-  while (length < units && path[length] != 0) ++length;
-  if (length == 0 || path[length - 1] == u'/') return;
-  if (length + 1 >= units) {
-    path[0] = 0;
-    return;
-  }
-  path[length] = u'/';
-  path[length + 1] = 0;
+std::string WithSeparator(std::string path) {
+  if (!path.empty() && path.back() != '/') path += '/';
+  return path;
 }
 
 void ReadStartDirectories() {
-  ReadCurrentDirectory(LoadDirectory, LoadDirectoryAnsi, false);
-  ReadCurrentDirectory(SaveDirectory, SaveDirectoryAnsi, false);
-  ReadCurrentDirectory(StartDirectory, StartDirectoryAnsi, true);
+  const std::string current = platform::CurrentDirectoryPath();
+  RecordDirectory(current, &LoadDirectoryPath, LoadDirectory, LoadDirectoryAnsi);
+  RecordDirectory(current, &SaveDirectoryPath, SaveDirectory, SaveDirectoryAnsi);
+  RecordDirectory(WithSeparator(current), &StartDirectoryPath, StartDirectory, StartDirectoryAnsi);
 }

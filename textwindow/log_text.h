@@ -8,21 +8,17 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace textwindow {
 
-// The ANSI file name into `name` of `size` bytes; false, and nothing written, when it does not
-// fit.
-inline bool FormatLogFileName(char* name, std::size_t size, const char* startDirectory,
-                              int instance, int index) {
+// The log file's path: `startDirectory` is the file system's bytes and stays as it is, so the
+// file lands in that directory whatever characters its name has (a name too long for the file
+// system fails to open rather than being cut into another).
+inline std::string LogFilePath(const std::string& startDirectory, int instance, int index) {
   char fileName[40];
   std::snprintf(fileName, sizeof fileName, "GUVKIT%d%d.LOG", instance, index);
-  const std::size_t directoryLength = std::strlen(startDirectory);
-  const std::size_t fileNameLength = std::strlen(fileName);
-  if (directoryLength + fileNameLength >= size) return false;
-  std::memcpy(name, startDirectory, directoryLength);
-  std::memcpy(name + directoryLength, fileName, fileNameLength + 1);
-  return true;
+  return startDirectory + fileName;
 }
 
 // Writes `length` bytes of `text` with each line feed as carriage return and line feed.

@@ -2,14 +2,12 @@
 #include "textwindow/text_log.h"
 
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "core/process_values.h"
 #include "guvkit.h"
 #include "platform/clipboard/clipboard.h"
 #include "platform/dialog/message_box.h"
-#include "platform/text/codepage.h"
 #include "textwindow/log_text.h"
 #include "textwindow/text_window.h"
 
@@ -17,16 +15,9 @@ using namespace platform;
 
 namespace {
 
-// Opens the log file of Text Window `index` with a stdio mode; null when it cannot be opened
-// (or its name does not fit the 260-byte buffer).
+// Opens the log file of Text Window `index` with a stdio mode; null when it cannot be opened.
 std::FILE* OpenLogFile(int index, const char* mode) {
-  char name[260];
-  if (!textwindow::FormatLogFileName(name, sizeof name, StartDirectoryAnsi, InstanceNo, index)) {
-    return nullptr;
-  }
-  // The name is ANSI text; the file system takes UTF-8.
-  std::string path = Utf16ToUtf8(AnsiToUtf16(name));
-  return std::fopen(path.c_str(), mode);
+  return std::fopen(textwindow::LogFilePath(StartDirectoryPath, InstanceNo, index).c_str(), mode);
 }
 
 void CloseLogFile(TextWindowSlot& slot) {

@@ -8,6 +8,7 @@
 #include "guvkit.h"
 #include "platform/backend/headless/headless.h"
 #include "platform/text/codepage.h"
+#include "platform/window/platform_host.h"
 #include "platform/window/window.h"
 #include "tests/support/window_classes.h"
 #include "textwindow/text_window.h"
@@ -25,7 +26,7 @@ const char kLine[] = "%05d the quick brown fox jumps over it.\n";  // 40 charact
 void OpenBenchWindow() {
   static bool ready = false;
   if (!ready) {
-    InstallBackend(CreateHeadlessBackend());
+    InstallBackend(CreateHeadlessBackend(), PlatformHost());
     RegisterTestWindowClasses();
     ready = true;
   }

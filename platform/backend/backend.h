@@ -1,9 +1,10 @@
 // The narrow interface between the window layer and a display.
 //
-// A backend shows native top-level surfaces and feeds raw input back through
-// platform/window/input.h. It holds no window-manager logic: placement, z-order, focus,
-// hit testing, caption drags and menus all live above it, so every backend behaves alike.
-// Calls come from any thread; implementations serialise themselves.
+// Calls down go through Backend; everything a backend reports upward (input, close requests,
+// drops, the clipboard's exchange) goes through the host it is started with (host.h). It
+// holds no window-manager logic: placement, z-order, focus, hit testing, caption drags and
+// menus all live above it, so every backend behaves alike. Calls come from any thread;
+// implementations serialise themselves.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend/host.h"
+#include "platform/pixel_view.h"
 #include "platform/types.h"
 
 namespace platform {
@@ -18,17 +21,13 @@ namespace platform {
 // What a native surface is for; popups (menus) are override-redirect on X11.
 enum class SurfaceKind { kTopLevel, kPopup };
 
-// A read-only view of a window surface's pixels: 0x00RRGGBB, top-down, `stride` in pixels.
-struct PixelView {
-  const std::uint32_t* pixels = nullptr;
-  int width = 0;
-  int height = 0;
-  int stride = 0;
-};
-
 class Backend {
  public:
   virtual ~Backend() = default;
+
+  // Called once, before any other call: from now on the backend reports to `host`, which
+  // outlives it. Nothing is reported before.
+  virtual void Start(BackendHost& host) = 0;
 
   virtual SIZE ScreenSize() = 0;
   virtual RECT WorkArea() = 0;
@@ -50,9 +49,14 @@ class Backend {
   // call; the caller holds the surface's lock.
   virtual void Present(HWND id, const PixelView& pixels, const RECT& damage) = 0;
 
-  // Clipboard exchange with other programs. The headless backend keeps nothing outside the
-  // process, so both are no-ops there.
+  // Clipboard exchange with other programs, by external format names (platform/clipboard/
+  // formats.cpp). The headless backend keeps nothing outside the process, so these do nothing
+  // there. OfferClipboard: the clipboard is ours and holds `formats` (empty: nothing another
+  // program can take); the backend answers requests through the host's ClipboardRequested.
   virtual void OfferClipboard(const std::vector<std::string>& formats) { (void)formats; }
+  // The formats another program offers, without fetching any data; empty when the clipboard
+  // is ours or nobody offers anything.
+  virtual std::vector<std::string> ClipboardFormats() { return {}; }
   virtual bool FetchClipboard(const std::string& format, std::vector<BYTE>* data) {
     (void)format;
     (void)data;
@@ -60,11 +64,14 @@ class Backend {
   }
 };
 
-// The backend in use. Installed once, before the first window is created; a program that
-// installs none gets the headless one.
-void InstallBackend(std::unique_ptr<Backend> backend);
-void InstallDefaultBackend();
-Backend& CurrentBackend();
+// The backend in use. Installed once, before the first window is created, and started with
+// `host`, which must live as long as the process; a second installation is ignored. Programs
+// install theirs with the platform's host (platform/window/platform_host.h), which also installs
+// the headless backend when a window is made before any was installed.
+void InstallBackend(std::unique_ptr<Backend> backend, BackendHost& host);
 bool HasBackend();
+// Null until a backend is installed.
+Backend* InstalledBackend();
+BackendHost* InstalledHost();
 
 }  // namespace platform

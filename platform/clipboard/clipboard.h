@@ -6,9 +6,11 @@
 // IsClipboardFormatAvailable). Data handed over with SetClipboardData belongs to the
 // clipboard from then on. Text is kept as the desktop keeps it: asking for CF_TEXT when only
 // CF_UNICODETEXT was set (or the other way round) converts through the ANSI code page (CP932)
-// on first use. Other programs are reached through the display backend (OfferClipboard,
-// FetchClipboard, and platform/clipboard/exchange.h); the headless backend has none, so there
-// the clipboard is the process's own. Thread-safe.
+// on first use; CF_DIB and CF_BITMAP are made from each other in the same way. Other programs are
+// reached through the display backend (OfferClipboard, ClipboardFormats, FetchClipboard, and
+// platform/clipboard/exchange.h); the headless backend has none, so there the clipboard is the
+// process's own. Which formats there are, how one is made from another and under which names they
+// travel is a table (formats.h). Thread-safe.
 #pragma once
 
 #include <cstddef>
@@ -57,7 +59,13 @@ ClipboardHandle SetClipboardData(UINT format, ClipboardHandle data);
 // The clipboard's data for `format`, valid until the clipboard is next emptied; null when the
 // format is not there or the clipboard is not open by this thread.
 ClipboardHandle GetClipboardData(UINT format);
+// Whether `format` can be had, held or made from another; for another program's clipboard
+// from the formats it offers, without fetching the data.
 BOOL IsClipboardFormatAvailable(UINT format);
+// The format after `format` (0: the first) among those that can be had: the ones held in the
+// order of their numbers, then those that can be made or fetched; 0 after the last, or when
+// the clipboard is not open by this thread.
+UINT EnumClipboardFormats(UINT format);
 // The window that last emptied the clipboard (null for none, or for data from another program).
 HWND GetClipboardOwner();
 

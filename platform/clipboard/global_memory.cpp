@@ -7,6 +7,7 @@
 
 #include "platform/clipboard/global_block.h"
 #include "platform/clipboard/global_memory.h"
+#include "platform/clipboard/keeping.h"
 
 namespace platform {
 namespace {
@@ -125,6 +126,19 @@ bool CopyBlockBytes(HGLOBAL handle, std::vector<BYTE>* bytes) {
   if (!block) return false;
   *bytes = block->bytes;
   return true;
+}
+
+const Keeping& BlockKeeping() {
+  static const Keeping keeping = {
+      [](ClipboardHandle data) {
+        const HGLOBAL block = data;
+        return block && AdoptBlock(block);
+      },
+      [](ClipboardHandle data) { ReleaseBlock(data); },
+      [](ClipboardHandle data, std::vector<BYTE>* bytes) { return CopyBlockBytes(data, bytes); },
+      [](const std::vector<BYTE>& bytes) { return ClipboardHandle(NewClipboardBlock(bytes)); },
+  };
+  return keeping;
 }
 
 }  // namespace clipboard

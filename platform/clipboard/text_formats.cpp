@@ -2,11 +2,12 @@
 #include "platform/clipboard/text_formats.h"
 
 #include <cstring>
+#include <string>
 
-#include "platform/clipboard/clipboard.h"
 #include "platform/text/codepage.h"
 
 namespace platform::clipboard {
+namespace {
 
 std::u16string UnicodeTextOf(const std::vector<BYTE>& block) {
   std::u16string text;
@@ -34,28 +35,35 @@ std::vector<BYTE> UnicodeTextBlock(const std::u16string& text) {
   return block;
 }
 
-std::vector<BYTE> AnsiTextBlock(const std::string& text) {
-  std::vector<BYTE> block(text.begin(), text.end());
-  block.push_back(0);
-  return block;
+}  // namespace
+
+bool AnsiBlockFromUnicode(const std::vector<BYTE>& unicode, std::vector<BYTE>* ansi) {
+  const std::string text = Utf16ToAnsi(UnicodeTextOf(unicode));
+  ansi->assign(text.begin(), text.end());
+  ansi->push_back(0);
+  return true;
 }
 
-bool ConvertTextBlock(UINT format, const std::vector<BYTE>& from, std::vector<BYTE>* to) {
-  if (format == CF_TEXT) {
-    *to = AnsiTextBlock(Utf16ToAnsi(UnicodeTextOf(from)));
-    return true;
-  }
-  if (format == CF_UNICODETEXT) {
-    *to = UnicodeTextBlock(AnsiToUtf16(AnsiTextOf(from)));
-    return true;
-  }
-  return false;
+bool UnicodeBlockFromAnsi(const std::vector<BYTE>& ansi, std::vector<BYTE>* unicode) {
+  *unicode = UnicodeTextBlock(AnsiToUtf16(AnsiTextOf(ansi)));
+  return true;
 }
 
-UINT PartnerTextFormat(UINT format) {
-  if (format == CF_TEXT) return CF_UNICODETEXT;
-  if (format == CF_UNICODETEXT) return CF_TEXT;
-  return 0;
+bool Utf8FromUnicodeBlock(const std::vector<BYTE>& unicode, std::vector<BYTE>* utf8) {
+  const std::string text = Utf16ToUtf8(UnicodeTextOf(unicode));
+  utf8->assign(text.begin(), text.end());
+  return true;
+}
+
+// The other program's bytes are taken whole: UTF-8 text has no zero byte of its own.
+bool UnicodeBlockFromUtf8(const std::vector<BYTE>& utf8, std::vector<BYTE>* unicode) {
+  *unicode = UnicodeTextBlock(Utf8ToUtf16(std::string(utf8.begin(), utf8.end())));
+  return true;
+}
+
+bool UnicodeBlockFromLatin1(const std::vector<BYTE>& latin1, std::vector<BYTE>* unicode) {
+  *unicode = UnicodeTextBlock(std::u16string(latin1.begin(), latin1.end()));
+  return true;
 }
 
 }  // namespace platform::clipboard

@@ -1,25 +1,21 @@
-// The clipboard's text formats and their conversions (internal to platform/clipboard).
+// The converters of the clipboard's text formats (internal to platform/clipboard).
 //
-// Blocks from programs are not trusted to be terminated: text ends at the first zero or at
-// the end of the block, whichever comes first.
+// CF_TEXT is ANSI (CP932) and CF_UNICODETEXT UTF-16, each ended by a zero; other programs
+// exchange text as UTF-8 or Latin-1 (STRING) without one. Blocks from programs are not trusted
+// to be terminated: their text ends at the first zero or at the end of the block, whichever
+// comes first. Each converter has the table's shape (formats.h) and always succeeds.
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "platform/types.h"
 
 namespace platform::clipboard {
 
-std::u16string UnicodeTextOf(const std::vector<BYTE>& block);
-std::string AnsiTextOf(const std::vector<BYTE>& block);
-// Terminated blocks for CF_UNICODETEXT and CF_TEXT.
-std::vector<BYTE> UnicodeTextBlock(const std::u16string& text);
-std::vector<BYTE> AnsiTextBlock(const std::string& text);
-
-// CF_TEXT from CF_UNICODETEXT and the other way round; false when `format` is neither.
-bool ConvertTextBlock(UINT format, const std::vector<BYTE>& from, std::vector<BYTE>* to);
-// The other text format of a text format, 0 for other formats.
-UINT PartnerTextFormat(UINT format);
+bool AnsiBlockFromUnicode(const std::vector<BYTE>& unicode, std::vector<BYTE>* ansi);
+bool UnicodeBlockFromAnsi(const std::vector<BYTE>& ansi, std::vector<BYTE>* unicode);
+bool Utf8FromUnicodeBlock(const std::vector<BYTE>& unicode, std::vector<BYTE>* utf8);
+bool UnicodeBlockFromUtf8(const std::vector<BYTE>& utf8, std::vector<BYTE>* unicode);
+bool UnicodeBlockFromLatin1(const std::vector<BYTE>& latin1, std::vector<BYTE>* unicode);
 
 }  // namespace platform::clipboard

@@ -1,9 +1,7 @@
 // The "BUTTON" control as a push button: pressed while the left button is held over it, and a
 // BN_CLICKED notification to its parent when released over it (or on Space or Enter).
-#include <mutex>
-#include <unordered_map>
-
 #include "platform/controls/control_classes.h"
+#include "platform/controls/control_states.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/system_colours.h"
 #include "platform/rect.h"
@@ -17,26 +15,8 @@ struct State {
   bool focused = false;
 };
 
-std::mutex& Lock() {
-  static auto* m = new std::mutex;
-  return *m;
-}
-
-std::unordered_map<HWND, State>& States() {
-  static auto* states = new std::unordered_map<HWND, State>;
-  return *states;
-}
-
-State Get(HWND hwnd) {
-  std::lock_guard<std::mutex> lock(Lock());
-  return States()[hwnd];
-}
-
 void Update(HWND hwnd, const State& s) {
-  {
-    std::lock_guard<std::mutex> lock(Lock());
-    States()[hwnd] = s;
-  }
+  StatesOf<State>().Put(hwnd, s);
   InvalidateRect(hwnd, nullptr, TRUE);
 }
 
@@ -56,7 +36,7 @@ void Edge(HDC dc, RECT r, bool sunken) {
 }
 
 void Paint(HWND hwnd) {
-  State s = Get(hwnd);
+  State s = StatesOf<State>().Get(hwnd);
   PAINTSTRUCT ps;
   HDC dc = BeginPaint(hwnd, &ps);
   RECT r;
@@ -83,12 +63,6 @@ void Paint(HWND hwnd) {
   EndPaint(hwnd, &ps);
 }
 
-void Click(HWND hwnd) {
-  WPARAM wParam =
-      static_cast<WPARAM>(GetDlgCtrlID(hwnd) & 0xFFFF) | (static_cast<WPARAM>(BN_CLICKED) << 16);
-  SendMessage(GetParent(hwnd), WM_COMMAND, wParam, reinterpret_cast<LPARAM>(hwnd));
-}
-
 bool Inside(HWND hwnd, LPARAM lParam) {
   RECT r;
   GetClientRect(hwnd, &r);
@@ -108,13 +82,13 @@ LRESULT ButtonProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONDBLCLK: {
       SetFocus(hwnd);
       SetCapture(hwnd);
-      State s = Get(hwnd);
+      State s = StatesOf<State>().Get(hwnd);
       s.tracking = s.pressed = true;
       Update(hwnd, s);
       return 0;
     }
     case WM_MOUSEMOVE: {
-      State s = Get(hwnd);
+      State s = StatesOf<State>().Get(hwnd);
       if (s.tracking && s.pressed != Inside(hwnd, lParam)) {
         s.pressed = !s.pressed;
         Update(hwnd, s);
@@ -122,31 +96,33 @@ LRESULT ButtonProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       return 0;
     }
     case WM_LBUTTONUP: {
-      State s = Get(hwnd);
+      State s = StatesOf<State>().Get(hwnd);
       if (!s.tracking) return 0;
       s.tracking = s.pressed = false;
       Update(hwnd, s);
       if (GetCapture() == hwnd) ReleaseCapture();
-      if (Inside(hwnd, lParam)) Click(hwnd);
+      if (Inside(hwnd, lParam)) NotifyParent(hwnd, BN_CLICKED);
       return 0;
     }
+    case WM_GETDLGCODE:
+      return DLGC_BUTTON |
+             ((GetWindowLongPtr(hwnd, GWL_STYLE) & BS_DEFPUSHBUTTON) ? DLGC_DEFPUSHBUTTON
+                                                                     : DLGC_UNDEFPUSHBUTTON);
     case WM_KEYDOWN:
-      if (wParam == VK_SPACE || wParam == VK_RETURN) Click(hwnd);
+      if (wParam == VK_SPACE || wParam == VK_RETURN) NotifyParent(hwnd, BN_CLICKED);
       return 0;
     case WM_SETFOCUS:
     case WM_KILLFOCUS: {
-      State s = Get(hwnd);
+      State s = StatesOf<State>().Get(hwnd);
       s.focused = msg == WM_SETFOCUS;
       Update(hwnd, s);
       return 0;
     }
     case WM_SETTEXT:
       return SetTextAndRepaint(hwnd, wParam, lParam);
-    case WM_NCDESTROY: {
-      std::lock_guard<std::mutex> lock(Lock());
-      States().erase(hwnd);
+    case WM_NCDESTROY:
+      StatesOf<State>().Erase(hwnd);
       return 0;
-    }
     default:
       return DefWindowProc(hwnd, msg, wParam, lParam);
   }

@@ -6,6 +6,9 @@
 
 namespace platform::controls {
 
+// WM_COMMAND to the control's parent with the control's id and the notification `code`.
+void NotifyParent(HWND control, WORD code);
+
 // WM_SETTEXT for controls: the text changes and the control is drawn again.
 LRESULT SetTextAndRepaint(HWND hwnd, WPARAM wParam, LPARAM lParam);
 
@@ -21,6 +24,7 @@ struct Caption {
 Caption PrepareCaption(HWND hwnd, HDC dc, WCHAR* text, int capacity);
 
 LRESULT StaticProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+LRESULT EditProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 LRESULT ButtonProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 
 }  // namespace platform::controls

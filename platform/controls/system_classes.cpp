@@ -13,6 +13,12 @@ LRESULT controls::SetTextAndRepaint(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   return r;
 }
 
+void controls::NotifyParent(HWND control, WORD code) {
+  const WPARAM wParam =
+      static_cast<WPARAM>(GetDlgCtrlID(control) & 0xFFFF) | (static_cast<WPARAM>(code) << 16);
+  SendMessage(GetParent(control), WM_COMMAND, wParam, reinterpret_cast<LPARAM>(control));
+}
+
 controls::Caption controls::PrepareCaption(HWND hwnd, HDC dc, WCHAR* text, int capacity) {
   Caption caption;
   caption.length = GetWindowText(hwnd, text, capacity);
@@ -34,6 +40,9 @@ void EnsureSystemClasses() {
     wc.lpszClassName = u"STATIC";
     RegisterClassEx(&wc);
     wc.style = CS_DBLCLKS;
+    wc.lpfnWndProc = controls::EditProc;
+    wc.lpszClassName = u"EDIT";
+    RegisterClassEx(&wc);
     wc.lpfnWndProc = controls::ButtonProc;
     wc.lpszClassName = u"BUTTON";
     RegisterClassEx(&wc);

@@ -50,7 +50,7 @@ ContextState DefaultState() {
 }
 
 HGDIOBJ SelectBitmap(HDC dc, Bitmap* bitmap) {
-  if (dc->isSurface || bitmap->surface) return nullptr;
+  if (dc->isSurface || dc->isScreen || bitmap->surface) return nullptr;
   if (bitmap->selectedInto && bitmap->selectedInto != dc) return nullptr;
   Bitmap* previous = dc->bitmap;
   if (previous != bitmap) {
@@ -72,6 +72,14 @@ HDC CreateCompatibleDC(HDC) {
   auto* dc = new DeviceContext;
   dc->bitmap = DefaultBitmap();
   dc->state = DefaultState();
+  return dc;
+}
+
+// The screen's pixels belong to the display, so the context keeps the default bitmap: it
+// draws nothing and reads black, but answers for the screen and makes screen bitmaps.
+HDC CreateScreenDC() {
+  HDC dc = CreateCompatibleDC(nullptr);
+  dc->isScreen = true;
   return dc;
 }
 

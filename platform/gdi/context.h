@@ -34,8 +34,9 @@ namespace platform {
 struct DeviceContext {
   gdi::Bitmap* bitmap = nullptr;  // selected bitmap, or the surface
   bool isSurface = false;
-  POINT origin;      // device position of logical (0, 0)
-  RECT surfaceClip;  // surface contexts: the drawable area, device coordinates
+  bool isScreen = false;  // GetDC of no window: the screen's capabilities, no pixels
+  POINT origin;           // device position of logical (0, 0)
+  RECT surfaceClip;       // surface contexts: the drawable area, device coordinates
   gdi::ContextState state;
   std::vector<gdi::ContextState> saved;
 };

@@ -9,7 +9,7 @@
 
 #include <functional>
 
-#include "platform/backend/backend.h"
+#include "platform/pixel_view.h"
 #include "platform/types.h"
 
 namespace platform {
@@ -31,8 +31,13 @@ void TakeSurfaceDamage(HBITMAP surface,
 // Runs `use` with the surface's pixels under its lock (capture); damage is left alone.
 void ReadSurface(HBITMAP surface, const std::function<void(const PixelView&)>& use);
 
+// The screen's context (GetDC of no window): GetDeviceCaps gives the screen's bits per pixel
+// and size, compatible bitmaps and DIBs are made from it as from any context, drawing into it
+// does nothing and no bitmap can be selected into it. Deleted with DeleteDC.
+HDC CreateScreenDC();
+
 // The screen size that GetDeviceCaps reports (HORZRES, VERTRES); 1920 x 1080 until set.
-// The window layer sets it from the backend.
+// The platform's backend host sets it when a backend is installed.
 void SetScreenSize(int width, int height);
 
 }  // namespace platform

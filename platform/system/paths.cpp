@@ -1,9 +1,9 @@
-// The current directory and full path names, UTF-16 at the interface and UTF-8 on disk.
+// The current directory and full path names: UTF-16 at the interface, UTF-8 on disk, and the
+// current directory as its bytes for names formed from it.
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,16 +13,18 @@
 namespace platform {
 namespace {
 
-std::optional<std::string> CurrentDirectoryBytes() {
-  std::string buffer(256, '\0');
-  for (;;) {
-    if (getcwd(buffer.data(), buffer.size()) != nullptr) {
-      buffer.resize(buffer.find('\0'));
-      return buffer;
-    }
-    if (errno != ERANGE) return std::nullopt;
-    buffer.resize(buffer.size() * 2);
-  }
+// The current directory in UTF-16; false when it cannot be read, or when its bytes are not
+// UTF-8, since a replacement character would make the name another one.
+bool CurrentDirectoryUtf16(std::u16string* path) {
+  const std::string bytes = CurrentDirectoryPath();
+  const auto length = static_cast<int>(bytes.size());
+  const int units = length == 0 ? 0
+                                : MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, bytes.data(),
+                                                      length, nullptr, 0);
+  if (units == 0) return false;
+  path->resize(static_cast<std::size_t>(units));
+  MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, bytes.data(), length, path->data(), units);
+  return true;
 }
 
 // The desktop's buffer convention: the length without terminator when `text` and its
@@ -75,24 +77,43 @@ std::u16string NormalisePath(std::u16string_view path, std::size_t* lastStart) {
 
 }  // namespace
 
+std::string CurrentDirectoryPath() {
+  std::string buffer(256, '\0');
+  for (;;) {
+    if (getcwd(buffer.data(), buffer.size()) != nullptr) {
+      buffer.resize(buffer.find('\0'));
+      return buffer;
+    }
+    if (errno != ERANGE) return {};
+    buffer.resize(buffer.size() * 2);
+  }
+}
+
 DWORD GetCurrentDirectory(DWORD units, WCHAR* buffer) {
-  const std::optional<std::string> cwd = CurrentDirectoryBytes();
-  if (!cwd) return 0;
-  return CopyTerminated(Utf8ToUtf16(*cwd), units, buffer);
+  std::u16string cwd;
+  if (!CurrentDirectoryUtf16(&cwd)) return 0;
+  return CopyTerminated(cwd, units, buffer);
 }
 
 BOOL SetCurrentDirectory(const WCHAR* path) {
   if (path == nullptr || path[0] == 0) return FALSE;
-  return chdir(Utf16ToUtf8(path).c_str()) == 0 ? TRUE : FALSE;
+  // The terminator is converted and counted too, so the bytes end in one.
+  const int size =
+      WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, path, -1, nullptr, 0, nullptr, nullptr);
+  if (size == 0) return FALSE;
+  std::string bytes(static_cast<std::size_t>(size), '\0');
+  WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, path, -1, bytes.data(), size, nullptr,
+                      nullptr);
+  return chdir(bytes.c_str()) == 0 ? TRUE : FALSE;
 }
 
 DWORD GetFullPathName(const WCHAR* name, DWORD units, WCHAR* buffer, WCHAR** filePart) {
   if (name == nullptr || name[0] == 0) return 0;
   std::u16string absolute = name;
   if (absolute.front() != u'/') {
-    const std::optional<std::string> cwd = CurrentDirectoryBytes();
-    if (!cwd) return 0;
-    absolute = Utf8ToUtf16(*cwd) + u'/' + absolute;
+    std::u16string cwd;
+    if (!CurrentDirectoryUtf16(&cwd)) return 0;
+    absolute = cwd + u'/' + absolute;
   }
   std::size_t lastStart = 0;
   const std::u16string full = NormalisePath(absolute, &lastStart);

@@ -1,13 +1,16 @@
 // Kernel services: threads, clocks, sleeping, the current directory and full paths.
 //
 // The desktop's calls with their documented results. Paths are UTF-16 at this interface and
-// UTF-8 bytes on disk; they use '/' separators. There is no TerminateThread: a thread cannot
-// be ended safely from outside here, so a program that must stop a stuck thread ends the
-// process instead.
+// UTF-8 bytes on disk; they use '/' separators. A name on disk that is not UTF-8 has no UTF-16
+// form: the calls fail rather than name another file. CurrentDirectoryPath gives the bytes
+// themselves, for a program that forms file names of its own. There is no TerminateThread: a
+// thread cannot be ended safely from outside here, so a program that must stop a stuck thread
+// ends the process instead.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "platform/types.h"
 
@@ -56,11 +59,15 @@ DWORD GetTickCount();
 
 // --- Current directory and full paths -----------------------------------------------------
 
-// Copies the current directory (no trailing '/' except for "/" itself) into `buffer` of
-// `units` units, terminated. Returns its length without the terminator, or, when it does not
-// fit (or `buffer` is null), the size needed including the terminator and leaves the buffer
-// alone. 0 on failure.
+// The current directory as the file system's bytes (no trailing '/' except for "/" itself);
+// empty when it cannot be read.
+std::string CurrentDirectoryPath();
+// Copies the current directory (as CurrentDirectoryPath, in UTF-16) into `buffer` of `units`
+// units, terminated. Returns its length without the terminator, or, when it does not fit (or
+// `buffer` is null), the size needed including the terminator and leaves the buffer alone. 0
+// on failure, and for a directory whose name is not UTF-8.
 DWORD GetCurrentDirectory(DWORD units, WCHAR* buffer);
+// FALSE as well for a path with a lone surrogate, which names no file.
 BOOL SetCurrentDirectory(const WCHAR* path);
 
 // The absolute form of `name`: relative names are taken from the current directory; "." and
@@ -69,7 +76,7 @@ BOOL SetCurrentDirectory(const WCHAR* path);
 // without the terminator and sets *filePart (when given) to the last component inside
 // `buffer`, or to null when the result ends in '/'. When the result does not fit, returns the
 // size needed including the terminator and leaves buffer and *filePart alone. 0 for a null or
-// empty name or when the current directory cannot be read.
+// empty name or when the current directory cannot be read in UTF-16.
 DWORD GetFullPathName(const WCHAR* name, DWORD units, WCHAR* buffer, WCHAR** filePart);
 
 }  // namespace platform

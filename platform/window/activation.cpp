@@ -5,8 +5,8 @@
 // thread that is busy.
 #include <algorithm>
 
-#include "platform/backend/backend.h"
 #include "platform/system/system.h"
+#include "platform/window/platform_host.h"
 #include "platform/window/window_state.h"
 
 namespace platform {
@@ -118,7 +118,16 @@ HWND SetActiveWindow(HWND hwnd) {
     Notify(old, WM_ACTIVATE, WA_INACTIVE, reinterpret_cast<LPARAM>(hwnd));
     Notify(hwnd, WM_ACTIVATE, WA_ACTIVE, reinterpret_cast<LPARAM>(old));
   }
-  if (focus) SetFocus(hwnd);
+  // A window that put the focus into itself while it was activated (a box on one of its
+  // fields) keeps it there; otherwise the window itself takes it.
+  if (focus) {
+    bool stillOutside;
+    {
+      std::lock_guard lock(WindowLock());
+      stillOutside = !IsWithin(FocusWindow(), hwnd);
+    }
+    if (stillOutside) SetFocus(hwnd);
+  }
   return old;
 }
 

@@ -1,15 +1,19 @@
-// The one input path: every backend (and the headless injector) reports raw input here, in
-// screen coordinates. The window layer turns it into messages for the owner thread of the
-// window under the pointer, of the capture window or of the focus window.
+// The window layer's input routing: raw input in screen coordinates becomes messages for the
+// owner thread of the window under the pointer, of the capture window or of the focus window.
+//
+// Backends do not call this: they report to their host (platform/backend/host.h), and the
+// platform's host (platform_host.h) forwards here. The window layer's own tests call it
+// directly.
 #pragma once
 
 #include <string>
 
+#include "platform/backend/host.h"
 #include "platform/types.h"
 
 namespace platform::input {
 
-enum class Button { kLeft, kRight, kMiddle };
+using Button = MouseButton;
 
 void PointerMoved(int x, int y);
 void ButtonChanged(Button button, bool down, int x, int y);

@@ -3,11 +3,11 @@
 
 #include <algorithm>
 
-#include "platform/backend/backend.h"
 #include "platform/dialog/message_box.h"
 #include "platform/gdi/surface.h"
 #include "platform/menu/menu_model.h"
 #include "platform/window/nonclient.h"
+#include "platform/window/platform_host.h"
 #include "platform/window/window_state.h"
 
 namespace platform::inspect {

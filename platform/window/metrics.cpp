@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "platform/backend/backend.h"
 #include "platform/gdi/system_colours.h"
+#include "platform/window/platform_host.h"
 #include "platform/window/window.h"
 
 namespace platform {

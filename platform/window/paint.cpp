@@ -5,10 +5,10 @@
 // to the update rectangle until EndPaint.
 #include <unordered_set>
 
-#include "platform/backend/backend.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/surface.h"
 #include "platform/system/system.h"
+#include "platform/window/platform_host.h"
 #include "platform/window/window_state.h"
 
 namespace platform {
@@ -166,6 +166,7 @@ BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* ps) {
 
 HDC GetDC(HWND hwnd) {
   std::lock_guard lock(WindowLock());
+  if (!hwnd) return *CommonDCs().insert(CreateScreenDC()).first;
   Window* w = Find(hwnd);
   if (!w) return nullptr;
   if (w->ownDC) return w->ownDC;

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/types.h"
+#include "platform/virtual_keys.h"
 
 namespace platform {
 
@@ -158,38 +159,6 @@ constexpr WPARAM MK_SHIFT = 0x0004;
 constexpr WPARAM MK_CONTROL = 0x0008;
 constexpr WPARAM MK_MBUTTON = 0x0010;
 constexpr int WHEEL_DELTA = 120;
-
-// --- Virtual keys --------------------------------------------------------------------------
-constexpr int VK_LBUTTON = 0x01;
-constexpr int VK_RBUTTON = 0x02;
-constexpr int VK_MBUTTON = 0x04;
-constexpr int VK_BACK = 0x08;
-constexpr int VK_TAB = 0x09;
-constexpr int VK_RETURN = 0x0D;
-constexpr int VK_SHIFT = 0x10;
-constexpr int VK_CONTROL = 0x11;
-constexpr int VK_MENU = 0x12;
-constexpr int VK_ESCAPE = 0x1B;
-constexpr int VK_SPACE = 0x20;
-constexpr int VK_PRIOR = 0x21;
-constexpr int VK_NEXT = 0x22;
-constexpr int VK_END = 0x23;
-constexpr int VK_HOME = 0x24;
-constexpr int VK_LEFT = 0x25;
-constexpr int VK_UP = 0x26;
-constexpr int VK_RIGHT = 0x27;
-constexpr int VK_DOWN = 0x28;
-constexpr int VK_INSERT = 0x2D;
-constexpr int VK_DELETE = 0x2E;
-// '0'..'9' and 'A'..'Z' are their ASCII codes.
-constexpr int VK_NUMPAD0 = 0x60;
-constexpr int VK_NUMPAD9 = 0x69;
-constexpr int VK_MULTIPLY = 0x6A;
-constexpr int VK_ADD = 0x6B;
-constexpr int VK_SUBTRACT = 0x6D;
-constexpr int VK_DECIMAL = 0x6E;
-constexpr int VK_DIVIDE = 0x6F;
-constexpr int VK_F1 = 0x70;
 
 // --- System metrics and colours --------------------------------------------------------
 constexpr int SM_CXSCREEN = 0;
@@ -340,7 +309,8 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps);
 BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* ps);
 // The client area's device context. A window of a CS_OWNDC or CS_CLASSDC class keeps the first
 // one it is given and always returns it, and ReleaseDC leaves it alone; each window of a
-// CS_CLASSDC class has a context of its own, not one shared by the class.
+// CS_CLASSDC class has a context of its own, not one shared by the class. With no window: the
+// screen's context (platform/gdi/surface.h, CreateScreenDC), until ReleaseDC.
 HDC GetDC(HWND hwnd);
 int ReleaseDC(HWND hwnd, HDC dc);
 

@@ -4,13 +4,13 @@
 #include <cstdint>
 #include <cstring>
 
-#include "platform/backend/backend.h"
 #include "platform/controls/controls.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/objects.h"
 #include "platform/gdi/surface.h"
 #include "platform/system/system.h"
 #include "platform/window/class_presence.h"
+#include "platform/window/platform_host.h"
 #include "platform/window/window_state.h"
 
 namespace platform {
@@ -233,7 +233,7 @@ HWND CreateWindowEx(DWORD exStyle, const WCHAR* className, const WCHAR* windowNa
                     int x, int y, int width, int height, HWND parent, HMENU menu,
                     HINSTANCE instance, void* param) {
   EnsureSystemClasses();
-  if (!HasBackend()) InstallDefaultBackend();
+  CurrentBackend();  // installs the headless one when the program installed none
   if (width == CW_USEDEFAULT) {
     width = 640;
     height = 480;

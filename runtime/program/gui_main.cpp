@@ -7,8 +7,8 @@
 #include <string>
 #include <system_error>
 
-#include "platform/backend/backend.h"
 #include "platform/backend/x11/x11.h"
+#include "platform/window/platform_host.h"
 #include "runtime/guvkit_main.h"
 #include "runtime/program/program_names.h"
 
@@ -41,7 +41,7 @@ int main() {
                  GuvkitProgramName, name != nullptr ? name : "not set", ScriptRunnerPath().c_str());
     return 1;
   }
-  platform::InstallBackend(std::move(display));
+  platform::InstallBackend(std::move(display), platform::PlatformHost());
   const int code = GuvkitMain();
   // A worker that did not end within the exit wait goes on running; ending the process here
   // ends it with the process, without running the static destructors under it.

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/clock.h"
-#include "platform/backend/backend.h"
 #include "platform/backend/headless/headless.h"
+#include "platform/window/platform_host.h"
 #include "platform/window/window.h"
 #include "runtime/guvkit_main.h"
 #include "runtime/main_window.h"
@@ -33,7 +33,8 @@ platform::LRESULT RecordingProc(platform::HWND hwnd, platform::UINT msg, platfor
 class DropInTest : public testing::Test {
  protected:
   void SetUp() override {
-    if (!platform::HasBackend()) platform::InstallBackend(platform::CreateHeadlessBackend());
+    if (!platform::HasBackend())
+      platform::InstallBackend(platform::CreateHeadlessBackend(), platform::PlatformHost());
     StartMillisecondClock();
     platform::WNDCLASSEX wc{};
     wc.lpfnWndProc = RecordingProc;

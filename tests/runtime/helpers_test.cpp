@@ -7,9 +7,9 @@
 #include "core/ansi_text.h"
 #include "core/colour_split.h"
 #include "core/menu_items.h"
-#include "platform/backend/backend.h"
 #include "platform/backend/headless/headless.h"
 #include "platform/menu/menu.h"
+#include "platform/window/platform_host.h"
 #include "platform/window/window.h"
 
 namespace {
@@ -20,7 +20,8 @@ const char kNihon[] = "\x93\xfa\x96\x7b";
 class WindowTextTest : public testing::Test {
  protected:
   void SetUp() override {
-    if (!platform::HasBackend()) platform::InstallBackend(platform::CreateHeadlessBackend());
+    if (!platform::HasBackend())
+      platform::InstallBackend(platform::CreateHeadlessBackend(), platform::PlatformHost());
     platform::WNDCLASSEX wc{};
     wc.lpfnWndProc = platform::DefWindowProc;
     wc.lpszClassName = u"helpers_test";

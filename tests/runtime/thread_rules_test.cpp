@@ -12,6 +12,8 @@
 #include "runtime/request_channel.h"
 #include "textwindow/text_window.h"
 
+// Only builds with the checks have rules that stop a thread, so only they list these tests.
+#if defined(GUVKIT_THREAD_CHECKS)
 namespace {
 
 // An id no thread of the test has: the rule's owner thread is some other thread.
@@ -53,12 +55,7 @@ const BrokenRuleCase kBrokenRules[] = {
 
 class BrokenRule : public testing::TestWithParam<BrokenRuleCase> {
  protected:
-  void SetUp() override {
-    if (!platform::kThreadRuleChecks) {
-      GTEST_SKIP() << "thread rules are checked in Debug and sanitizer builds";
-    }
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-  }
+  void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
 };
 
 TEST_P(BrokenRule, StopsTheThreadThatBreaksIt) {
@@ -69,3 +66,4 @@ INSTANTIATE_TEST_SUITE_P(Rules, BrokenRule, testing::ValuesIn(kBrokenRules),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+#endif

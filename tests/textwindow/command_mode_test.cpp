@@ -60,7 +60,7 @@ class CommandMode : public TextWindowTest {
   }
   std::string Log() {
     CloseAllLogs();
-    return FileBytes(StartDirectoryPath() + "GUVKIT00.LOG");
+    return FileBytes(StartDirectoryPath + "GUVKIT00.LOG");
   }
 };
 

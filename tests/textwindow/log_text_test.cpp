@@ -9,30 +9,23 @@
 namespace {
 
 struct NameCase {
+  const char* directory;
   int instance;
   int index;
   const char* expected;
 };
 
-class LogName : public testing::TestWithParam<NameCase> {};
-
-TEST_P(LogName, NumbersFollowEachOtherWithoutSeparator) {
-  char name[64];
-  ASSERT_TRUE(textwindow::FormatLogFileName(name, sizeof name, "/tmp/run/", GetParam().instance,
-                                            GetParam().index));
-  EXPECT_STREQ(name, GetParam().expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, LogName,
-                         testing::Values(NameCase{0, 12, "/tmp/run/GUVKIT012.LOG"},
-                                         NameCase{1, 23, "/tmp/run/GUVKIT123.LOG"},
-                                         NameCase{0, 123, "/tmp/run/GUVKIT0123.LOG"},
-                                         NameCase{9, 255, "/tmp/run/GUVKIT9255.LOG"}));
-
-TEST(LogName, NameThatDoesNotFitFails) {
-  char name[16];
-  std::string directory = "/tmp/run/";
-  EXPECT_FALSE(textwindow::FormatLogFileName(name, sizeof name, directory.c_str(), 0, 0));
+TEST(LogName, NumbersFollowEachOtherWithoutSeparatorAfterTheDirectoryAsItIs) {
+  const NameCase cases[] = {{"/tmp/run/", 0, 12, "/tmp/run/GUVKIT012.LOG"},
+                            {"/tmp/run/", 1, 23, "/tmp/run/GUVKIT123.LOG"},
+                            {"/tmp/run/", 0, 123, "/tmp/run/GUVKIT0123.LOG"},
+                            {"/tmp/run/", 9, 255, "/tmp/run/GUVKIT9255.LOG"},
+                            {"/tmp/caf\xc3\xa9/", 0, 0, "/tmp/caf\xc3\xa9/GUVKIT00.LOG"},
+                            {"/tmp/caf\xe9/", 0, 1, "/tmp/caf\xe9/GUVKIT01.LOG"},
+                            {"", 2, 3, "GUVKIT23.LOG"}};
+  for (const NameCase& c : cases) {
+    EXPECT_EQ(textwindow::LogFilePath(c.directory, c.instance, c.index), c.expected);
+  }
 }
 
 std::string Written(const std::string& text) {

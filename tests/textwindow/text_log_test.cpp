@@ -21,8 +21,7 @@ using namespace textwindow_test;
 namespace {
 
 std::string LogPath(int instance, int index) {
-  return StartDirectoryPath() + "GUVKIT" + std::to_string(instance) + std::to_string(index) +
-         ".LOG";
+  return StartDirectoryPath + "GUVKIT" + std::to_string(instance) + std::to_string(index) + ".LOG";
 }
 
 std::string ClipboardAnsiText() {
@@ -136,7 +135,7 @@ class LogNames : public TextLog, public testing::WithParamInterface<NameCase> {}
 
 TEST_P(LogNames, InstanceAndWindowNumbersFollowEachOther) {
   InstanceNo = GetParam().instance;
-  std::string path = StartDirectoryPath() + GetParam().file;
+  std::string path = StartDirectoryPath + GetParam().file;
   std::remove(path.c_str());
   ASSERT_EQ(GUV_OpenTextWindow(GetParam().index, 0, 0, 100, 50), 0);
   ASSERT_EQ(StartLog(GetParam().index), 0);
@@ -194,12 +193,11 @@ TEST_F(TextLog, CopyWithoutAFileSaysSoAndLeavesTheClipboard) {
 }
 
 TEST_F(TextLog, FileThatCannotBeCreatedIsReported) {
-  char saved[sizeof StartDirectoryAnsi];
-  std::memcpy(saved, StartDirectoryAnsi, sizeof saved);
-  std::snprintf(StartDirectoryAnsi, sizeof StartDirectoryAnsi, "/nonexistent-guvkit-dir/");
+  const std::string saved = StartDirectoryPath;
+  StartDirectoryPath = "/nonexistent-guvkit-dir/";
   int result = -1;
   std::u16string box = WithMessageBoxAnswered([&] { result = StartLog(0); });
-  std::memcpy(StartDirectoryAnsi, saved, sizeof saved);
+  StartDirectoryPath = saved;
   EXPECT_EQ(box, u"Error: Can't create file for LOG!");
   EXPECT_EQ(result, 2);
   EXPECT_EQ(Slot().logState, 0);

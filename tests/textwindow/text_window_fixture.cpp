@@ -2,7 +2,6 @@
 #include "tests/textwindow/text_window_fixture.h"
 
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -15,6 +14,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/text/codepage.h"
 #include "platform/window/input.h"
+#include "platform/window/platform_host.h"
 #include "platform/window/window.h"
 #include "tests/support/window_classes.h"
 #include "textwindow/line_input.h"
@@ -116,22 +116,18 @@ std::string Ansi(const std::u16string& text) {
   return Utf16ToAnsi(text);
 }
 
-std::string StartDirectoryPath() {
-  return StartDirectoryAnsi;
-}
-
 std::string FileBytes(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
 void TextWindowTest::SetUpTestSuite() {
-  if (!HasBackend()) InstallBackend(CreateHeadlessBackend());
+  if (!HasBackend()) InstallBackend(CreateHeadlessBackend(), PlatformHost());
   static bool registered = false;
   if (registered) return;
   char directory[] = "/tmp/guvkit-textwindow-XXXXXX";
   ASSERT_NE(mkdtemp(directory), nullptr);
-  std::snprintf(StartDirectoryAnsi, sizeof StartDirectoryAnsi, "%s/", directory);
+  StartDirectoryPath = std::string(directory) + "/";
   registered = RegisterTestWindowClasses();
 }
 

@@ -41,8 +41,6 @@ std::thread TypeDuringInput(std::function<void()> typist);
 // A key without text (VK_UP, ...), optionally with Ctrl held.
 void Press(int vk, bool ctrl = false);
 
-// The start-up directory of the tests, ending in '/'.
-std::string StartDirectoryPath();
 // The bytes of a file, empty when it cannot be read.
 std::string FileBytes(const std::string& path);
 
@@ -53,7 +51,7 @@ std::string Ansi(const std::u16string& text);
 // the top left of the screen, owned by the test's thread, and every window is closed after.
 class TextWindowTest : public testing::Test {
  public:
-  // Also makes a fresh start-up directory for log files (StartDirectory).
+  // Also makes a fresh start-up directory for log files (StartDirectoryPath).
   static void SetUpTestSuite();
 
  protected:

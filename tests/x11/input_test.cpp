@@ -1,5 +1,5 @@
 // Input under Xvfb: xdotool moves, clicks, turns the wheel, presses keys and types, and the
-// calls must reach platform::input as the window layer expects them.
+// calls must reach the backend's host as the window layer expects them.
 #include <gtest/gtest.h>
 
 #include <X11/keysym.h>

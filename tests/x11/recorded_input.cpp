@@ -1,5 +1,4 @@
-// Recording fakes of platform::input, linked into the X11 test program instead of the window
-// layer.
+// The recording host the X11 tests start their backend with.
 #include "tests/x11/recorded_input.h"
 
 #include <chrono>
@@ -9,7 +8,6 @@
 #include <utility>
 
 #include "platform/text/codepage.h"
-#include "platform/window/input.h"
 
 namespace {
 
@@ -44,46 +42,66 @@ std::string Quoted(const std::u16string& text) {
   return out + "'";
 }
 
-const char* ButtonName(platform::input::Button b) {
+const char* ButtonName(platform::MouseButton b) {
   switch (b) {
-    case platform::input::Button::kLeft:
+    case platform::MouseButton::kLeft:
       return "left";
-    case platform::input::Button::kRight:
+    case platform::MouseButton::kRight:
       return "right";
-    case platform::input::Button::kMiddle:
+    case platform::MouseButton::kMiddle:
       return "middle";
   }
   return "?";
 }
 
+std::string Joined(const std::vector<std::string>& words) {
+  std::string out;
+  for (const std::string& word : words) out += " " + word;
+  return out;
+}
+
+class Recorder final : public platform::BackendHost {
+ public:
+  void ScreenSized(platform::SIZE screen) override {
+    Record("screen" + Position(screen.cx, screen.cy));
+  }
+  void PointerMoved(int x, int y) override { Record("move" + Position(x, y)); }
+  void ButtonChanged(platform::MouseButton button, bool down, int x, int y) override {
+    Record(std::string("button ") + ButtonName(button) + (down ? " down" : " up") + Position(x, y));
+  }
+  void WheelTurned(int delta, int x, int y) override {
+    Record("wheel " + std::to_string(delta) + Position(x, y));
+  }
+  void KeyChanged(int vk, bool down, const std::u16string& text) override {
+    Record("key " + std::to_string(vk) + (down ? " down" : " up") +
+           (text.empty() ? "" : Quoted(text)));
+  }
+  void CloseRequested(platform::HWND window) override {
+    Record("close " + std::to_string(reinterpret_cast<std::uintptr_t>(window)));
+  }
+  void FilesDropped(platform::HWND window, platform::POINT point,
+                    const std::vector<std::string>& paths) override {
+    Record("drop " + std::to_string(reinterpret_cast<std::uintptr_t>(window)) +
+           Position(point.x, point.y) + Joined(paths));
+  }
+  bool ClipboardRequested(const std::string& name, std::vector<platform::BYTE>*) override {
+    Record("clipboard requested " + name);
+    return false;
+  }
+  void ClipboardTaken() override { Record("clipboard taken"); }
+  void ClipboardOffered(const std::vector<std::string>& names) override {
+    Record("clipboard offered" + Joined(names));
+  }
+};
+
 }  // namespace
 
-namespace platform::input {
-
-void PointerMoved(int x, int y) {
-  Record("move" + Position(x, y));
-}
-
-void ButtonChanged(Button button, bool down, int x, int y) {
-  Record(std::string("button ") + ButtonName(button) + (down ? " down" : " up") + Position(x, y));
-}
-
-void WheelTurned(int delta, int x, int y) {
-  Record("wheel " + std::to_string(delta) + Position(x, y));
-}
-
-void KeyChanged(int vk, bool down, const std::u16string& text) {
-  Record("key " + std::to_string(vk) + (down ? " down" : " up") +
-         (text.empty() ? "" : Quoted(text)));
-}
-
-void CloseRequested(HWND window) {
-  Record("close " + std::to_string(reinterpret_cast<std::uintptr_t>(window)));
-}
-
-}  // namespace platform::input
-
 namespace x11test {
+
+platform::BackendHost& RecordingHost() {
+  static Recorder recorder;
+  return recorder;
+}
 
 std::vector<std::string> TakeRecordedInput(std::size_t count) {
   using namespace std::chrono_literals;

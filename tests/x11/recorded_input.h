@@ -1,12 +1,17 @@
-// The test's stand-in for the window layer's input path: the four platform::input functions
-// record each call as a line of text ("move 150 120", "button left down 150 120",
-// "wheel -120 150 120", "key 65 down 'a'") for the test thread to read.
+// The host the X11 tests start their backend with, in place of the platform's: it records
+// each call as a line of text ("move 150 120", "button left down 150 120",
+// "wheel -120 150 120", "key 65 down 'a'", "close 4097") for the test thread to read.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "platform/backend/host.h"
+
 namespace x11test {
+
+// One for the process; it outlives every backend.
+platform::BackendHost& RecordingHost();
 
 // Waits until at least `count` calls are recorded (at most a few seconds, then returns what
 // there is), lets late extra calls arrive, and returns and forgets all of them.

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/backend/x11/x11.h"
+#include "tests/x11/recorded_input.h"
 
 namespace x11test {
 
@@ -23,6 +24,7 @@ void X11Test::SetUp() {
     GTEST_SKIP() << "Xvfb could not be started; no X server to test on";
   backend_ = platform::CreateX11Backend();
   ASSERT_NE(backend_, nullptr) << "no backend on " << xvfb_.Name();
+  backend_->Start(RecordingHost());
   observer_ = XOpenDisplay(xvfb_.Name().c_str());
   ASSERT_NE(observer_, nullptr);
 }

@@ -3,6 +3,7 @@
 
 #include "platform/text/codepage.h"
 #include "platform/window/inspect.h"
+#include "platform/window/platform_host.h"
 #include "platform/window/window.h"
 #include "tools/script/command.h"
 #include "tools/script/inject.h"
@@ -208,7 +209,7 @@ Outcome WheelCommand(const RunnerOptions&, const Args& args) {
   const Modifiers mods{HasFlag(args, named.next + 3, "ctrl"), false};
   PointerTo(at);
   HoldModifiers(mods, true);
-  platform::input::WheelTurned(delta, at.x, at.y);
+  platform::InjectedInput().WheelTurned(delta, at.x, at.y);
   HoldModifiers(mods, false);
   return Done();
 }

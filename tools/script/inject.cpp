@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/window/platform_host.h"
 #include "platform/window/window.h"
 #include "tools/script/keys.h"
 
@@ -17,22 +18,22 @@ platform::POINT Centre(const platform::RECT& rect) {
 }
 
 void HoldModifiers(const Modifiers& modifiers, bool down) {
-  if (modifiers.ctrl) platform::input::KeyChanged(platform::VK_CONTROL, down);
-  if (modifiers.shift) platform::input::KeyChanged(platform::VK_SHIFT, down);
+  if (modifiers.ctrl) platform::InjectedInput().KeyChanged(platform::VK_CONTROL, down, u"");
+  if (modifiers.shift) platform::InjectedInput().KeyChanged(platform::VK_SHIFT, down, u"");
 }
 
 void PointerTo(platform::POINT at) {
   LastPointer = at;
-  platform::input::PointerMoved(at.x, at.y);
+  platform::InjectedInput().PointerMoved(at.x, at.y);
 }
 
 void Press(platform::input::Button button, platform::POINT at) {
   PointerTo(at);
-  platform::input::ButtonChanged(button, true, at.x, at.y);
+  platform::InjectedInput().ButtonChanged(button, true, at.x, at.y);
 }
 
 void Release(platform::input::Button button, platform::POINT at) {
-  platform::input::ButtonChanged(button, false, at.x, at.y);
+  platform::InjectedInput().ButtonChanged(button, false, at.x, at.y);
 }
 
 void Click(platform::POINT at, platform::input::Button button, bool twice, const Modifiers& mods) {
@@ -58,8 +59,8 @@ void Drag(platform::POINT from, int dx, int dy, const Modifiers& mods, bool hold
 
 void TapKey(int vk, const std::u16string& text, const Modifiers& mods) {
   HoldModifiers(mods, true);
-  platform::input::KeyChanged(vk, true, text);
-  platform::input::KeyChanged(vk, false);
+  platform::InjectedInput().KeyChanged(vk, true, text);
+  platform::InjectedInput().KeyChanged(vk, false, u"");
   HoldModifiers(mods, false);
 }
 

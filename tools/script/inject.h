@@ -1,5 +1,5 @@
-// Input as a person gives it, through the platform's one input path (the same calls a real
-// display's events become).
+// Input as a person gives it, fed to the installed backend's host (platform_host.h) exactly
+// as a real display's events are.
 #pragma once
 
 #include <string>

@@ -11,8 +11,8 @@
 #include <sstream>
 #include <string>
 
-#include "platform/backend/backend.h"
 #include "platform/backend/headless/headless.h"
+#include "platform/window/platform_host.h"
 #include "tools/script/program.h"
 #include "tools/script/runner.h"
 
@@ -82,7 +82,8 @@ int main(int argc, char** argv) {
     return kScriptWrong;
   }
   platform::InstallBackend(
-      platform::CreateHeadlessBackend(options.screenWidth, options.screenHeight));
+      platform::CreateHeadlessBackend(options.screenWidth, options.screenHeight),
+      platform::PlatformHost());
   StartProgram();
   const int status = RunScript(lines, options);
   const int ended = EndProgram(options);

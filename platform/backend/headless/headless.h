@@ -1,8 +1,9 @@
 // The headless backend: an in-memory screen for tests and the script runner.
 //
 // It presents nothing (the surfaces themselves are the picture; see platform/window/inspect.h
-// for capture) and reports a fixed screen. Input is injected through platform/window/input.h,
-// the same path a real display feeds.
+// for capture) and reports a fixed screen. Input comes from whoever injects it: tests and the
+// script runner call the installed host (InjectedInput, platform/window/platform_host.h), which is
+// the path a real display's events take.
 #pragma once
 
 #include <memory>

@@ -8,6 +8,8 @@ class HeadlessBackend final : public Backend {
  public:
   HeadlessBackend(int width, int height) : size_{width, height} {}
 
+  // Nothing happens outside the process, so the backend itself never reports.
+  void Start(BackendHost&) override {}
   SIZE ScreenSize() override { return size_; }
   RECT WorkArea() override { return {0, 0, size_.cx, size_.cy}; }
   int ScreenDepth() override { return 32; }

@@ -9,40 +9,40 @@
 #include <array>
 
 #include "platform/backend/x11/connection.h"
-#include "platform/window/input.h"
 
 namespace platform::x11 {
 namespace {
 
-// What a handler may use besides its event: the input method's keyboard and the atoms the
-// connection interned once at start.
+// What a handler may use besides its event: the host it reports to, the input method's
+// keyboard and the atoms the connection interned once at start.
 struct HandlerContext {
+  BackendHost& host;
   Keyboard& keyboard;
   const Atoms& atoms;
 };
 
 using Handler = void (*)(const HandlerContext& context, XEvent* event);
 
-void OnMotion(const HandlerContext&, XEvent* e) {
-  input::PointerMoved(e->xmotion.x_root, e->xmotion.y_root);
+void OnMotion(const HandlerContext& context, XEvent* e) {
+  context.host.PointerMoved(e->xmotion.x_root, e->xmotion.y_root);
 }
 
 // Buttons 4 and 5 are the wheel's notches (a press each, the release means nothing).
-void OnButton(const HandlerContext&, XEvent* e) {
+void OnButton(const HandlerContext& context, XEvent* e) {
   const XButtonEvent& b = e->xbutton;
   const bool down = b.type == ButtonPress;
   switch (b.button) {
     case Button1:
-      return input::ButtonChanged(input::Button::kLeft, down, b.x_root, b.y_root);
+      return context.host.ButtonChanged(MouseButton::kLeft, down, b.x_root, b.y_root);
     case Button2:
-      return input::ButtonChanged(input::Button::kMiddle, down, b.x_root, b.y_root);
+      return context.host.ButtonChanged(MouseButton::kMiddle, down, b.x_root, b.y_root);
     case Button3:
-      return input::ButtonChanged(input::Button::kRight, down, b.x_root, b.y_root);
+      return context.host.ButtonChanged(MouseButton::kRight, down, b.x_root, b.y_root);
     case Button4:
-      if (down) input::WheelTurned(120, b.x_root, b.y_root);
+      if (down) context.host.WheelTurned(120, b.x_root, b.y_root);
       return;
     case Button5:
-      if (down) input::WheelTurned(-120, b.x_root, b.y_root);
+      if (down) context.host.WheelTurned(-120, b.x_root, b.y_root);
       return;
     default:
       return;
@@ -50,7 +50,7 @@ void OnButton(const HandlerContext&, XEvent* e) {
 }
 
 void OnKey(const HandlerContext& context, XEvent* e) {
-  context.keyboard.Report(&e->xkey);
+  context.keyboard.Report(&e->xkey, context.host);
 }
 
 // WM_DELETE_WINDOW from a window manager: the surface's window is asked to close.
@@ -61,7 +61,7 @@ void OnClientMessage(const HandlerContext& context, XEvent* e) {
     return;
   XPointer id = nullptr;
   if (XFindContext(m.display, m.window, SurfaceIdContext(), &id) == 0)
-    input::CloseRequested(reinterpret_cast<HWND>(id));
+    context.host.CloseRequested(reinterpret_cast<HWND>(id));
 }
 
 // Another client (xmodmap, a test typing characters the keymap lacks) changed the keymap.
@@ -85,8 +85,9 @@ constexpr std::array<Handler, LASTEvent> kHandlers = MakeHandlers();
 
 }  // namespace
 
-EventThread::EventThread(Display* display, const Atoms& atoms, Window helperWindow)
-    : display_(display), atoms_(atoms), keyboard_(display, helperWindow) {
+EventThread::EventThread(Display* display, const Atoms& atoms, Window helperWindow,
+                         BackendHost& host)
+    : display_(display), atoms_(atoms), host_(host), keyboard_(display, helperWindow) {
   int fds[2];
   if (pipe2(fds, O_NONBLOCK | O_CLOEXEC) == 0) {
     wakeRead_ = fds[0];
@@ -110,7 +111,7 @@ void EventThread::Wake() {
 }
 
 void EventThread::DispatchQueued() {
-  const HandlerContext context{keyboard_, atoms_};
+  const HandlerContext context{host_, keyboard_, atoms_};
   while (!stopping_ && XPending(display_) > 0) {
     XEvent event;
     XNextEvent(display_, &event);

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <thread>
 
+#include "platform/backend/host.h"
 #include "platform/backend/x11/connection.h"
 #include "platform/backend/x11/keyboard.h"
 
@@ -18,8 +19,8 @@ namespace platform::x11 {
 class EventThread {
  public:
   // `atoms` are the connection's (copied). `helperWindow` serves the input method as its
-  // client window; it must outlive this.
-  EventThread(Display* display, const Atoms& atoms, Window helperWindow);
+  // client window; it and `host`, which hears every event, must outlive this.
+  EventThread(Display* display, const Atoms& atoms, Window helperWindow, BackendHost& host);
   ~EventThread();  // stops the thread and waits for it
   EventThread(const EventThread&) = delete;
   EventThread& operator=(const EventThread&) = delete;
@@ -32,6 +33,7 @@ class EventThread {
 
   Display* display_;
   const Atoms atoms_;
+  BackendHost& host_;
   Keyboard keyboard_;
   int wakeRead_ = -1;
   int wakeWrite_ = -1;

@@ -8,8 +8,7 @@
 #include <vector>
 
 #include "platform/text/codepage.h"
-#include "platform/window/input.h"
-#include "platform/window/window.h"
+#include "platform/virtual_keys.h"
 
 namespace platform::x11 {
 namespace {
@@ -164,7 +163,7 @@ std::u16string Keyboard::TypedText(XKeyEvent* event, KeySym* typed) {
   return Utf8ToUtf16(std::string_view(buffer.data(), static_cast<std::size_t>(n)));
 }
 
-void Keyboard::Report(XKeyEvent* event) {
+void Keyboard::Report(XKeyEvent* event, BackendHost& host) {
   const bool down = event->type == KeyPress;
   const KeySym unshifted = XLookupKeysym(event, 0);
   KeySym typed = NoSymbol;
@@ -177,7 +176,7 @@ void Keyboard::Report(XKeyEvent* event) {
   }
   const int vk = VirtualKeyOf(unshifted, typed);
   if (TypesNothing(vk)) text.clear();
-  input::KeyChanged(vk, down, text);
+  host.KeyChanged(vk, down, text);
 }
 
 }  // namespace platform::x11

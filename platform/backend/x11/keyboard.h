@@ -10,6 +10,8 @@
 
 #include <string>
 
+#include "platform/backend/host.h"
+
 namespace platform::x11 {
 
 // The virtual-key code of a key: `unshifted` is the key's first keysym (what names the key:
@@ -27,8 +29,8 @@ class Keyboard {
 
   // Lets the input method take the event (a compose sequence in progress); true when it did.
   bool Filter(XEvent* event);
-  // Reports the key through input::KeyChanged, with the typed text for presses.
-  void Report(XKeyEvent* event);
+  // Reports the key to `host`, with the typed text for presses.
+  void Report(XKeyEvent* event, BackendHost& host);
 
  private:
   std::u16string TypedText(XKeyEvent* event, KeySym* typed);

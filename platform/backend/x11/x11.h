@@ -1,6 +1,6 @@
 // The X11 backend: each surface an undecorated X window (popups override-redirect), pixels
 // shown through a server-side pixmap (MIT-SHM where the server has it), input read on an
-// event thread and reported through platform/window/input.h.
+// event thread and reported to the host the backend is started with.
 #pragma once
 
 #include <memory>

@@ -1,9 +1,9 @@
 // The X11 backend: the surface table and the screen queries behind platform::Backend.
 //
 // Start reading at CreateX11Backend. Calls come from any thread and are serialised by one
-// lock; input arrives on the event thread (event_thread.cpp), which takes no lock of ours, so
-// a window procedure that reacts to input by moving or presenting a surface cannot deadlock
-// against it.
+// lock; input arrives on the event thread (event_thread.cpp, started with the host), which
+// takes no lock of ours, so a window procedure that reacts to input by moving or presenting a
+// surface cannot deadlock against it.
 #include "platform/backend/x11/x11.h"
 
 #include <X11/Xatom.h>
@@ -43,15 +43,21 @@ class X11Backend final : public Backend {
  public:
   explicit X11Backend(std::unique_ptr<Connection> connection)
       : connection_(std::move(connection)),
-        helper_(XCreateSimpleWindow(connection_->display, connection_->root, 0, 0, 1, 1, 0, 0, 0)),
-        events_(std::make_unique<x11::EventThread>(connection_->display, connection_->atoms,
-                                                   helper_)) {}
+        helper_(XCreateSimpleWindow(connection_->display, connection_->root, 0, 0, 1, 1, 0, 0, 0)) {
+  }
 
   ~X11Backend() override {
     events_.reset();
     std::lock_guard lock(mutex_);
     surfaces_.clear();
     XDestroyWindow(connection_->display, helper_);
+  }
+
+  // Events are read from now on; until then they wait in the connection.
+  void Start(BackendHost& host) override {
+    std::lock_guard lock(mutex_);
+    events_ =
+        std::make_unique<x11::EventThread>(connection_->display, connection_->atoms, helper_, host);
   }
 
   SIZE ScreenSize() override {
@@ -121,7 +127,7 @@ class X11Backend final : public Backend {
   // Our calls may have read events into Xlib's queue; the event thread sleeps on the socket
   // and would not see them.
   void AfterServerCalls() {
-    if (XEventsQueued(connection_->display, QueuedAlready) > 0) events_->Wake();
+    if (events_ && XEventsQueued(connection_->display, QueuedAlready) > 0) events_->Wake();
   }
 
   std::unique_ptr<Connection> connection_;

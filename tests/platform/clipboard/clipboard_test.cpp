@@ -9,25 +9,14 @@
 
 #include "platform/clipboard/clipboard.h"
 #include "platform/gdi/gdi.h"
+#include "tests/platform/clipboard/blocks.h"
 #include "tests/platform/clipboard/fake_backend.h"
 
 using namespace platform;
+using clipboard_test::BlockOf;
+using clipboard_test::BytesOf;
 
 namespace {
-
-HGLOBAL BlockOf(const void* bytes, std::size_t size) {
-  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, size);
-  std::memcpy(GlobalLock(block), bytes, size);
-  GlobalUnlock(block);
-  return block;
-}
-
-std::vector<BYTE> BytesOf(HGLOBAL block) {
-  const auto* p = static_cast<const BYTE*>(GlobalLock(block));
-  std::vector<BYTE> bytes(p, p + GlobalSize(block));
-  GlobalUnlock(block);
-  return bytes;
-}
 
 // Replaces the clipboard's contents with one block.
 void Put(UINT format, const void* bytes, std::size_t size) {
@@ -41,8 +30,7 @@ void Put(UINT format, const void* bytes, std::size_t size) {
 std::vector<BYTE> Take(UINT format) {
   std::vector<BYTE> bytes;
   if (!OpenClipboard(nullptr)) return bytes;
-  HGLOBAL block = GetClipboardData(format);
-  if (block) bytes = BytesOf(block);
+  bytes = BytesOf(GetClipboardData(format));
   CloseClipboard();
   return bytes;
 }

@@ -5,6 +5,7 @@
 
 #include "platform/clipboard/clipboard.h"
 #include "platform/clipboard/exchange.h"
+#include "tests/platform/clipboard/blocks.h"
 #include "tests/platform/clipboard/fake_backend.h"
 
 using namespace platform;
@@ -14,22 +15,13 @@ namespace {
 
 class Exchange : public testing::Test {
  protected:
-  void SetUp() override {
-    clipboard_test::InstallFakeBackend();
-    std::lock_guard guard(Other().lock);
-    Other().offers.clear();
-    Other().hasText = false;
-  }
+  void SetUp() override { clipboard_test::InstallFreshOtherProgram(); }
 };
 
 void PutAnsi(const char* text) {
-  std::size_t size = std::strlen(text) + 1;
-  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, size);
-  std::memcpy(GlobalLock(block), text, size);
-  GlobalUnlock(block);
   ASSERT_TRUE(OpenClipboard(nullptr));
   EmptyClipboard();
-  SetClipboardData(CF_TEXT, block);
+  SetClipboardData(CF_TEXT, clipboard_test::BlockOf(text, std::strlen(text) + 1));
   CloseClipboard();
 }
 

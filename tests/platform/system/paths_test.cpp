@@ -1,5 +1,6 @@
 // Full path names and the current directory, from a current directory whose name is not
-// ASCII, so that the UTF-8 <-> UTF-16 crossing is exercised as well.
+// ASCII, so that the UTF-8 <-> UTF-16 crossing is exercised as well, and from one whose name
+// is not UTF-8.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -58,6 +59,29 @@ TEST_F(PathsTest, CurrentDirectoryTooSmallReportsTheNeededSize) {
   EXPECT_EQ(GetCurrentDirectory(length + 1, buffer.data()), length);
 }
 
+TEST_F(PathsTest, CurrentDirectoryPathIsTheBytes) {
+  EXPECT_EQ(CurrentDirectoryPath(), folder_);
+}
+
+// A name on disk that is not UTF-8 has no UTF-16 form: the UTF-16 calls fail instead of
+// naming another directory, and the bytes still name it.
+TEST_F(PathsTest, NameThatIsNotUtf8HasNoUtf16Form) {
+  const std::string latin1 = parent_ + "/caf\xe9";
+  ASSERT_EQ(mkdir(latin1.c_str(), 0700), 0);
+  ASSERT_EQ(chdir(latin1.c_str()), 0);
+  const std::string bytes = CurrentDirectoryPath();
+  WCHAR buffer[512];
+  const DWORD current = GetCurrentDirectory(512, buffer);
+  const DWORD full = GetFullPathName(u"a.png", 512, buffer, nullptr);
+  const DWORD absolute = GetFullPathName(u"/abs/a.png", 512, buffer, nullptr);
+  ASSERT_EQ(chdir(folder_.c_str()), 0);
+  rmdir(latin1.c_str());
+  EXPECT_EQ(bytes, latin1);
+  EXPECT_EQ(current, 0u);
+  EXPECT_EQ(full, 0u);
+  EXPECT_EQ(absolute, 10u);
+}
+
 TEST_F(PathsTest, SetCurrentDirectoryTakesUtf16) {
   ASSERT_TRUE(SetCurrentDirectory(Parent().c_str()));
   WCHAR buffer[512];
@@ -66,6 +90,12 @@ TEST_F(PathsTest, SetCurrentDirectoryTakesUtf16) {
   EXPECT_EQ(std::u16string(buffer, GetCurrentDirectory(512, buffer)), Folder());
   EXPECT_FALSE(SetCurrentDirectory(u"no such folder"));
   EXPECT_FALSE(SetCurrentDirectory(u""));
+  // A lone surrogate would become U+FFFD, the name of another folder.
+  ASSERT_EQ(mkdir((parent_ + "/\xef\xbf\xbd").c_str(), 0700), 0);
+  const char16_t lone[] = {u'.', u'.', u'/', 0xD800, 0};
+  EXPECT_FALSE(SetCurrentDirectory(lone));
+  rmdir((parent_ + "/\xef\xbf\xbd").c_str());
+  EXPECT_EQ(std::u16string(buffer, GetCurrentDirectory(512, buffer)), Folder());
 }
 
 struct FullPathCase {

@@ -30,17 +30,15 @@ TEST(CheckedMutex, KnowsWhetherTheCallingThreadHoldsIt) {
   EXPECT_EQ(LocksHeldByThisThread(), 0);
 }
 
+// Only builds with the checks have rules that stop a thread, so only they list these tests.
+#if defined(GUVKIT_THREAD_CHECKS)
 LRESULT AnswerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   return message == WM_USER ? 7 : DefWindowProc(hwnd, message, wParam, lParam);
 }
 
 class BrokenRule : public ::testing::Test {
  protected:
-  void SetUp() override {
-    if (!kThreadRuleChecks)
-      GTEST_SKIP() << "thread rules are checked in Debug and sanitizer builds";
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-  }
+  void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
   CheckedMutex table_;
 };
 
@@ -66,6 +64,7 @@ TEST_F(BrokenRule, SendingToAnotherThreadWhileHoldingALockStops) {
       },
       "no shared table's lock is held while sending to another thread");
 }
+#endif
 
 }  // namespace
 }  // namespace platform

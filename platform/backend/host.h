@@ -1,0 +1,51 @@
+// Everything a backend tells the layers above it: the one upward boundary of a display.
+//
+// A backend is handed its host when it is installed (InstallBackend, backend.h) and reports
+// through it alone; it names no function of the window layer, the clipboard or drag and drop.
+// The platform's own host (platform/window/platform_host.h) forwards to those; tests hand a
+// recording one. Calls come from the backend's own threads (the X11 event thread) as well as from
+// the thread that injects input on the headless backend; a host serialises itself.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/types.h"
+
+namespace platform {
+
+enum class MouseButton { kLeft, kRight, kMiddle };
+
+class BackendHost {
+ public:
+  virtual ~BackendHost() = default;
+
+  // The screen the backend shows, reported once when it is installed, before anything else.
+  virtual void ScreenSized(SIZE screen) = 0;
+
+  // Input, in screen coordinates.
+  virtual void PointerMoved(int x, int y) = 0;
+  virtual void ButtonChanged(MouseButton button, bool down, int x, int y) = 0;
+  // One notch is 120; negative toward the user.
+  virtual void WheelTurned(int delta, int x, int y) = 0;
+  // `vk` is a virtual-key code (virtual_keys.h; 0 when the key has none); `text` is what the press
+  // types (WM_CHAR through TranslateMessage), empty for releases and for keys that type nothing.
+  virtual void KeyChanged(int vk, bool down, const std::u16string& text) = 0;
+
+  // A desktop asked to close a top-level window (a window manager's Alt+F4 or task list).
+  virtual void CloseRequested(HWND window) = 0;
+
+  // Files from another program were dropped at `point` (screen coordinates) on the surface
+  // `window`. Paths are the file system's bytes (UTF-8 on this system).
+  virtual void FilesDropped(HWND window, POINT point, const std::vector<std::string>& paths) = 0;
+
+  // Another program asks for the clipboard's data in the external format `name` (one of
+  // those the backend was offered); false when there is none.
+  virtual bool ClipboardRequested(const std::string& name, std::vector<BYTE>* data) = 0;
+  // Another program now owns the clipboard; what it offers is not known yet.
+  virtual void ClipboardTaken() = 0;
+  // Another program owns the clipboard and offers these external formats.
+  virtual void ClipboardOffered(const std::vector<std::string>& names) = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,51 @@
+// The rows of the clipboard's table of formats.
+#include "platform/clipboard/formats.h"
+
+#include "platform/clipboard/clipboard.h"
+#include "platform/clipboard/text_formats.h"
+
+namespace platform::clipboard {
+namespace {
+
+bool SameBytes(const std::vector<BYTE>& from, std::vector<BYTE>* to) {
+  *to = from;
+  return true;
+}
+
+}  // namespace
+
+const std::vector<ClipboardFormat>& FormatTable() {
+  // Text travels as CF_UNICODETEXT; CF_TEXT reaches other programs through it. STRING is
+  // Latin-1 and cannot carry most text, so it is only read, from programs that offer nothing
+  // better.
+  //
+  // A bitmap's bytes are a DIB, so CF_DIB and CF_BITMAP are made from each other by copying
+  // them.
+  static const std::vector<ClipboardFormat> table = {
+      {CF_TEXT, &BlockKeeping(), CF_UNICODETEXT, AnsiBlockFromUnicode, {}},
+      {CF_UNICODETEXT,
+       &BlockKeeping(),
+       CF_TEXT,
+       UnicodeBlockFromAnsi,
+       {{"UTF8_STRING", true, Utf8FromUnicodeBlock, UnicodeBlockFromUtf8},
+        {"text/plain;charset=utf-8", true, Utf8FromUnicodeBlock, UnicodeBlockFromUtf8},
+        {"STRING", false, nullptr, UnicodeBlockFromLatin1}}},
+      {CF_DIB, &BlockKeeping(), CF_BITMAP, SameBytes, {}},
+      {CF_BITMAP, &BitmapKeeping(), CF_DIB, SameBytes, {}},
+  };
+  return table;
+}
+
+const ClipboardFormat* FindFormat(UINT format) {
+  for (const ClipboardFormat& row : FormatTable()) {
+    if (row.format == format) return &row;
+  }
+  return nullptr;
+}
+
+const Keeping& KeepingOf(UINT format) {
+  const ClipboardFormat* row = FindFormat(format);
+  return row ? *row->keeping : BlockKeeping();
+}
+
+}  // namespace platform::clipboard

@@ -1,0 +1,234 @@
+// The one-line EDIT control as a person uses it: keys, clicks and drags, the clipboard, the
+// notifications its parent relies on, and scrolling when the text outgrows the field.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "control_window.h"
+#include "platform/clipboard/clipboard.h"
+#include "platform/clipboard/global_memory.h"
+#include "platform/controls/controls.h"
+#include "platform/window/input.h"
+
+namespace platform {
+namespace {
+
+using testing::Command;
+using testing::ControlWindow;
+
+// A step a person takes: a key (with Shift or Ctrl held) or typed text.
+struct Step {
+  int vk = 0;
+  bool shift = false;
+  bool ctrl = false;
+  std::u16string text;
+};
+Step Key(int vk) {
+  return {vk, false, false, {}};
+}
+Step Shifted(int vk) {
+  return {vk, true, false, {}};
+}
+Step Ctrl(int vk) {
+  return {vk, false, true, {}};
+}
+Step Typed(std::u16string text) {
+  return {0, false, false, std::move(text)};
+}
+
+void Take(const Step& step) {
+  if (!step.text.empty()) {
+    testing::TypeText(step.text);
+    return;
+  }
+  const int modifier = step.shift ? VK_SHIFT : step.ctrl ? VK_CONTROL : 0;
+  if (modifier) input::KeyChanged(modifier, true);
+  input::KeyChanged(step.vk, true, step.vk == VK_BACK ? u"\b" : u"");
+  input::KeyChanged(step.vk, false);
+  if (modifier) input::KeyChanged(modifier, false);
+}
+
+struct Selection {
+  DWORD from, to;
+  bool operator==(const Selection&) const = default;
+};
+
+Selection SelectionOf(HWND edit) {
+  Selection s{};
+  SendMessage(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&s.from), reinterpret_cast<LPARAM>(&s.to));
+  return s;
+}
+
+struct EditingCase {
+  const char* name;
+  std::u16string text;
+  std::vector<Step> steps;
+  std::u16string expected;
+  Selection selection;
+};
+
+class EditField : public ControlWindow {};
+
+TEST_F(EditField, EditingKeys) {
+  const EditingCase cases[] = {
+      {"typing appends at the caret", u"ab", {Key(VK_END), Typed(u"cd")}, u"abcd", {4, 4}},
+      {"backspace", u"abc", {Key(VK_END), Key(VK_BACK)}, u"ab", {2, 2}},
+      {"delete after home", u"abc", {Key(VK_HOME), Key(VK_DELETE)}, u"bc", {0, 0}},
+      {"typing replaces a shift selection",
+       u"abcd",
+       {Key(VK_END), Shifted(VK_LEFT), Shifted(VK_LEFT), Typed(u"Z")},
+       u"abZ",
+       {3, 3}},
+      {"shift+home selects to the start",
+       u"abcd",
+       {Key(VK_END), Shifted(VK_HOME)},
+       u"abcd",
+       {0, 4}},
+      {"left ends a selection at its left side",
+       u"abcd",
+       {Key(VK_HOME), Key(VK_RIGHT), Shifted(VK_RIGHT), Shifted(VK_RIGHT), Key(VK_LEFT)},
+       u"abcd",
+       {1, 1}},
+      {"right ends a selection at its right side",
+       u"abcd",
+       {Key(VK_END), Shifted(VK_LEFT), Shifted(VK_LEFT), Key(VK_RIGHT)},
+       u"abcd",
+       {4, 4}},
+      {"a wide character is one character",
+       u"日本語",
+       {Key(VK_END), Key(VK_LEFT), Key(VK_BACK)},
+       u"日語",
+       {1, 1}},
+      {"a surrogate pair is one character",
+       u"a😀b",
+       {Key(VK_END), Key(VK_LEFT), Key(VK_BACK)},
+       u"ab",
+       {1, 1}},
+      {"ctrl+a then typing replaces everything", u"hello", {Ctrl('A'), Typed(u"q")}, u"q", {1, 1}},
+      {"backspace deletes the selection only",
+       u"hello",
+       {Key(VK_END), Shifted(VK_LEFT), Shifted(VK_LEFT), Key(VK_BACK)},
+       u"hel",
+       {3, 3}},
+      {"control characters are not typed", u"x", {Key(VK_END), Typed(u"\t\x1b")}, u"x", {1, 1}},
+  };
+  for (const EditingCase& c : cases) {
+    HWND edit = MakeEdit(ES_AUTOHSCROLL);
+    SetWindowText(edit, c.text.c_str());
+    SetFocus(edit);
+    Pump();
+    for (const Step& step : c.steps) {
+      Take(step);
+      Pump();
+    }
+    EXPECT_EQ(TextOf(edit), c.expected) << c.name;
+    EXPECT_EQ(SelectionOf(edit), c.selection) << c.name;
+    DestroyWindow(edit);
+  }
+}
+
+TEST_F(EditField, CutCopyAndPasteCarryTheClipboardsText) {
+  HWND edit = MakeEdit(ES_AUTOHSCROLL);
+  SetWindowText(edit, u"hello");
+  SetFocus(edit);
+  Take(Ctrl('A'));
+  Take(Ctrl('X'));
+  Pump();
+  EXPECT_EQ(TextOf(edit), u"");
+  Take(Ctrl('V'));
+  Take(Ctrl('V'));
+  Pump();
+  EXPECT_EQ(TextOf(edit), u"hellohello");
+  Take(Key(VK_HOME));
+  Take(Shifted(VK_RIGHT));
+  Take(Ctrl('C'));
+  Take(Key(VK_END));
+  Take(Ctrl('V'));
+  Pump();
+  EXPECT_EQ(TextOf(edit), u"hellohelloh") << "copy leaves the text as it was";
+
+  testing::SetClipboardText(u"one\r\ntwo");
+  SendMessage(edit, EM_SETSEL, 0, -1);
+  SendMessage(edit, WM_PASTE, 0, 0);
+  EXPECT_EQ(TextOf(edit), u"one") << "a one-line field takes the first line";
+}
+
+TEST_F(EditField, SelectionMessages) {
+  HWND edit = MakeEdit(ES_AUTOHSCROLL);
+  SetWindowText(edit, u"abcdef");
+  SendMessage(edit, EM_SETSEL, 0, -1);
+  EXPECT_EQ(SelectionOf(edit), (Selection{0, 6}));
+  SendMessage(edit, EM_SETSEL, 4, 2);
+  EXPECT_EQ(SelectionOf(edit), (Selection{2, 4}));
+  SendMessage(edit, EM_SETSEL, static_cast<WPARAM>(-1), 0);
+  EXPECT_EQ(SelectionOf(edit), (Selection{2, 2})) << "-1 ends the selection at the caret";
+  SendMessage(edit, EM_SETSEL, 1, 999);
+  EXPECT_EQ(SelectionOf(edit), (Selection{1, 6})) << "beyond the text is its end";
+  SendMessage(edit, EM_REPLACESEL, 0, reinterpret_cast<LPARAM>(u"Z"));
+  EXPECT_EQ(TextOf(edit), u"aZ");
+  SetWindowText(edit, u"new");
+  EXPECT_EQ(SelectionOf(edit), (Selection{0, 0})) << "new text starts with the caret in front";
+}
+
+TEST_F(EditField, FocusIsReportedToTheParent) {
+  HWND first = MakeEdit(ES_AUTOHSCROLL, 11);
+  HWND second = MakeEdit(ES_AUTOHSCROLL, 12);
+  SetFocus(first);
+  SetFocus(second);
+  const std::vector<Command> expected = {
+      {11, EN_SETFOCUS, first}, {11, EN_KILLFOCUS, first}, {12, EN_SETFOCUS, second}};
+  EXPECT_EQ(FocusCommands(), expected);
+}
+
+TEST_F(EditField, ClickPlacesTheCaretAndDragSelects) {
+  HWND edit = MakeEdit(ES_AUTOHSCROLL);
+  SetWindowText(edit, u"abcdefgh");
+  const POINT origin = ClientOrigin(edit);
+  const int middle = origin.y + 8;
+  Click(origin.x + 110, middle);
+  EXPECT_EQ(GetFocus(), edit);
+  EXPECT_EQ(SelectionOf(edit), (Selection{8, 8})) << "past the text is its end";
+  Click(origin.x, middle);
+  EXPECT_EQ(SelectionOf(edit), (Selection{0, 0}));
+  input::ButtonChanged(input::Button::kLeft, true, origin.x, middle);
+  input::PointerMoved(origin.x + 110, middle);
+  input::ButtonChanged(input::Button::kLeft, false, origin.x + 110, middle);
+  Pump();
+  EXPECT_EQ(SelectionOf(edit), (Selection{0, 8}));
+}
+
+// Wider than the field: with ES_AUTOHSCROLL the text scrolls and every character is kept;
+// without it the field takes no more than it can show.
+TEST_F(EditField, TextWiderThanTheField) {
+  const std::u16string typed(200, u'w');
+  HWND scrolling = MakeEdit(ES_AUTOHSCROLL);
+  SetFocus(scrolling);
+  testing::TypeText(typed);
+  Pump();
+  EXPECT_EQ(TextOf(scrolling), typed);
+  HWND fixed = MakeEdit(0);
+  SetFocus(fixed);
+  testing::TypeText(typed);
+  Pump();
+  const std::size_t kept = TextOf(fixed).size();
+  EXPECT_GT(kept, 0u);
+  EXPECT_LT(kept, typed.size());
+}
+
+TEST_F(EditField, TheFocusedFieldShowsItsSelectionAndCaret) {
+  HWND edit = MakeEdit(ES_AUTOHSCROLL);
+  SetWindowText(edit, u"abc");
+  UpdateWindow(edit);
+  EXPECT_EQ(CountColour(edit, GetSysColor(COLOR_HIGHLIGHT)), 0);
+  SetFocus(edit);
+  SendMessage(edit, EM_SETSEL, 0, -1);
+  UpdateWindow(edit);
+  EXPECT_GT(CountColour(edit, GetSysColor(COLOR_HIGHLIGHT)), 0);
+  SetFocus(nullptr);
+  UpdateWindow(edit);
+  EXPECT_EQ(CountColour(edit, GetSysColor(COLOR_HIGHLIGHT)), 0) << "hidden without the focus";
+}
+
+}  // namespace
+}  // namespace platform
