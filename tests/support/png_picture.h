@@ -8,8 +8,9 @@
 
 #include "tests/support/picture.h"
 
-// The file's pixels, or an empty picture when it cannot be read.
-inline Picture ReadPng(const std::string& path) {
+// The file's pixels as 0xAARRGGBB (opaque files read as alpha 0xFF), or an empty picture when
+// it cannot be read.
+inline Picture ReadPngWithAlpha(const std::string& path) {
   png_image png{};
   png.version = PNG_IMAGE_VERSION;
   Picture picture;
@@ -19,6 +20,12 @@ inline Picture ReadPng(const std::string& path) {
   picture.height = static_cast<int>(png.height);
   picture.pixels.resize(static_cast<std::size_t>(picture.width) * picture.height);
   if (!png_image_finish_read(&png, nullptr, picture.pixels.data(), 0, nullptr)) return {};
+  return picture;
+}
+
+// The file's pixels as 0x00RRGGBB, or an empty picture when it cannot be read.
+inline Picture ReadPng(const std::string& path) {
+  Picture picture = ReadPngWithAlpha(path);
   for (auto& p : picture.pixels) p &= 0x00FFFFFF;
   return picture;
 }
