@@ -1,0 +1,15 @@
+// What the three render modes share: the picture a band shows and the blend at a band start.
+#pragma once
+
+#include "app_state.h"
+
+// The picture shown by band index `band` (modulo view_num): shifted by view_pos, wrapped once
+// by pic_num with loop. Without loop a picture past the last reads black from the work image.
+inline int ViewOfBand(int band) {
+  int view = band + App.view_pos;
+  if (App.loop && view >= App.pic_num) view -= App.pic_num;
+  return view;
+}
+
+// Per channel trunc((1 - w) a + w b): `a` is the starting band's colour, `b` the ending one's.
+int BlendColor(int a, int b, double w);

@@ -1,0 +1,39 @@
+// The position maps shared by the BETA and PRINT renders. They live for the whole process and
+// keep what a build does not overwrite.
+#pragma once
+
+#include <vector>
+
+#include "parameter_limits.h"
+
+// Six times the largest width: a BETA build touches 3 width + height + 1 entries.
+constexpr int kMapCapacity = 6 * kMaxWidth;
+static_assert(3 * kMaxWidth + kMaxHeight + 1 <= kMapCapacity);
+
+struct InterlaceMaps {
+  int pos_map[kMapCapacity];     // band index modulo view_num
+  int point_map[kMapCapacity];   // source column
+  int th_flg_map[kMapCapacity];  // non-zero at a band start
+  int aa_map[kMapCapacity];      // source column of the second sample
+  int aa_pos_map[kMapCapacity];  // band index of the band that ends
+  double frac[kMapCapacity];     // the part of a band start still covered by the ending band
+};
+
+extern InterlaceMaps Maps;
+
+// BETA's per-diagonal blend weights, (height / 3) rows of 3 width, made by each build.
+struct WeightTable {
+  int row_length = 0;
+  std::vector<double> weights;
+  // 0 where the last build did not reach.
+  double At(int r, int x) const {
+    const std::size_t at = static_cast<std::size_t>(r) * row_length + x;
+    return x < row_length && at < weights.size() ? weights[at] : 0.0;
+  }
+};
+
+extern WeightTable Weights;
+
+// The truncation of a band threshold as a column, held to the int range so that a threshold
+// beyond every column stays beyond them.
+int TruncatedColumn(double threshold);

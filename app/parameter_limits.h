@@ -1,0 +1,40 @@
+// Which parameter values the program accepts. Every value that reaches the renders passes these
+// checks: the position maps and line buffers are sized for the largest accepted width and
+// height, the source width is divided by pic_num, and the band walks divide by view_num and
+// must reach each band's end.
+#pragma once
+
+constexpr int kMinWidth = 200;
+constexpr int kMaxWidth = 3308;
+constexpr int kMinHeight = 200;
+constexpr int kMaxHeight = 4676;
+constexpr int kMinPicNum = 2;
+constexpr int kMinViewNum = 2;
+constexpr double kMinPitch = 1.0;
+constexpr double kMaxPitch = 50.0;
+
+inline bool IsAcceptedWidth(int width) {
+  return width >= kMinWidth && width <= kMaxWidth;
+}
+inline bool IsAcceptedHeight(int height) {
+  return height >= kMinHeight && height <= kMaxHeight;
+}
+inline bool IsAcceptedPicNum(int pic_num) {
+  return pic_num >= kMinPicNum;
+}
+inline bool IsAcceptedViewNum(int view_num, int pic_num) {
+  return view_num >= kMinViewNum && view_num <= pic_num;
+}
+// A lens ends only after pitch positions; a pitch that is not a finite number, or one far
+// beyond the lens widths the buttons reach, would keep STABLE's lens walk going for ever.
+inline bool IsAcceptedPitch(double pitch) {
+  return pitch >= kMinPitch && pitch <= kMaxPitch;
+}
+
+// view_pos within what the renders expect: 0 ... pic_num - 1 with loop, 0 ... pic_num - view_num
+// without.
+inline int ClampViewPos(int view_pos, int pic_num, int view_num, bool loop) {
+  const int last = loop ? pic_num - 1 : pic_num - view_num;
+  if (view_pos > last) return last;
+  return view_pos < 0 ? 0 : view_pos;
+}
