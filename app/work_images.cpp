@@ -1,32 +1,19 @@
 #include "work_images.h"
 
+#include <iterator>
+
 #include "app_state.h"
 #include "guvkit.h"
 #include "image_access.h"
 #include "resample_kernels.h"
 
 void ResampleSource(int source_width, int work_width) {
-  const int source_height = App.source_height;
-  const int height = App.height;
-  switch (App.resample_mode) {
-    case kResampleNearest:
-      ResampleNearest(source_width, source_height, work_width, height);
-      break;
-    case kResampleBilinear:
-      ResampleBilinear(source_width, source_height, work_width, height);
-      break;
-    case kResampleBicubic:
-      ResampleBicubic(source_width, source_height, work_width, height);
-      break;
-    case kResampleBilinear01:
-      ResampleBilinear01(source_width, source_height, work_width, height);
-      break;
-    case kResampleBilinear02:
-      ResampleBilinear02(source_width, source_height, work_width, height);
-      break;
-    default:
-      break;
-  }
+  using Resampler = void (*)(int, int, int, int);
+  static constexpr Resampler kResamplers[] = {ResampleNearest, ResampleBilinear, ResampleBicubic,
+                                              ResampleBilinear01, ResampleBilinear02};
+  const int mode = App.resample_mode;
+  if (mode < 0 || mode >= static_cast<int>(std::size(kResamplers))) return;
+  kResamplers[mode](source_width, App.source_height, work_width, App.height);
 }
 
 void RebuildWorkImages() {
