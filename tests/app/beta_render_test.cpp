@@ -81,12 +81,7 @@ TEST_F(Lenticular, BetaRendersTheDiagonalsOfTheWorkImage) {
     SCOPED_TRACE(c.name);
     DestroyAllImages();
     MakeWindows(2, 3);
-    App.width = 2;
-    App.height = 3;
-    App.pitch = 5.0;
-    App.aa = c.aa;
-    App.loop = c.loop;
-    App.view_pos = c.view_pos;
+    Apply({2, 3, 5.0, c.aa, c.loop, c.view_pos});
     BuildBetaMaps();
     RenderBeta();
     EXPECT_EQ(PixelRows(kResultSlot), Interlaced(c.diagonals));

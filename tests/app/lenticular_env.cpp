@@ -12,6 +12,15 @@ void MakeImage(int slot, int width, int height, const std::function<int(int, int
   }
 }
 
+void Apply(const RenderSettings& settings) {
+  App.width = settings.width;
+  App.height = settings.height;
+  App.pitch = settings.pitch;
+  App.aa = settings.aa;
+  App.loop = settings.loop;
+  App.view_pos = settings.view_pos;
+}
+
 std::vector<std::vector<int>> PixelRows(int slot) {
   const ImageSlot& image = ImageSlotTable[slot];
   std::vector<std::vector<int>> rows(image.height);

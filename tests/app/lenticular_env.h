@@ -18,6 +18,15 @@ constexpr int Rgb(int red, int green, int blue) {
 
 // Creates slot `slot` at width x height and sets every pixel (x, y) to value(x, y).
 void MakeImage(int slot, int width, int height, const std::function<int(int, int)>& value);
+// The render parameters the tests vary; the others keep their initial values.
+struct RenderSettings {
+  int width, height;
+  double pitch;
+  bool aa = true;
+  bool loop = false;
+  int view_pos = 0;
+};
+void Apply(const RenderSettings& settings);
 // The pixels of a slot, row by row.
 std::vector<std::vector<int>> PixelRows(int slot);
 

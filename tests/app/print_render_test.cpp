@@ -71,12 +71,7 @@ TEST_F(Lenticular, PrintRendersWholeRowsButTheLast) {
     DestroyAllImages();
     MakeImage(kWorkSlot, 12, 3, [](int x, int y) { return Colour(10 * x + y); });
     MakeImage(kResultSlot, 6, 3, [](int, int) { return 0x123456; });
-    App.width = 6;
-    App.height = 3;
-    App.pitch = 5.0;
-    App.aa = c.aa;
-    App.loop = c.loop;
-    App.view_pos = c.view_pos;
+    Apply({6, 3, 5.0, c.aa, c.loop, c.view_pos});
     App.scale = 1;
     RenderPrint();
     std::vector<std::vector<int>> expected(3);

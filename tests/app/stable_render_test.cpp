@@ -60,10 +60,7 @@ TEST_F(Lenticular, StableWalksTheLensesColumnByColumn) {
     DestroyAllImages();
     MakeImage(kWorkSlot, 12, 3, [](int x, int) { return Colour(10 * x); });
     MakeImage(kResultSlot, 2, 3, [](int, int) { return 0x123456; });
-    App.width = 2;
-    App.height = 3;
-    App.pitch = 5.0;
-    App.aa = c.aa;
+    Apply({2, 3, 5.0, c.aa});
     RenderStable();
     EXPECT_EQ(PixelRows(kResultSlot), c.expected);
     EXPECT_EQ(CurrentImage, kResultSlot);
@@ -90,12 +87,7 @@ TEST_F(Lenticular, StableLeavesABlackTriangleAtTheLowerLeft) {
 TEST_F(Lenticular, StableLoopShowsPictureZeroInBandOne) {
   MakeImage(kWorkSlot, 12, 3, [](int x, int) { return x < 6 ? Colour(10) : Colour(200); });
   MakeImage(kResultSlot, 2, 3, [](int, int) { return 0; });
-  App.width = 2;
-  App.height = 3;
-  App.pitch = 5.0;
-  App.aa = false;
-  App.loop = true;
-  App.view_pos = 1;
+  Apply({2, 3, 5.0, false, true, 1});
   RenderStable();
   // Columns 0 and 1 (band 0) now show picture 1, columns 2 ... 4 (band 1) picture 0.
   EXPECT_EQ(PixelRows(kResultSlot)[0], (std::vector<int>{Rgb(0, 201, 202), Colour(10)}));
