@@ -70,6 +70,8 @@ def violation(source, included):
                 "and the program mains")
     if target == layer:
         return None
+    if target == "app":
+        return "app/ is the top layer, the program itself: nothing includes it"
     if layer in ("platform", "include"):
         if target != "platform":
             return "platform/ includes nothing above platform/"

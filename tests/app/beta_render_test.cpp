@@ -2,12 +2,15 @@
 // enough to follow by hand: width 2, height 3 (one row group), pitch 5, two views.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <vector>
 
 #include "app/app_state.h"
 #include "app/beta_render.h"
 #include "app/image_access.h"
+#include "app/interlace_maps.h"
 #include "lenticular_env.h"
 
 namespace {
@@ -20,6 +23,8 @@ int WorkPixel(int x, int) {
 }
 
 void MakeWindows(int width, int height) {
+  // As in a fresh process: the second sample's column map holds only what builds wrote.
+  std::fill(std::begin(Maps.aa_map), std::end(Maps.aa_map), 0);
   MakeImage(kWorkSlot, 3 * 2 * width, height, WorkPixel);
   MakeImage(kResultSlot, width, height, [](int, int) { return 0x123456; });
   for (int slot = kPosMapSlot; slot <= kSecondPosMapSlot; ++slot) {

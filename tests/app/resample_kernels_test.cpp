@@ -2,6 +2,7 @@
 // arithmetic, the edge rules, and the progress counter's line.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,10 @@ struct KernelCase {
   int width, height;
   Rows expected;
 };
+
+void PrintTo(const KernelCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class Kernels : public Lenticular, public ::testing::WithParamInterface<KernelCase> {};
 
