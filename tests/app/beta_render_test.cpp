@@ -88,6 +88,11 @@ TEST_F(Lenticular, BetaRendersTheDiagonalsOfTheWorkImage) {
     MakeWindows(2, 3);
     Apply({2, 3, 5.0, c.aa, c.loop, c.view_pos});
     BuildBetaMaps();
+    if (!c.aa) {
+      // Without aa the boundary flags are not read: flags everywhere change nothing.
+      SelectIfExists(kBoundaryMapSlot);
+      for (int x = 0; x < 6; ++x) GUV_SetPixel(x, 0, 0xFFFFFF);
+    }
     RenderBeta();
     EXPECT_EQ(PixelRows(kResultSlot), Interlaced(c.diagonals));
   }
