@@ -126,3 +126,23 @@ TEST_F(Lenticular, BetaLeavesRowsBeyondTheLastRowGroup) {
 }
 
 }  // namespace
+
+namespace {
+
+// 481 rows make 160 row groups; the last row is not part of any.
+TEST_F(Lenticular, BetaWritesEveryRowGroupOfALargeResult) {
+  MakeImage(kWorkSlot, 1200, 481, [](int, int) { return 0xFFFFFF; });
+  MakeImage(kResultSlot, 200, 481, [](int, int) { return 0x123456; });
+  for (int slot = kPosMapSlot; slot <= kSecondPosMapSlot; ++slot) {
+    MakeImage(slot, 600, 160, [](int, int) { return 0; });
+  }
+  App.width = 200;
+  App.height = 481;
+  BuildBetaMaps();
+  RenderBeta();
+  SelectIfExists(kResultSlot);
+  for (int y = 0; y < 480; ++y) EXPECT_NE(GUV_GetPixel(199, y), 0x123456) << y;
+  for (int x = 0; x < 200; ++x) ASSERT_EQ(GUV_GetPixel(x, 480), 0x123456) << x;
+}
+
+}  // namespace

@@ -94,3 +94,23 @@ TEST_F(Lenticular, StableLoopShowsPictureZeroInBandOne) {
 }
 
 }  // namespace
+
+namespace {
+
+// The program's default size: row group 159 starts at diagonal 478.
+TEST_F(Lenticular, StableTriangleAtTheDefaultSize) {
+  MakeImage(kWorkSlot, 4800, 480, [](int, int) { return 0xFFFFFF; });
+  MakeImage(kResultSlot, 800, 480, [](int, int) { return 0x123456; });
+  RenderStable();
+  SelectIfExists(kResultSlot);
+  for (int y = 477; y < 480; ++y) {
+    for (int x = 0; x < 159; ++x) ASSERT_EQ(GUV_GetPixel(x, y), 0) << x << ", " << y;
+  }
+  EXPECT_EQ(GUV_GetPixel(159, 477), 0x00FFFF);
+  EXPECT_EQ(GUV_GetPixel(159, 478), 0x0000FF);
+  EXPECT_EQ(GUV_GetPixel(159, 479), 0);
+  EXPECT_EQ(GUV_GetPixel(160, 479), 0xFFFFFF);
+  EXPECT_EQ(GUV_GetPixel(1, 0), 0xFFFFFF);
+}
+
+}  // namespace
