@@ -2,6 +2,7 @@
 // and 8 bits through a colour table, 16 and 32 bits with default or given bit fields, 24 bits;
 // RLE8 and RLE4; rows bottom-up or, with a negative height, top-down. Everything a header
 // claims is checked against the bytes present before a pixel is allocated.
+#include <algorithm>
 #include <bit>
 
 #include "platform/codec/formats.h"
@@ -32,7 +33,7 @@ struct Header {
   std::size_t tableAt = 0;
 };
 
-bool ReadHeader(Bytes dib, bool iconEntry, Header& h) {
+bool ReadHeader(Bytes dib, std::size_t pixelOffset, bool iconEntry, Header& h) {
   h.size = ReadLe(dib, 0, 4);
   if (h.size < 12 || dib.size() < h.size) return false;
   std::uint32_t coloursUsed = 0;
@@ -94,6 +95,11 @@ bool ReadHeader(Bytes dib, bool iconEntry, Header& h) {
   if (h.bits <= 8) {
     const std::size_t most = std::size_t{1} << h.bits;
     h.colourCount = coloursUsed != 0 && coloursUsed < most ? coloursUsed : most;
+    // Core headers have no count: the table runs up to the pixels, as it may in any file that
+    // places them before a full table's end.
+    if (pixelOffset > h.tableAt) {
+      h.colourCount = std::min(h.colourCount, (pixelOffset - h.tableAt) / h.entrySize);
+    }
     if (dib.size() < h.tableAt + h.colourCount * h.entrySize) return false;
   } else if (!fields) {
     if (h.bits == 16) h.masks[0] = 0x7C00, h.masks[1] = 0x3E0, h.masks[2] = 0x1F;
@@ -239,7 +245,7 @@ class Decoder {
 
 std::optional<Picture> DecodeDib(Bytes dib, std::size_t pixelOffset, bool iconEntry) {
   Header header;
-  if (!ReadHeader(dib, iconEntry, header)) return std::nullopt;
+  if (!ReadHeader(dib, pixelOffset, iconEntry, header)) return std::nullopt;
   if (iconEntry && header.bits == 32) header.masks[3] = 0xFF000000u;
   Picture picture;
   Decoder decoder(dib, header, picture);

@@ -48,7 +48,16 @@ std::vector<int> RowOrder(int height, bool interlaced) {
   return order;
 }
 
-bool ReadFirstFrame(GifFileType* gif, Picture& picture) {
+// LZW codes of at most 12 bits stand for at most 4096 pixels each, so a frame - or a screen,
+// which holds little more than its frames - far larger than the file comes from a damaged
+// header: refusing it spares allocating for it.
+bool Plausible(int width, int height, std::size_t fileSize) {
+  constexpr std::uint64_t kMostPixelsPerByte = 4096;
+  const auto w = static_cast<std::uint64_t>(width), h = static_cast<std::uint64_t>(height);
+  return PictureSizeAllowed(w, h) && w * h <= kMostPixelsPerByte * fileSize;
+}
+
+bool ReadFirstFrame(GifFileType* gif, std::size_t fileSize, Picture& picture) {
   int transparent = NO_TRANSPARENT_COLOR;
   for (;;) {
     GifRecordType record;
@@ -77,10 +86,7 @@ bool ReadFirstFrame(GifFileType* gif, Picture& picture) {
     int width = gif->SWidth, height = gif->SHeight;
     if (width <= 0 || height <= 0)
       width = frame.Left + frame.Width, height = frame.Top + frame.Height;
-    if (!PictureSizeAllowed(static_cast<std::uint64_t>(width),
-                            static_cast<std::uint64_t>(height)) ||
-        !PictureSizeAllowed(static_cast<std::uint64_t>(frame.Width),
-                            static_cast<std::uint64_t>(frame.Height))) {
+    if (!Plausible(width, height, fileSize) || !Plausible(frame.Width, frame.Height, fileSize)) {
       return false;
     }
     picture.palette.resize(static_cast<std::size_t>(map->ColorCount));
@@ -117,7 +123,7 @@ std::optional<Picture> DecodeGif(Bytes bytes) {
   GifFileType* gif = DGifOpen(&reader, ReadFromMemory, &error);
   if (gif == nullptr) return std::nullopt;
   Picture picture;
-  const bool read = ReadFirstFrame(gif, picture);
+  const bool read = ReadFirstFrame(gif, bytes.size(), picture);
   DGifCloseFile(gif, &error);
   if (!read) return std::nullopt;
   return picture;

@@ -54,6 +54,14 @@ bool ReadJpeg(jpeg_decompress_struct& info, ErrorManager& errors, Bytes bytes, P
   jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
   jpeg_read_header(&info, TRUE);
   if (!PictureSizeAllowed(info.image_width, info.image_height)) return false;
+  // Huffman-coded scans spend at least a bit on each 8 x 8 block of the first component, so a
+  // picture far larger than its data can only come from a damaged header: refusing it spares
+  // allocating for it.
+  constexpr std::uint64_t kMostPixelsPerByte = 2048;
+  if (!info.arith_code &&
+      std::uint64_t{info.image_width} * info.image_height > kMostPixelsPerByte * bytes.size()) {
+    return false;
+  }
   const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
   info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGRA;
   jpeg_start_decompress(&info);

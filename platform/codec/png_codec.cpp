@@ -54,12 +54,19 @@ void ReadPalette(png_structp png, png_infop info, Picture& picture) {
   }
 }
 
-bool ReadPng(png_structp png, png_infop info, Picture& picture, std::vector<png_bytep>& rows) {
+bool ReadPng(png_structp png, png_infop info, std::size_t fileSize, Picture& picture,
+             std::vector<png_bytep>& rows) {
   if (setjmp(png_jmpbuf(png))) return false;
   png_read_info(png, info);
   const png_uint_32 width = png_get_image_width(png, info);
   const png_uint_32 height = png_get_image_height(png, info);
   if (!PictureSizeAllowed(width, height)) return false;
+  // Deflate expands at most 1032 times, so rows that could not fit in the file come from a
+  // damaged header: refusing them spares allocating for them.
+  constexpr std::uint64_t kDeflateRatio = 1032;
+  const std::uint64_t rowBytes =
+      (std::uint64_t{width} * png_get_channels(png, info) * png_get_bit_depth(png, info) + 7) / 8;
+  if ((rowBytes + 1) * height > kDeflateRatio * fileSize + 4096) return false;
   const int colourType = png_get_color_type(png, info);
   if (colourType == PNG_COLOR_TYPE_PALETTE) ReadPalette(png, info, picture);
   // Everything to 8-bit B, G, R, A bytes: a little-endian 0xAARRGGBB word per pixel.
@@ -137,7 +144,7 @@ std::optional<Picture> DecodePng(Bytes bytes) {
   png_set_chunk_malloc_max(png, 8u << 20);
   Picture picture;
   std::vector<png_bytep> rows;
-  const bool read = info != nullptr && ReadPng(png, info, picture, rows);
+  const bool read = info != nullptr && ReadPng(png, info, bytes.size(), picture, rows);
   png_destroy_read_struct(&png, info != nullptr ? &info : nullptr, nullptr);
   if (!read) return std::nullopt;
   return picture;

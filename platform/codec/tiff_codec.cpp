@@ -4,6 +4,7 @@
 #include <tiffio.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/codec/formats.h"
@@ -17,6 +18,9 @@ struct MemoryFile {
   Bytes input;
   std::vector<std::uint8_t>* output = nullptr;
   std::uint64_t position = 0;
+  // libtiff reads past some damage (a colour map cut short turns a palette page into a
+  // greyscale one) but reports it; such a file is not read.
+  bool damaged = false;
 
   std::uint64_t Size() const { return output != nullptr ? output->size() : input.size(); }
   const std::uint8_t* Data() const { return output != nullptr ? output->data() : input.data(); }
@@ -64,15 +68,24 @@ int NoMap(thandle_t, void**, toff_t*) {
 }
 void NoUnmap(thandle_t, void*, toff_t) {}
 
-int Quiet(TIFF*, void*, const char*, const char*, va_list) {
+int NoteError(TIFF*, void* file, const char*, const char*, va_list) {
+  static_cast<MemoryFile*>(file)->damaged = true;
+  return 1;
+}
+// Most warnings are survivable, but a tag whose data lies past the end of the file is
+// dropped with only a warning; the file is then cut short.
+int NoteTruncation(TIFF*, void* file, const char*, const char* format, va_list arguments) {
+  char message[256];
+  std::vsnprintf(message, sizeof message, format, arguments);
+  if (std::strncmp(message, "IO error", 8) == 0) static_cast<MemoryFile*>(file)->damaged = true;
   return 1;
 }
 
 TIFF* Open(MemoryFile& file, const char* mode) {
   TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
   if (options == nullptr) return nullptr;
-  TIFFOpenOptionsSetErrorHandlerExtR(options, Quiet, nullptr);
-  TIFFOpenOptionsSetWarningHandlerExtR(options, Quiet, nullptr);
+  TIFFOpenOptionsSetErrorHandlerExtR(options, NoteError, &file);
+  TIFFOpenOptionsSetWarningHandlerExtR(options, NoteTruncation, &file);
   // No single allocation the library makes for a strip or a tag beyond what a picture of the
   // largest allowed size needs.
   TIFFOpenOptionsSetMaxSingleMemAlloc(options, static_cast<tmsize_t>(kMaxPicturePixels * 4));
@@ -190,7 +203,7 @@ std::optional<Picture> DecodeTiff(Bytes bytes) {
   TIFF* tiff = Open(file, "rm");
   if (tiff == nullptr) return std::nullopt;
   Picture picture;
-  const bool read = ReadFirstPage(tiff, picture);
+  const bool read = !file.damaged && ReadFirstPage(tiff, picture) && !file.damaged;
   TIFFClose(tiff);
   if (!read) return std::nullopt;
   return picture;
@@ -204,7 +217,7 @@ EncodedFile EncodeTiff(const SourceBitmap& bitmap, const EncodeOptions&) {
   if (tiff == nullptr) return std::nullopt;
   const bool written = WritePage(tiff, bitmap);
   TIFFClose(tiff);
-  if (!written) return std::nullopt;
+  if (!written || file.damaged) return std::nullopt;
   return out;
 }
 
