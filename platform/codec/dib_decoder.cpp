@@ -168,6 +168,14 @@ class Decoder {
   // before the end-of-picture mark or the last row.
   bool ReadRuns(std::size_t at) {
     if (at >= dib_.size()) return false;
+    // Runs may leave most of a picture to entry 0, so the data bounds its size only loosely;
+    // still, a picture of thousands of pixels for each byte of runs is a damaged header, not
+    // one worth allocating for.
+    constexpr std::uint64_t kMostPixelsPerByte = 4096;
+    if (static_cast<std::uint64_t>(h_.width) * static_cast<std::uint64_t>(h_.height) >
+        kMostPixelsPerByte * (dib_.size() - at)) {
+      return false;
+    }
     Allocate();
     std::fill(picture_.pixels.begin(), picture_.pixels.end(), table_[0]);
     const std::size_t width = static_cast<std::size_t>(h_.width);

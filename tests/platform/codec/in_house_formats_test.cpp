@@ -243,4 +243,15 @@ TEST(Metafiles, CannotBeRead) {
   EXPECT_FALSE(DecodePicture(emf).has_value());
 }
 
+// A few bytes of runs cannot stand for a picture of millions of pixels, while a blank picture
+// thousands of times larger than its runs still reads.
+TEST(RleDecoder, RefusesPicturesFarLargerThanTheirRuns) {
+  const Bytes endNow{0, 1};
+  EXPECT_FALSE(DecodePicture(Dib{40, 16384, 16384, 8, 1, {kWhite}, {}, endNow}.File()).has_value());
+  EXPECT_FALSE(DecodePicture(Dib{40, 4000, 3000, 4, 2, {kWhite}, {}, endNow}.File()).has_value());
+  const auto blank = DecodePicture(Dib{40, 64, 64, 8, 1, {kRed}, {}, endNow}.File());
+  ASSERT_TRUE(blank.has_value());
+  EXPECT_EQ(blank->pixels, Pixels(64 * 64, kOpaque | kRed));
+}
+
 }  // namespace
