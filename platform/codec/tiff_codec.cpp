@@ -123,10 +123,30 @@ bool HasAlpha(TIFF* tiff) {
   return TIFFGetFieldDefaulted(tiff, TIFFTAG_EXTRASAMPLES, &count, &kinds) && count > 0;
 }
 
-bool ReadFirstPage(TIFF* tiff, Picture& picture) {
+// Outside the fax codings, which spend less than a bit on a blank row, no TIFF compression
+// packs more than some 22000 one-bit pixels into a byte (LZW's longest code): a picture far
+// larger than its file comes from a damaged header, not worth allocating for.
+bool Plausible(TIFF* tiff, std::uint64_t pixels, std::uint64_t fileSize) {
+  std::uint16_t compression = COMPRESSION_NONE;
+  TIFFGetFieldDefaulted(tiff, TIFFTAG_COMPRESSION, &compression);
+  switch (compression) {
+    case COMPRESSION_CCITTRLE:
+    case COMPRESSION_CCITTFAX3:
+    case COMPRESSION_CCITTFAX4:
+    case COMPRESSION_CCITTRLEW:
+    case COMPRESSION_JBIG:
+      return true;
+    default:
+      constexpr std::uint64_t kMostPixelsPerByte = 65536;
+      return pixels <= kMostPixelsPerByte * fileSize;
+  }
+}
+
+bool ReadFirstPage(TIFF* tiff, std::uint64_t fileSize, Picture& picture) {
   std::uint32_t width = 0, height = 0;
   if (!TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &width) ||
-      !TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &height) || !PictureSizeAllowed(width, height)) {
+      !TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &height) || !PictureSizeAllowed(width, height) ||
+      !Plausible(tiff, std::uint64_t{width} * height, fileSize)) {
     return false;
   }
   char message[1024];
@@ -203,7 +223,7 @@ std::optional<Picture> DecodeTiff(Bytes bytes) {
   TIFF* tiff = Open(file, "rm");
   if (tiff == nullptr) return std::nullopt;
   Picture picture;
-  const bool read = !file.damaged && ReadFirstPage(tiff, picture) && !file.damaged;
+  const bool read = !file.damaged && ReadFirstPage(tiff, bytes.size(), picture) && !file.damaged;
   TIFFClose(tiff);
   if (!read) return std::nullopt;
   return picture;
