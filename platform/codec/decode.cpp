@@ -1,8 +1,8 @@
 #include "platform/codec/decode.h"
 
 #include <algorithm>
-#include <array>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <vector>
 

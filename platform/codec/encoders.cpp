@@ -1,7 +1,8 @@
+#include "platform/codec/encode.h"
+
 #include <array>
 #include <fstream>
 
-#include "platform/codec/encode.h"
 #include "platform/codec/formats.h"
 
 namespace platform::codec {

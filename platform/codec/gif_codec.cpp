@@ -131,9 +131,8 @@ std::optional<Picture> DecodeGif(Bytes bytes) {
 
 EncodedFile EncodeGif(const SourceBitmap& bitmap, const EncodeOptions&) {
   if (!bitmap.Valid()) return std::nullopt;
-  const std::size_t count = bitmap.Indexed() ? 0 : bitmap.rgb.size();
   IndexedPixels quantized;
-  if (count != 0) quantized = Quantize(bitmap.rgb);
+  if (!bitmap.Indexed()) quantized = Quantize(bitmap.rgb);
   const std::span<const std::uint8_t> indices =
       bitmap.Indexed() ? bitmap.indices : quantized.indices;
   const std::span<const std::uint32_t> colours =

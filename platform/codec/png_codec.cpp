@@ -109,8 +109,6 @@ bool WritePng(png_structp png, png_infop info, const SourceBitmap& bitmap,
     png_set_IHDR(png, info, width, static_cast<png_uint_32>(bitmap.height), 8, PNG_COLOR_TYPE_RGB,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   }
-  // Speed over the last few per cent of size: the framework saves whole screens at once.
-  png_set_compression_level(png, 6);
   png_write_info(png, info);
   const std::size_t w = width;
   for (int y = 0; y < bitmap.height; ++y) {

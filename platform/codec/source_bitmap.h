@@ -2,6 +2,7 @@
 // colour table, rows top first with no padding.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
