@@ -382,6 +382,8 @@ LRESULT Mouse(HWND hwnd, UINT msg, LPARAM lParam) {
       break;
     }
     case WM_LBUTTONDBLCLK:
+      // The focus may have moved on between the two clicks (Tab): the second takes it back.
+      if (GetFocus() != hwnd) SetFocus(hwnd);
       SelectWord(hwnd, lParam);
       break;
     case WM_MOUSEMOVE:
