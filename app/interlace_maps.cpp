@@ -1,6 +1,5 @@
 #include "interlace_maps.h"
 
-#include <climits>
 #include <cmath>
 
 InterlaceMaps Maps;
@@ -8,6 +7,6 @@ WeightTable Weights;
 
 int TruncatedColumn(double threshold) {
   const double column = std::trunc(threshold);
-  if (!(column > INT_MIN)) return INT_MIN;
-  return column < INT_MAX ? static_cast<int>(column) : INT_MAX;
+  if (!(column > -kFarColumn)) return -kFarColumn;
+  return column < kFarColumn ? static_cast<int>(column) : kFarColumn;
 }

@@ -34,6 +34,8 @@ struct WeightTable {
 
 extern WeightTable Weights;
 
-// The truncation of a band threshold as a column, held to the int range so that a threshold
-// beyond every column stays beyond them.
+// The truncation of a band threshold as a column. A threshold that is not a number or lies far
+// beyond every column becomes +-kFarColumn, which stays beyond them through the walks' counting
+// and offsets without leaving the int range.
+constexpr int kFarColumn = 1 << 30;
 int TruncatedColumn(double threshold);

@@ -121,11 +121,12 @@ TEST(BandView, ShiftsByViewPosAndWrapsOnceWithLoop) {
   App = AppState{};
 }
 
-TEST(TruncatedColumn, HoldsThresholdsToTheIntRange) {
+TEST(TruncatedColumn, HoldsFarThresholdsBeyondEveryColumn) {
   EXPECT_EQ(TruncatedColumn(4.96915), 4);
   EXPECT_EQ(TruncatedColumn(-0.5), 0);
-  EXPECT_EQ(TruncatedColumn(1e300), std::numeric_limits<int>::max());
-  EXPECT_EQ(TruncatedColumn(-1e300), std::numeric_limits<int>::min());
+  EXPECT_EQ(TruncatedColumn(1e300), kFarColumn);
+  EXPECT_EQ(TruncatedColumn(-1e300), -kFarColumn);
+  EXPECT_EQ(TruncatedColumn(std::numeric_limits<double>::quiet_NaN()), -kFarColumn);
 }
 
 }  // namespace
