@@ -420,6 +420,9 @@ LRESULT Mouse(HWND hwnd, UINT msg, LPARAM lParam) {
       break;
     }
     case WM_LBUTTONDBLCLK:
+      // The first click may have been before the focus went elsewhere (a quick Tab away and
+      // back): the second one still brings it here.
+      if (GetFocus() != hwnd) SetFocus(hwnd);
       SelectWord(hwnd, lParam);
       break;
     case WM_MOUSEMOVE:

@@ -200,6 +200,16 @@ TEST_F(EditField, ClickPlacesTheCaretAndDragSelects) {
   EXPECT_EQ(SelectionOf(edit), (Selection{0, 8}));
 }
 
+TEST_F(EditField, ADoubleClickSelectsTheWordAndTakesTheFocus) {
+  HWND edit = MakeEdit(ES_AUTOHSCROLL);
+  HWND other = MakeEdit(ES_AUTOHSCROLL);
+  SetWindowText(edit, u"ab  cd");
+  SetFocus(other);
+  SendMessage(edit, WM_LBUTTONDBLCLK, 0, MAKELPARAM(2, 8));
+  EXPECT_EQ(GetFocus(), edit) << "even when the focus left between the two clicks";
+  EXPECT_EQ(SelectionOf(edit), (Selection{0, 2}));
+}
+
 // Wider than the field: with ES_AUTOHSCROLL the text scrolls and every character is kept;
 // without it the field takes no more than it can show.
 TEST_F(EditField, TextWiderThanTheField) {
