@@ -1,7 +1,7 @@
 // The Input Box and the Button Box on a real X server, used as a person uses them: xdotool
 // clicks into a field, types, tabs on, copies from one field and pastes into the other, and
-// clicks buttons; the user program (boxes_program.cpp) logs what its polls read, and the test
-// waits, within bounds, for the lines that show the values arrived.
+// clicks buttons and types digits; the user program (boxes_program.cpp) logs what its polls read,
+// and the test waits, within bounds, for the lines that show the values arrived.
 #include <gtest/gtest.h>
 
 #include <X11/Xatom.h>
@@ -215,7 +215,7 @@ TEST_F(BoxesOnX11, TheFocusedFieldsCaretBlinks) {
   }
 }
 
-TEST_F(BoxesOnX11, PointerClicksOnButtonsAreCounted) {
+TEST_F(BoxesOnX11, PointerClicksAndDigitKeysPressButtons) {
   ASSERT_NO_FATAL_FAILURE(StartUserProgram());
   ASSERT_TRUE(ClickAt(Button(0)));
   ASSERT_TRUE(ClickAt(Button(0)));
@@ -224,6 +224,10 @@ TEST_F(BoxesOnX11, PointerClicksOnButtonsAreCounted) {
   EXPECT_TRUE(LogsWithin("button 3 total 1"));
   EXPECT_FALSE(Logged("button 1 total 1") || Logged("button 2 total 1"))
       << "the other buttons were not pressed";
+  // A digit presses its button while the box has the focus, from the keypad as well.
+  ASSERT_TRUE(Keys("2 KP_1"));
+  EXPECT_TRUE(LogsWithin("button 2 total 1"));
+  EXPECT_TRUE(LogsWithin("button 1 total 1"));
   // The program ends as it does for a person: X on the Main Window.
   const std::optional<Area> main = MappedWindow(display_, "GUVKIT");
   ASSERT_TRUE(main);
