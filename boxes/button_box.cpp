@@ -73,9 +73,7 @@ void GUV_SetButtonBoxTitle(int index, const char* title) {
 
 int GUV_GetButtonBoxPress(int index) {
   if (!IsButton(index)) return 0;
-  const int presses = ButtonBox.presses[index];
-  ButtonBox.presses[index] = 0;
-  return presses;
+  return ButtonBox.presses[index].exchange(0);
 }
 
 void GUV_ResizeButtonBox(int width, int height) {

@@ -3,6 +3,8 @@
 // adds to a counter, which the program reads and clears.
 #pragma once
 
+#include <atomic>
+
 #include "platform/types.h"
 
 constexpr int kButtonBoxMaxButtons = 256;
@@ -14,7 +16,8 @@ struct ButtonBoxState {
   int buttonWidth = 98;             // both sizes live for the whole process
   int buttonHeight = 26;
   platform::HWND button[kButtonBoxMaxButtons] = {};
-  int presses[kButtonBoxMaxButtons] = {};
+  // Atomic because the script runner reads them from its own thread while the worker counts.
+  std::atomic<int> presses[kButtonBoxMaxButtons] = {};
   int renameTarget = 0;  // the button the last right-click was on
 };
 

@@ -420,8 +420,7 @@ LRESULT Mouse(HWND hwnd, UINT msg, LPARAM lParam) {
       break;
     }
     case WM_LBUTTONDBLCLK:
-      // The first click may have been before the focus went elsewhere (a quick Tab away and
-      // back): the second one still brings it here.
+      // The focus may have moved on between the two clicks (Tab): the second takes it back.
       if (GetFocus() != hwnd) SetFocus(hwnd);
       SelectWord(hwnd, lParam);
       break;

@@ -262,6 +262,28 @@ INSTANTIATE_TEST_SUITE_P(
         StatusCase{"wait-state while the worker is busy", PHASES_SCRIPT_RUNNER, "30",
                    "start\nwait-state status computing\n", 0, ""}));
 
+// The box commands name what is there: a box that is open, a button by its place or title, a
+// field by its item number.
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, RunnerStatusTest,
+    testing::Values(
+        StatusCase{"button without a Button Box", COUNTING_SCRIPT_RUNNER, "30", "button #5\n", 2,
+                   "line 1: window not found: buttonbox\n"},
+        StatusCase{"field without an Input Box", COUNTING_SCRIPT_RUNNER, "30", "field 0 1\n", 2,
+                   "line 1: window not found: inputbox\n"},
+        StatusCase{"button by place and title", POLLED_SCRIPT_RUNNER, "30",
+                   "button #25\nbutton poll\nsettle\nexpect-state buttonBox.presses.25 1\n", 0, ""},
+        StatusCase{"button beyond the grid", POLLED_SCRIPT_RUNNER, "30", "button #26\n", 2,
+                   "line 1: no Button Box button \"#26\"\n"},
+        StatusCase{"button of no title", POLLED_SCRIPT_RUNNER, "30", "button \"no such\"\n", 2,
+                   "line 1: no Button Box button \"no such\"\n"},
+        StatusCase{"button without a name", POLLED_SCRIPT_RUNNER, "30", "button\n", 2,
+                   "line 1: button needs one TITLE or #INDEX"},
+        StatusCase{"field beyond the items", POLLED_SCRIPT_RUNNER, "30", "field 2 1\n", 2,
+                   "line 1: no Input Box field 2\n"},
+        StatusCase{"field without a value", POLLED_SCRIPT_RUNNER, "30", "field 0\n", 2,
+                   "line 1: field needs an item number N and one VALUE"}));
+
 // Words a script may hold that the runner must refuse (status 2) before they reach the
 // program: numbers beyond the screen's coordinates, words after a command that takes none,
 // files it cannot write. Messages quote what was read, escaped and cut.

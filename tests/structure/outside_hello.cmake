@@ -1,7 +1,8 @@
 # examples/hello as a project of its own, built both ways a user would:
-#   1. add_subdirectory(<checkout>), then its script run by the runner it built;
+#   1. add_subdirectory(<checkout>), then its scripts (hello, and polling with the log it
+#      leaves) run by the runners it built;
 #   2. find_package(guvkit) on the framework installed from build 1 into a prefix of its own,
-#      then its script again, and the GUI program's message without a display.
+#      then its scripts again, and the GUI program's message without a display.
 # Both are ASan+UBSan builds: the user's executables must link with the sanitizer the
 # framework was built with, having been told nothing of it.
 # cmake -DCHECKOUT=<checkout> -DWORK=<empty folder> -DGENERATOR=<gen> -DCXX=<compiler>
@@ -37,6 +38,12 @@ function(run_hello_script build)
     message(FATAL_ERROR "${runner} is not linked with ASan: ${libraries}")
   endif()
   step("${build}: hello.script" ${runner} --timeout 60 ${hello}/hello.script)
+  # The polling example's log is what it printed; the run folder is shared, so it starts empty.
+  file(REMOVE ${run}/GUVKIT00.LOG)
+  step("${build}: polling.script" ${build}/bin/guvkit-polling-script --timeout 60
+       ${hello}/polling.script)
+  step("${build}: polling.script's log" ${CMAKE_COMMAND} -E compare_files ${run}/GUVKIT00.LOG
+       ${hello}/polling.expected/GUVKIT00.LOG)
 endfunction()
 
 step("add_subdirectory: configure" ${CMAKE_COMMAND} -S ${hello} -B ${WORK}/from-checkout

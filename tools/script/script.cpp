@@ -57,7 +57,8 @@ bool SplitScriptLine(std::string_view line, std::vector<std::string>* words, std
       ++i;
       continue;
     }
-    if (line[i] == '#') break;
+    // Only a line's first word can open a comment, so that `button #5` keeps its `#`.
+    if (line[i] == '#' && words->empty()) break;
     std::string word;
     if (line[i] == '"') {
       ++i;

@@ -1,6 +1,6 @@
-// A script's text: lines of blank-separated arguments. `#` at the start of an argument starts
-// a comment; an argument with blanks is written in double quotes with the escapes \t, \n, \"
-// and \\.
+// A script's text: lines of blank-separated arguments. A line whose first non-blank character
+// is `#` is a comment, and elsewhere `#` is an ordinary character; an argument with blanks is
+// written in double quotes with the escapes \t, \n, \" and \\.
 #pragma once
 
 #include <string>

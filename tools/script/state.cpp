@@ -9,18 +9,15 @@ struct StateSection {
 };
 
 // running, startRequested, stopRequested, exitState, instance | currentImage,
-// selectionStack | status | mainWindow | currentTextWindow, lineInput, textWindows | windows |
+// selectionStack | status | mainWindow | currentTextWindow, lineInput, textWindows |
+// inputBox, buttonBox | windows |
 // menus | images | ended, exitCode
 constexpr StateSection kSections[] = {
-    {"run control", WriteRunControlState},
-    {"image selection", WriteImageSelectionState},
-    {"status", WriteStatusState},
-    {"main window", WriteMainWindowState},
-    {"text windows", WriteTextWindowState},
-    {"windows", WriteWindowsState},
-    {"menus", WriteMenusState},
-    {"images", WriteImagesState},
-    {"program", WriteProgramState},
+    {"run control", WriteRunControlState},  {"image selection", WriteImageSelectionState},
+    {"status", WriteStatusState},           {"main window", WriteMainWindowState},
+    {"text windows", WriteTextWindowState}, {"boxes", WriteBoxesState},
+    {"windows", WriteWindowsState},         {"menus", WriteMenusState},
+    {"images", WriteImagesState},           {"program", WriteProgramState},
 };
 
 }  // namespace

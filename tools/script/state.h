@@ -16,6 +16,7 @@ void WriteWindowsState(Json* state);
 void WriteMenusState(Json* state);
 void WriteProgramState(Json* state);
 void WriteTextWindowState(Json* state);
+void WriteBoxesState(Json* state);
 void WriteImageSelectionState(Json* state);
 void WriteImagesState(Json* state);
 

@@ -56,6 +56,22 @@ platform::HWND TextWindowNumbered(int number) {
   return nullptr;
 }
 
+// A box by its class: the box's own variables belong to the worker, which may be writing them.
+platform::HWND WindowOfClass(std::u16string_view className) {
+  for (const auto& window : platform::inspect::TopLevelWindows()) {
+    if (window.className == className) return window.hwnd;
+  }
+  return nullptr;
+}
+
+platform::HWND InputBoxWindow(int) {
+  return WindowOfClass(u"guv_ib");
+}
+
+platform::HWND ButtonBoxWindow(int) {
+  return WindowOfClass(u"guv_bb");
+}
+
 const std::vector<WindowName>& Names() {
   static const std::vector<WindowName> names = {
       {"main", 0, MainWindow},
@@ -63,6 +79,8 @@ const std::vector<WindowName>& Names() {
       {"menu", 0, OpenMenu},
       {"text", kTextWindowCount, TextWindowNumbered},
       {"image", kImageSlotCount, ImageWindow},
+      {"inputbox", 0, InputBoxWindow},
+      {"buttonbox", 0, ButtonBoxWindow},
   };
   return names;
 }

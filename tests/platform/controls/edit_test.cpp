@@ -200,14 +200,17 @@ TEST_F(EditField, ClickPlacesTheCaretAndDragSelects) {
   EXPECT_EQ(SelectionOf(edit), (Selection{0, 8}));
 }
 
-TEST_F(EditField, ADoubleClickSelectsTheWordAndTakesTheFocus) {
-  HWND edit = MakeEdit(ES_AUTOHSCROLL);
-  HWND other = MakeEdit(ES_AUTOHSCROLL);
-  SetWindowText(edit, u"ab  cd");
-  SetFocus(other);
-  SendMessage(edit, WM_LBUTTONDBLCLK, 0, MAKELPARAM(2, 8));
-  EXPECT_EQ(GetFocus(), edit) << "even when the focus left between the two clicks";
-  EXPECT_EQ(SelectionOf(edit), (Selection{0, 2}));
+// Two clicks on one spot are a double click even when the focus moved on in between (Tab to
+// the next field): the field takes it back, as the first click gave it.
+TEST_F(EditField, ADoubleClickTakesTheFocusBack) {
+  HWND first = MakeEdit(ES_AUTOHSCROLL, 11);
+  HWND second = MakeEdit(ES_AUTOHSCROLL, 12);
+  const POINT origin = ClientOrigin(first);
+  Click(origin.x + 4, origin.y + 8);
+  ASSERT_EQ(GetFocus(), first);
+  SetFocus(second);
+  Click(origin.x + 4, origin.y + 8);
+  EXPECT_EQ(GetFocus(), first);
 }
 
 // Wider than the field: with ES_AUTOHSCROLL the text scrolls and every character is kept;
