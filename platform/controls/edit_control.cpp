@@ -1,6 +1,6 @@
-// The "EDIT" control, one line: a caret, a selection, mouse placement and dragging, the editing
-// keys, the clipboard's text, and horizontal scrolling that keeps the caret in view when the
-// text is wider than the field (ES_AUTOHSCROLL; without it the text may not grow wider).
+// The "EDIT" control, one line: a blinking caret, a selection, mouse placement and dragging, the
+// editing keys, the clipboard's text, and horizontal scrolling that keeps the caret in view when
+// the text is wider than the field (ES_AUTOHSCROLL; without it the text may not grow wider).
 //
 // The text lives in the window's own text, so GetWindowText and SetWindowText work as on any
 // window; the control keeps only where the caret, the selection and the view are. Positions
