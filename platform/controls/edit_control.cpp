@@ -1,6 +1,6 @@
-// The "EDIT" control, one line: a caret, a selection, mouse placement and dragging, the editing
-// keys, the clipboard's text, and horizontal scrolling that keeps the caret in view when the
-// text is wider than the field (ES_AUTOHSCROLL; without it the text may not grow wider).
+// The "EDIT" control, one line: a blinking caret, a selection, mouse placement and dragging, the
+// editing keys, the clipboard's text, and horizontal scrolling that keeps the caret in view when
+// the text is wider than the field (ES_AUTOHSCROLL; without it the text may not grow wider).
 //
 // The text lives in the window's own text, so GetWindowText and SetWindowText work as on any
 // window; the control keeps only where the caret, the selection and the view are. Positions
@@ -22,11 +22,17 @@ namespace {
 constexpr int kMargin = 1;             // between the client edge and the text
 constexpr std::size_t kLimit = 32767;  // the single-line field's text limit, in units
 
+// The caret blinks on the control's own timer, half a period shown and half hidden, at the
+// rate people know from the desktop's default.
+constexpr UINT_PTR kBlinkTimer = 1;
+constexpr UINT kBlinkHalfPeriodMs = 530;
+
 struct State {
   std::size_t caret = 0;
   std::size_t anchor = 0;  // the other end of the selection; equal to caret when none
   int scroll = 0;          // pixels of text hidden to the left
   bool focused = false;
+  bool caretShown = false;  // the blink's phase while focused
   bool dragging = false;
 };
 
@@ -138,8 +144,34 @@ void KeepCaretInView(HWND hwnd, const std::u16string& text, State* s) {
   s->scroll = std::clamp(s->scroll, 0, std::max(0, measure.Width(text, text.size()) - view + 1));
 }
 
+// Wherever the caret goes or the text changes, the caret shows at once and a whole half
+// period passes before it hides, so that it never vanishes under the person's eyes.
+void RestartBlink(HWND hwnd, State* s) {
+  if (!s->focused) return;
+  s->caretShown = true;
+  SetTimer(hwnd, kBlinkTimer, kBlinkHalfPeriodMs, nullptr);
+}
+
+// Any key shows the caret, even one the field does nothing with.
+void WakeCaret(HWND hwnd) {
+  State s = Get(hwnd);
+  const bool wasShown = s.caretShown;
+  RestartBlink(hwnd, &s);
+  Put(hwnd, s);
+  if (s.caretShown != wasShown) InvalidateRect(hwnd, nullptr, TRUE);
+}
+
+void Blink(HWND hwnd) {
+  State s = Get(hwnd);
+  if (!s.focused) return;
+  s.caretShown = !s.caretShown;
+  Put(hwnd, s);
+  InvalidateRect(hwnd, nullptr, TRUE);
+}
+
 void Show(HWND hwnd, const std::u16string& text, State s) {
   KeepCaretInView(hwnd, text, &s);
+  RestartBlink(hwnd, &s);
   Put(hwnd, s);
   InvalidateRect(hwnd, nullptr, TRUE);
 }
@@ -352,7 +384,7 @@ void Paint(HWND hwnd) {
     ExtTextOut(dc, left, top, ETO_OPAQUE | ETO_CLIPPED, &band, text.data() + from,
                static_cast<int>(to - from), nullptr);
   }
-  if (s.focused) {
+  if (s.focused && s.caretShown) {
     const int caretX = x + measure.Width(text, s.caret);
     RECT caret{caretX, top, caretX + 1, top + height};
     FillRect(dc, &caret, SystemColourBrush(COLOR_WINDOWTEXT));
@@ -365,6 +397,12 @@ void Focus(HWND hwnd, bool focused) {
   State s = Get(hwnd);
   s.focused = focused;
   s.dragging = false;
+  if (focused) {
+    RestartBlink(hwnd, &s);
+  } else {
+    s.caretShown = false;
+    KillTimer(hwnd, kBlinkTimer);
+  }
   Put(hwnd, s);
   InvalidateRect(hwnd, nullptr, TRUE);
   NotifyParent(hwnd, focused ? EN_SETFOCUS : EN_KILLFOCUS);
@@ -419,10 +457,14 @@ LRESULT EditProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONUP:
       return Mouse(hwnd, msg, lParam);
     case WM_KEYDOWN:
+      WakeCaret(hwnd);
       if (KeyDown(hwnd, wParam)) return 0;
       break;
     case WM_CHAR:
       Char(hwnd, wParam);
+      return 0;
+    case WM_TIMER:
+      if (wParam == kBlinkTimer) Blink(hwnd);
       return 0;
     case WM_GETDLGCODE:
       return DLGC_WANTCHARS | DLGC_WANTARROWS | DLGC_HASSETSEL;
@@ -431,6 +473,7 @@ LRESULT EditProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       State s = Get(hwnd);
       s.caret = s.anchor = 0;
       s.scroll = 0;
+      RestartBlink(hwnd, &s);
       Put(hwnd, s);
       InvalidateRect(hwnd, nullptr, TRUE);
       return r;

@@ -2,6 +2,7 @@
 // notifications its parent relies on, and scrolling when the text outgrows the field.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "platform/clipboard/clipboard.h"
 #include "platform/clipboard/global_memory.h"
 #include "platform/controls/controls.h"
+#include "platform/system/system.h"
 #include "platform/window/input.h"
 
 namespace platform {
@@ -241,6 +243,83 @@ TEST_F(EditField, TheFocusedFieldShowsItsSelectionAndCaret) {
   SetFocus(nullptr);
   UpdateWindow(edit);
   EXPECT_EQ(CountColour(edit, GetSysColor(COLOR_HIGHLIGHT)), 0) << "hidden without the focus";
+}
+
+// The caret's own pixels: those of the text colour beyond what the field shows unfocused.
+class BlinkingCaret : public ControlWindow {
+ protected:
+  void SetUp() override {
+    ControlWindow::SetUp();
+    edit_ = MakeEdit(ES_AUTOHSCROLL);
+    UpdateWindow(edit_);
+    unfocused_ = TextPixels();
+  }
+  int TextPixels() const { return CountColour(edit_, GetSysColor(COLOR_WINDOWTEXT)); }
+  // Paints without pumping, so that only the timer messages the test hands over count.
+  bool CaretShown() {
+    UpdateWindow(edit_);
+    return TextPixels() > unfocused_;
+  }
+  // The field's next WM_TIMER as its thread's queue hands it over, dispatched; waits at most
+  // a few seconds so that a timer that never comes fails the test instead of hanging it.
+  bool DeliverTimer(MSG* msg) {
+    UpdateWindow(edit_);
+    const DWORD start = GetTickCount();
+    while (GetTickCount() - start < 5000) {
+      if (PeekMessage(msg, edit_, WM_TIMER, WM_TIMER, PM_REMOVE)) {
+        DispatchMessage(msg);
+        return true;
+      }
+      WaitMessageTimeout(50);
+    }
+    return false;
+  }
+  void Blink(WPARAM timer) { SendMessage(edit_, WM_TIMER, timer, 0); }
+
+  HWND edit_ = nullptr;
+  int unfocused_ = 0;
+};
+
+TEST_F(BlinkingCaret, ShowsAtOnceTogglesOnItsTimerAndWakesOnKeysAndClicks) {
+  SetFocus(edit_);
+  EXPECT_TRUE(CaretShown()) << "shown as soon as the field has the focus";
+  MSG msg;
+  ASSERT_TRUE(DeliverTimer(&msg)) << "the field sets a timer on its own window";
+  const WPARAM timer = msg.wParam;
+  EXPECT_FALSE(CaretShown()) << "the first timer message hides it";
+  Blink(timer);
+  EXPECT_TRUE(CaretShown()) << "the next shows it again";
+
+  const POINT origin = ClientOrigin(edit_);
+  const struct {
+    const char* name;
+    std::function<void()> act;
+  } wakers[] = {
+      {"a key that moves nothing",
+       [&] {
+         Take(Key(VK_END));
+         Pump();
+       }},
+      {"a modifier alone",
+       [&] {
+         Take(Key(VK_SHIFT));
+         Pump();
+       }},
+      {"a click", [&] { Click(origin.x + 60, origin.y + 8); }},
+      {"new text", [&] { SetWindowText(edit_, u""); }},
+  };
+  for (const auto& w : wakers) {
+    Blink(timer);
+    ASSERT_FALSE(CaretShown()) << w.name;
+    w.act();
+    EXPECT_TRUE(CaretShown()) << w.name << " shows the caret at once";
+  }
+
+  SetFocus(nullptr);
+  EXPECT_FALSE(CaretShown()) << "hidden without the focus";
+  Blink(timer);
+  EXPECT_FALSE(CaretShown()) << "a late timer message does not bring it back";
+  EXPECT_FALSE(KillTimer(edit_, timer)) << "losing the focus stops the blinking";
 }
 
 }  // namespace

@@ -1,0 +1,58 @@
+// A user program for the boxes on a real X server: it opens the Input Box and the Button Box
+// and, while it runs, writes what it polls to the file named by $GUVKIT_BOXES_LOG, one line
+// for each change: "field I VALUE" and "button I total N", so that a test can read what the
+// user's typing and clicking gave the program.
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+
+#include "guvkit.h"
+
+namespace {
+
+constexpr int kFields = 2;
+constexpr int kButtons = 4;
+
+std::FILE* Log() {
+  static std::FILE* file = [] {
+    const char* path = std::getenv("GUVKIT_BOXES_LOG");
+    std::FILE* opened = path ? std::fopen(path, "w") : nullptr;
+    if (opened) std::setvbuf(opened, nullptr, _IOLBF, 0);
+    return opened;
+  }();
+  return file;
+}
+
+__attribute__((format(printf, 1, 2))) void Note(const char* format, ...) {
+  if (!Log()) return;
+  va_list args;
+  va_start(args, format);
+  std::vfprintf(Log(), format, args);
+  va_end(args);
+}
+
+}  // namespace
+
+void UserSetup() {
+  GUV_ResizeInputBox(80, 120);
+  GUV_OpenInputBox(100, 100, kFields);
+  GUV_OpenButtonBox(100, 300, 2, 2);
+  Note("setup\n");
+}
+
+void UserMain() {
+  Note("running\n");
+  int fields[kFields] = {};
+  long totals[kButtons] = {};
+  for (;;) {
+    for (int i = 0; i < kFields; ++i) {
+      const int value = GUV_GetInputBoxInt(i);
+      if (value != fields[i]) Note("field %d %d\n", i, fields[i] = value);
+    }
+    for (int i = 0; i < kButtons; ++i) {
+      if (const int presses = GUV_GetButtonBoxPress(i))
+        Note("button %d total %ld\n", i, totals[i] += presses);
+    }
+    if (GUV_Wait(20)) break;
+  }
+}
