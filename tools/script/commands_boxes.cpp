@@ -31,7 +31,11 @@ const WindowInfo* FindButton(const std::vector<WindowInfo>& buttons, const std::
   return nullptr;
 }
 
-Outcome ClickChild(platform::HWND box, const WindowInfo& child) {
+// A press is sent to the window that holds the pointer capture when it is injected, and a
+// button the program has not yet seen released still holds it: the click waits until the
+// program has taken what came before, or it would land on the previous button.
+Outcome ClickChild(const RunnerOptions& options, platform::HWND box, const WindowInfo& child) {
+  if (!Settle(options.timeoutMs)) return Failed("the earlier input was not taken in time");
   const platform::POINT at = Centre(child.rect);
   const Outcome uncovered = Uncover(box, at);
   if (uncovered.status != 0) return uncovered;
@@ -46,7 +50,7 @@ void Tap(std::string_view name, bool ctrl) {
 }
 
 // button TITLE | button #INDEX
-Outcome ButtonCommand(const RunnerOptions&, const Args& args) {
+Outcome ButtonCommand(const RunnerOptions& options, const Args& args) {
   if (args.size() != 1)
     return Wrong("button needs one TITLE or #INDEX (quote a title with blanks)");
   const NamedWindow box = NameWindow({"buttonbox"});
@@ -54,7 +58,7 @@ Outcome ButtonCommand(const RunnerOptions&, const Args& args) {
   const std::vector<WindowInfo> buttons = ChildrenOfClass(box.window, u"BUTTON");
   const WindowInfo* button = FindButton(buttons, args[0]);
   if (button == nullptr) return Wrong("no Button Box button " + Quoted(args[0]));
-  return ClickChild(box.window, *button);
+  return ClickChild(options, box.window, *button);
 }
 
 // field N VALUE: a click into the field, Ctrl+A, VALUE, Tab (which leaves it and commits).
@@ -71,7 +75,7 @@ Outcome FieldCommand(const RunnerOptions& options, const Args& args) {
   if (index < 0 || index >= static_cast<int>(fields.size())) {
     return Wrong("no Input Box field " + args[0]);
   }
-  const Outcome clicked = ClickChild(box.window, fields[index]);
+  const Outcome clicked = ClickChild(options, box.window, fields[index]);
   if (clicked.status != 0) return clicked;
   if (!Settle(options.timeoutMs)) return Failed("the click into the field was not taken in time");
   Tap("A", true);
