@@ -1,4 +1,4 @@
-// The system control classes: "STATIC", "EDIT" and "BUTTON".
+// The system control classes: "STATIC", "EDIT", "BUTTON" and "LISTBOX".
 //
 // They are registered on first use of CreateWindowEx, as the desktop has them from the start.
 #pragma once
@@ -34,6 +34,18 @@ constexpr UINT WM_CUT = 0x0300;
 constexpr UINT WM_COPY = 0x0301;
 constexpr UINT WM_PASTE = 0x0302;
 constexpr UINT WM_CLEAR = 0x0303;
+
+// LISTBOX messages and notifications. Rows keep the order they were added in.
+constexpr UINT LB_ADDSTRING = 0x0180;
+constexpr UINT LB_RESETCONTENT = 0x0184;
+constexpr UINT LB_SETCURSEL = 0x0186;
+constexpr UINT LB_GETCURSEL = 0x0188;
+constexpr UINT LB_GETTEXT = 0x0189;
+constexpr UINT LB_GETTEXTLEN = 0x018A;
+constexpr UINT LB_GETCOUNT = 0x018B;
+constexpr LRESULT LB_ERR = -1;
+constexpr WORD LBN_SELCHANGE = 1;
+constexpr WORD LBN_DBLCLK = 2;
 
 // WM_GETDLGCODE answers: what a control handles itself among the dialog keys.
 constexpr LRESULT DLGC_WANTARROWS = 0x0001;

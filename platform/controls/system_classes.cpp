@@ -46,6 +46,9 @@ void EnsureSystemClasses() {
     wc.lpfnWndProc = controls::ButtonProc;
     wc.lpszClassName = u"BUTTON";
     RegisterClassEx(&wc);
+    wc.lpfnWndProc = controls::ListProc;
+    wc.lpszClassName = u"LISTBOX";
+    RegisterClassEx(&wc);
   });
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/dialog/file_dialog.h"
 #include "platform/dialog/message_box.h"
 #include "platform/gdi/surface.h"
 #include "platform/menu/menu_model.h"
@@ -157,6 +158,35 @@ bool FrontMessageBox(MessageBoxInfo* info) {
       if (child->controlId == kMessageBoxTextId) info->text = child->title;
       if (child->cls->name == u"BUTTON")
         info->buttons.push_back({child->controlId, wm::ScreenRect(child)});
+    }
+    return true;
+  }
+  return false;
+}
+
+bool FrontFileDialog(FileDialogInfo* info) {
+  std::lock_guard lock(wm::WindowLock());
+  for (HWND h : wm::ZOrder()) {
+    Window* w = wm::Find(h);
+    if (!w || !w->visible || w->destroying || w->cls->name != kFileDialogClass) continue;
+    FileDialogShown shown;
+    if (!ShownByFileDialog(h, &shown)) continue;
+    info->hwnd = h;
+    info->title = w->title;
+    info->folder = std::move(shown.folder);
+    info->filter = std::move(shown.filter);
+    info->entries = std::move(shown.entries);
+    info->name.clear();
+    info->nameField = nullptr;
+    info->controls.clear();
+    for (HWND c : w->children) {
+      Window* child = wm::Find(c);
+      if (!child) continue;
+      if (child->controlId == kFileDialogNameId) {
+        info->name = child->title;
+        info->nameField = c;
+      }
+      info->controls.push_back({child->controlId, wm::ScreenRect(child)});
     }
     return true;
   }

@@ -59,6 +59,19 @@ struct MessageBoxInfo {
 };
 bool FrontMessageBox(MessageBoxInfo* info);
 
+// The file dialog in front, if any: what it shows and where its controls are.
+struct FileDialogInfo {
+  HWND hwnd = nullptr;
+  std::u16string title;
+  std::u16string folder;
+  std::u16string name;                  // the name field
+  std::u16string filter;                // the chosen filter's description
+  std::vector<std::u16string> entries;  // "..", folders ending in '/', then files
+  HWND nameField = nullptr;
+  std::vector<std::pair<int, RECT>> controls;  // control id and screen rectangle
+};
+bool FrontFileDialog(FileDialogInfo* info);
+
 // Pixels 0x00RRGGBB, top-down.
 struct Capture {
   int width = 0;
