@@ -114,6 +114,7 @@ std::u16string CurrentPattern(const DialogState& s) {
 }
 
 std::u16string Row(const Entry& e) {
+  if (e.name == "..") return u"..";
   return Show(e.name) + (e.folder ? u"/" : u"");
 }
 
@@ -181,7 +182,11 @@ const Entry* SelectedNamed(const DialogState& s, const std::u16string& typed) {
 
 bool Ask(const DialogState& s, const std::u16string& text, UINT type) {
   const WCHAR* caption = s.save ? u"Save as" : u"Open";
-  return MessageBox(s.hwnd, text.c_str(), caption, type) == IDOK;
+  const bool ok = MessageBox(s.hwnd, text.c_str(), caption, type) == IDOK;
+  // The box leaves no window active behind it; the name field is where a person goes on.
+  SetActiveWindow(s.hwnd);
+  SetFocus(GetDlgItem(s.hwnd, kFileDialogNameId));
+  return ok;
 }
 
 void Accept(DialogState* s, fs::path path) {
