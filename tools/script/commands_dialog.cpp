@@ -1,4 +1,5 @@
-// Message box and dialog commands: dialog-ok, dialog-cancel, expect-dialog.
+// Message box and dialog commands: dialog-ok, dialog-cancel, expect-dialog, dialog-file.
+#include "platform/dialog/file_dialog.h"
 #include "platform/dialog/message_box.h"
 #include "platform/text/codepage.h"
 #include "platform/window/inspect.h"
@@ -57,10 +58,31 @@ Outcome ExpectDialogCommand(const RunnerOptions&, const Args& args) {
   return Done();
 }
 
+// dialog-file PATH: the name field is emptied and PATH typed into it as a person would, then
+// Enter confirms it; a question the dialog asks next is left to the commands that follow.
+Outcome DialogFileCommand(const RunnerOptions&, const Args& args) {
+  if (args.size() != 1) return Wrong("dialog-file needs PATH");
+  platform::inspect::FileDialogInfo dialog;
+  if (!platform::inspect::FrontFileDialog(&dialog)) return Wrong("window not found: file dialog");
+  for (const auto& [id, rect] : dialog.controls) {
+    if (id != platform::kFileDialogNameId) continue;
+    Outcome reached = Uncover(dialog.hwnd, Centre(rect));
+    if (reached.status != 0) return reached;
+    Click(Centre(rect), platform::input::Button::kLeft, false, {});
+    TapKey(platform::VK_END, {}, {});
+    for (std::size_t i = 0; i < dialog.name.size(); ++i) TapKey(platform::VK_BACK, u"\b", {});
+    TypeText(platform::Utf8ToUtf16(args[0]));
+    TapKey(platform::VK_RETURN, u"\r", {});
+    return Done();
+  }
+  return Wrong("the file dialog has no name field");
+}
+
 }  // namespace
 
 void AddDialogCommands(CommandTable* table) {
   table->push_back({"dialog-ok", DialogOkCommand});
   table->push_back({"dialog-cancel", DialogCancelCommand});
   table->push_back({"expect-dialog", ExpectDialogCommand});
+  table->push_back({"dialog-file", DialogFileCommand});
 }

@@ -10,14 +10,20 @@ struct StateSection {
 
 // running, startRequested, stopRequested, exitState, instance | currentImage,
 // selectionStack | status | mainWindow | currentTextWindow, lineInput, textWindows |
-// inputBox, buttonBox | windows |
+// inputBox, buttonBox | windows | fileDialog |
 // menus | images | ended, exitCode
 constexpr StateSection kSections[] = {
-    {"run control", WriteRunControlState},  {"image selection", WriteImageSelectionState},
-    {"status", WriteStatusState},           {"main window", WriteMainWindowState},
-    {"text windows", WriteTextWindowState}, {"boxes", WriteBoxesState},
-    {"windows", WriteWindowsState},         {"menus", WriteMenusState},
-    {"images", WriteImagesState},           {"program", WriteProgramState},
+    {"run control", WriteRunControlState},
+    {"image selection", WriteImageSelectionState},
+    {"status", WriteStatusState},
+    {"main window", WriteMainWindowState},
+    {"text windows", WriteTextWindowState},
+    {"boxes", WriteBoxesState},
+    {"windows", WriteWindowsState},
+    {"file dialog", WriteFileDialogState},
+    {"menus", WriteMenusState},
+    {"images", WriteImagesState},
+    {"program", WriteProgramState},
 };
 
 }  // namespace

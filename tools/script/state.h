@@ -13,6 +13,7 @@ void WriteRunControlState(Json* state);
 void WriteStatusState(Json* state);
 void WriteMainWindowState(Json* state);
 void WriteWindowsState(Json* state);
+void WriteFileDialogState(Json* state);
 void WriteMenusState(Json* state);
 void WriteProgramState(Json* state);
 void WriteTextWindowState(Json* state);
