@@ -182,7 +182,8 @@ const Entry* SelectedNamed(const DialogState& s, const std::u16string& typed) {
 
 bool Ask(const DialogState& s, const std::u16string& text, UINT type) {
   const WCHAR* caption = s.save ? u"Save as" : u"Open";
-  const bool ok = MessageBox(s.hwnd, text.c_str(), caption, type) == IDOK;
+  const int answer = MessageBox(s.hwnd, text.c_str(), caption, type);
+  const bool ok = answer == IDOK || answer == IDYES;
   // The box leaves no window active behind it; the name field is where a person goes on.
   SetActiveWindow(s.hwnd);
   SetFocus(GetDlgItem(s.hwnd, kFileDialogNameId));
@@ -204,8 +205,7 @@ void Accept(DialogState* s, fs::path path) {
     return;
   }
   if (s->save && exists && (s->flags & OFN_OVERWRITEPROMPT) &&
-      !Ask(*s, shown + u" already exists.\nDo you want to replace it?",
-           MB_OKCANCEL | MB_ICONWARNING))
+      !Ask(*s, shown + u" already exists.\nDo you want to replace it?", MB_YESNO | MB_ICONWARNING))
     return;
   s->chosen = path.string();
   s->result = IDOK;

@@ -22,7 +22,10 @@ constexpr int kMaxTextWidth = 420;
 struct BoxState {
   int result = 0;
   bool icon = false;
-  bool cancel = false;
+  bool cancel = false;  // a second button: Cancel, or No
+  bool yesNo = false;
+  int first() const { return yesNo ? IDYES : IDOK; }
+  int second() const { return yesNo ? IDNO : IDCANCEL; }
 };
 
 void DrawErrorIcon(HDC dc, int x, int y) {
@@ -55,10 +58,11 @@ LRESULT BoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   BoxState* s = StateOf(hwnd);
   switch (msg) {
     case WM_COMMAND:
-      if (s && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)) s->result = LOWORD(wParam);
+      if (s && (LOWORD(wParam) == s->first() || LOWORD(wParam) == s->second()))
+        s->result = LOWORD(wParam);
       return 0;
     case WM_CLOSE:
-      if (s) s->result = s->cancel ? IDCANCEL : IDOK;
+      if (s) s->result = s->cancel ? s->second() : s->first();
       return 0;
     case WM_PAINT: {
       PAINTSTRUCT ps;
@@ -116,12 +120,12 @@ HWND CreateBox(const std::u16string& text, const std::u16string& caption, BoxSta
         {textLeft, textTop, textLeft + static_cast<int>(t.cx), textTop + static_cast<int>(t.cy)},
         kMessageBoxTextId);
   int bx = (clientW - buttonsW) / 2, by = clientH - kMargin - kButtonH;
-  HWND ok =
-      Child(box, u"BUTTON", u"OK", BS_DEFPUSHBUTTON, {bx, by, bx + kButtonW, by + kButtonH}, IDOK);
+  HWND ok = Child(box, u"BUTTON", state->yesNo ? u"Yes" : u"OK", BS_DEFPUSHBUTTON,
+                  {bx, by, bx + kButtonW, by + kButtonH}, state->first());
   if (state->cancel) {
     bx += kButtonW + 8;
-    Child(box, u"BUTTON", u"Cancel", BS_PUSHBUTTON, {bx, by, bx + kButtonW, by + kButtonH},
-          IDCANCEL);
+    Child(box, u"BUTTON", state->yesNo ? u"No" : u"Cancel", BS_PUSHBUTTON,
+          {bx, by, bx + kButtonW, by + kButtonH}, state->second());
   }
   ShowWindow(box, SW_SHOW);
   SetActiveWindow(box);
@@ -139,7 +143,8 @@ int MessageBox(HWND owner, const WCHAR* text, const WCHAR* caption, UINT type) {
   RegisterBoxClass();
   BoxState state;
   state.icon = (type & 0xF0) == MB_ICONERROR;
-  state.cancel = (type & 0x0F) == MB_OKCANCEL;
+  state.yesNo = (type & 0x0F) == MB_YESNO;
+  state.cancel = (type & 0x0F) == MB_OKCANCEL || state.yesNo;
   bool ownerWasEnabled = owner && IsWindowEnabled(owner);
   if (ownerWasEnabled) EnableWindow(owner, FALSE);
   HWND box = CreateBox(text ? text : u"", caption ? caption : u"Error", &state);
@@ -150,8 +155,8 @@ int MessageBox(HWND owner, const WCHAR* text, const WCHAR* caption, UINT type) {
       break;
     }
     if (msg.message == WM_KEYDOWN && IsWithin(msg.hwnd, box)) {
-      if (msg.wParam == VK_RETURN) state.result = IDOK;
-      if (msg.wParam == VK_ESCAPE) state.result = state.cancel ? IDCANCEL : IDOK;
+      if (msg.wParam == VK_RETURN) state.result = state.first();
+      if (msg.wParam == VK_ESCAPE) state.result = state.cancel ? state.second() : state.first();
       if (state.result) break;
     }
     TranslateMessage(&msg);
@@ -160,7 +165,7 @@ int MessageBox(HWND owner, const WCHAR* text, const WCHAR* caption, UINT type) {
   if (ownerWasEnabled) EnableWindow(owner, TRUE);
   SetWindowLongPtr(box, GWLP_USERDATA, 0);
   DestroyWindow(box);
-  return state.result ? state.result : IDCANCEL;
+  return state.result ? state.result : state.second();
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 // The open and save dialogs: what they list and how a person picks a file with them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -8,6 +9,7 @@
 #include <unistd.h>
 
 #include "platform/dialog/file_dialog.h"
+#include "platform/dialog/message_box.h"
 #include "platform/text/codepage.h"
 #include "platform/window/input.h"
 #include "platform/window/inspect.h"
@@ -206,7 +208,11 @@ TEST_F(FileDialogTest, SavingOverAFileAsksFirst) {
   inspect::MessageBoxInfo box;
   ASSERT_TRUE(inspect::FrontMessageBox(&box));
   EXPECT_NE(box.text.find(u"b.png already exists"), std::u16string::npos);
-  Tap(VK_ESCAPE);  // keeps the dialog open
+  std::vector<int> answers;
+  for (const auto& [id, rect] : box.buttons) answers.push_back(id);
+  std::sort(answers.begin(), answers.end());
+  EXPECT_EQ(answers, (std::vector<int>{IDYES, IDNO}));
+  Tap(VK_ESCAPE);  // No: the dialog stays open
   EXPECT_FALSE(inspect::FrontMessageBox(&box));
   Tap(VK_RETURN);
   ASSERT_TRUE(inspect::FrontMessageBox(&box));

@@ -47,7 +47,8 @@ TEST(MessageBox, KeysAnswerIt) {
   WindowThread thread;
   for (auto [type, vk, expected] :
        {std::tuple{MB_OK, VK_RETURN, IDOK}, std::tuple{MB_OK, VK_ESCAPE, IDOK},
-        std::tuple{MB_OKCANCEL, VK_ESCAPE, IDCANCEL}}) {
+        std::tuple{MB_OKCANCEL, VK_ESCAPE, IDCANCEL}, std::tuple{MB_YESNO, VK_RETURN, IDYES},
+        std::tuple{MB_YESNO, VK_ESCAPE, IDNO}}) {
     auto result = Show(thread, type);
     input::KeyChanged(vk, true);
     input::KeyChanged(vk, false);
