@@ -62,14 +62,14 @@ class FileDialogOnX11 : public ::testing::Test {
     setup.environment = {{"XDG_RUNTIME_DIR", dir_.string()},
                          {"GUVKIT_DIALOG_LOG", log_},
                          {"GUVKIT_DIALOG_FOLDER", dir_.string()}};
-    pid_ = StartChild({GUVKIT_DIALOG_PROGRAM}, setup);
-    ASSERT_GT(pid_, 0);
     display_ = XOpenDisplay(server_.Name().c_str());
     ASSERT_NE(display_, nullptr);
+    pid_ = StartChild({GUVKIT_DIALOG_PROGRAM}, setup);
+    ASSERT_GT(pid_, 0);
   }
   void TearDown() override {
-    if (pid_ > 0) Kill(pid_);
     if (display_) XCloseDisplay(display_);
+    if (pid_ > 0) Kill(pid_);
     fs::remove_all(dir_);
   }
 
