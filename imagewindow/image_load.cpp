@@ -3,6 +3,8 @@
 // then every drawn colour stored as the nearest entry of the image's table.
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
+#include <string>
 #include <unordered_map>
 
 #include "guvkit.h"
@@ -101,8 +103,11 @@ std::uint32_t PicturePixel(const Picture& picture, int px, int py) {
 int GUV_LoadImage(const char* path, int x, int y) {
   const int slot = CurrentImage;
   if (!SlotInUse(slot)) return 2;
-  const std::optional<Picture> picture =
-      platform::codec::DecodePictureFile(FileSystemPath(AnsiPathToUtf16(path)));
+  const std::string file = FileSystemPath(AnsiPathToUtf16(path));
+  // The decoder reads whatever the name opens; a folder opens too, and only fails on reading.
+  std::error_code notThere;
+  if (!std::filesystem::is_regular_file(file, notThere)) return 1;
+  const std::optional<Picture> picture = platform::codec::DecodePictureFile(file);
   if (!picture || picture->width == 0 || picture->height == 0) return 1;
   const ImageSlot& image = ImageSlotTable[slot];
   if (image.depth == 32) {
