@@ -1,7 +1,7 @@
 // Pictures loaded into a 32-bit image against ImageMagick reading the same files, composited
 // over black as the image's pixels are: files of our own encoders and library-written
 // variants of every PNG colour type, JPEG subsamplings, transparent GIF and RGB, palette and
-// 16-bit TIFF.
+// 16-bit TIFF, and BMP of every depth and both run-length compressions.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -13,6 +13,7 @@
 #include "image_window_env.h"
 #include "platform/codec/encode.h"
 #include "tests/platform/codec/library_files.h"
+#include "tests/support/dib_file.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {
@@ -28,6 +29,8 @@ struct ReferenceFile {
   std::string name;
   codec_test::File bytes;
   int tolerance;  // per channel: JPEG decoders round their transforms differently
+  int width = kWidth;
+  int height = kHeight;
 };
 
 std::uint8_t Sample(int x, int y, int channel) {
@@ -147,6 +150,44 @@ std::vector<ReferenceFile> Corpus() {
       {"palette.tif", Tiff(1, 8, 3), 1},
       {"rgb16.tif", Tiff(3, 16, 2), 1},
   };
+  const codec_test::Pixels table = {0xFFFFFF, 0xFF0000, 0x00FF00, 0x0000FF};
+  // Readers take the core header's table as full (2^bits entries).
+  codec_test::Pixels fullTable(256);
+  for (std::uint32_t i = 0; i < 256; ++i) fullTable[i] = i * 0x030507u & 0xFFFFFFu;
+  const codec_test::Dib bmps[] = {
+      {40, 3, 2, 1, 0, {0xFF0000, 0x0000FF}, {}, {0x40, 0, 0, 0, 0xA0, 0, 0, 0}},
+      {40, 3, 2, 4, 0, table, {}, {0x21, 0x00, 0, 0, 0x01, 0x20, 0, 0}},
+      {12, 3, 2, 8, 0, fullTable, {}, {2, 2, 2, 0, 0, 1, 2, 0}},
+      {40, 3, -2, 8, 0, table, {}, {2, 3, 2, 0, 0, 1, 2, 0}},
+      {40,
+       3,
+       2,
+       16,
+       0,
+       {},
+       {},
+       {0x00, 0x7C, 0xE0, 0x03, 0x1F, 0x00, 0, 0, 0xFF, 0x7F, 0, 0, 0, 0, 0, 0}},
+      {40,
+       3,
+       2,
+       16,
+       3,
+       {},
+       {0xF800, 0x07E0, 0x001F},
+       {0x00, 0xF8, 0xE0, 0x07, 0x1F, 0x00, 0, 0, 0x10, 0x84, 0, 0, 0, 0, 0, 0}},
+      {40, 3, 2, 24, 0, {}, {}, {3,    2,    1,    6, 5, 4, 9, 8, 7, 0, 0, 0,
+                                 0x0C, 0x0B, 0x0A, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+      {40, 3, 1, 32, 0, {}, {}, {3, 2, 1, 0, 6, 5, 4, 0, 9, 8, 7, 0}},
+      // Runs and absolute runs, row by row to the end of the bitmap.
+      {40, 4, 2, 8, 1, table, {}, {4, 1, 0, 0, 0, 4, 0, 1, 2, 3, 0, 0, 0, 1}},
+      {40, 4, 2, 4, 2, table, {}, {4, 0x12, 0, 0, 0, 4, 0x31, 0x20, 0, 0, 0, 1}},
+  };
+  for (const codec_test::Dib& dib : bmps) {
+    files.push_back({"bits" + std::to_string(dib.bits) + "_c" + std::to_string(dib.compression) +
+                         "_h" + std::to_string(dib.headerSize) + "_" + std::to_string(dib.height) +
+                         ".bmp",
+                     dib.File(), 0, dib.width, std::abs(dib.height)});
+  }
   const int subsamplings[][2] = {{1, 1}, {2, 1}, {1, 2}, {2, 2}};
   for (const auto& hv : subsamplings) {
     files.push_back(
@@ -181,18 +222,18 @@ TEST_F(DecodeReference, LoadedPicturesMatchImageMagick) {
     const std::string path = folder.File(file.name);
     ASSERT_TRUE(platform::codec::WriteFileBytes(path, file.bytes));
     const std::vector<std::uint8_t> reference = ConvertRgb(path);
-    ASSERT_EQ(reference.size(), std::size_t{3} * kWidth * kHeight);
-    ASSERT_EQ(GUV_CreateImageFL(0, "ref", 0, 0, kWidth, kHeight, 100), 0);
+    ASSERT_EQ(reference.size(), std::size_t{3} * file.width * file.height);
+    ASSERT_EQ(GUV_CreateImageFL(0, "ref", 0, 0, file.width, file.height, 100), 0);
     GUV_SelectImage(0);
     ASSERT_EQ(GUV_LoadImage(path.c_str(), 0, 0), 0);
     int worst = 0;
-    for (int y = 0; y < kHeight; ++y) {
-      for (int x = 0; x < kWidth; ++x) {
+    for (int y = 0; y < file.height; ++y) {
+      for (int x = 0; x < file.width; ++x) {
         const auto pixel = static_cast<std::uint32_t>(GUV_GetPixel(x, y));
-        const std::uint8_t* ours = &reference[3 * (y * kWidth + x)];
+        const std::uint8_t* theirs = &reference[3 * (y * file.width + x)];
         for (int c = 0; c < 3; ++c) {
           worst =
-              std::max(worst, std::abs(static_cast<int>(pixel >> (16 - 8 * c) & 0xFF) - ours[c]));
+              std::max(worst, std::abs(static_cast<int>(pixel >> (16 - 8 * c) & 0xFF) - theirs[c]));
         }
       }
     }
