@@ -68,6 +68,15 @@ int GUV_SetPalette(const void* colours, int count) {
   return 0;
 }
 
+int GUV_GetPalette(void* colours) {
+  if (!SlotInUse(CurrentImage)) return 1;
+  const ImageSlot& image = ImageSlotTable[CurrentImage];
+  if (image.depth != 8) return 2;
+  if (!colours) return 3;
+  GetDIBColorTable(image.memoryDC, 0, 256, static_cast<RGBQUAD*>(colours));
+  return 0;
+}
+
 void FormatImageTitle(int slot, char (&title)[kTitleBytes]) {
   const ImageSlot& image = ImageSlotTable[slot];
   char zoom[32];

@@ -119,6 +119,24 @@ int GUV_SetStretchMode(int slot, int mode);
 // image from entry 0: 1 the current image is free; 2 it is not an 8-bit image; 3 `colours`
 // is null while `count` is above 0 (nothing is changed).
 int GUV_SetPalette(const void* colours, int count);
+// Fills `colours` with the 256 colour-table entries of the current image, codes as
+// GUV_SetPalette (3: `colours` is null).
+int GUV_GetPalette(void* colours);
+
+// --- Image files
+// Paths are ANSI (CP932) text of at most 259 characters. Neither call repaints a window.
+// Draws the picture file (PNG, JPEG, GIF, TIFF, BMP/DIB/RLE, ICO) into the current image at
+// its own size with its top-left corner at (x, y), clipped to the image, composited over the
+// pixels there where it is transparent; an 8-bit image first takes the picture's colour table
+// into its first entries and stores each colour as its table's nearest entry. 0 loaded; 1 the
+// file cannot be read (the image is unchanged); 2 the current image is free.
+int GUV_LoadImage(const char* path, int x, int y);
+// Writes the current image's top-left width x height pixels, black beyond its edges, as
+// format 0 BMP, 1 JPEG, 2 GIF, 3 PNG, 4 TIFF; the extension (".bmp", ".jpg", ".gif", ".png",
+// ".tif") is appended unless the name's last 4 characters already are it, in any case.
+// 0 saved; 1 the format is unknown or the encoder or the file system failed; 2 width or
+// height is 0 or less; 3 the current image is free.
+int GUV_SaveImage(int width, int height, int format, const char* path);
 
 // The slot table, beside it the pixel memory of each slot, and the current image. They are
 // here so that the pixel calls below can be inline; user programs do not change them.

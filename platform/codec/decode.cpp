@@ -1,9 +1,8 @@
 #include "platform/codec/decode.h"
 
 #include <algorithm>
-#include <fstream>
+#include <cstdio>
 #include <initializer_list>
-#include <iterator>
 #include <vector>
 
 #include "platform/codec/formats.h"
@@ -32,12 +31,18 @@ std::optional<Picture> DecodePicture(Bytes bytes) {
   return std::nullopt;
 }
 
+// Read with stdio: a stream reading a folder throws from inside its buffer instead of failing.
 std::optional<Picture> DecodePictureFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
+  std::FILE* file = std::fopen(path.c_str(), "rb");
   if (!file) return std::nullopt;
-  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file),
-                                        std::istreambuf_iterator<char>()};
-  if (file.bad()) return std::nullopt;
+  std::vector<std::uint8_t> bytes;
+  std::uint8_t chunk[65536];
+  std::size_t got;
+  while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0)
+    bytes.insert(bytes.end(), chunk, chunk + got);
+  const bool failed = std::ferror(file) != 0;
+  std::fclose(file);
+  if (failed) return std::nullopt;
   return DecodePicture(bytes);
 }
 

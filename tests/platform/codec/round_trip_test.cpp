@@ -172,6 +172,8 @@ TEST(FileWriting, WritesAndReadsBackThroughTheFileSystem) {
   std::remove(path.c_str());
   EXPECT_FALSE(platform::codec::DecodePictureFile(path).has_value());
   EXPECT_FALSE(platform::codec::WriteFileBytes(testing::TempDir() + "no/such/folder/x.png", *file));
+  EXPECT_FALSE(platform::codec::DecodePictureFile(testing::TempDir()).has_value())
+      << "a folder is no picture, and reading it does not throw";
 }
 
 }  // namespace

@@ -1,0 +1,133 @@
+// Drawing a picture file into the current image at 100 %: straight alpha composited over the
+// pixels already there, and on an 8-bit image the picture's own colour table written first,
+// then every drawn colour stored as the nearest entry of the image's table.
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <unordered_map>
+
+#include "guvkit.h"
+#include "imagewindow/image_file_paths.h"
+#include "imagewindow/image_slots.h"
+#include "platform/codec/decode.h"
+#include "platform/gdi/gdi.h"
+
+using platform::RGBQUAD;
+using platform::codec::Picture;
+
+namespace {
+
+std::uint32_t Channel(std::uint32_t colour, int shift) {
+  return colour >> shift & 0xFFu;
+}
+
+// `over` (0xAARRGGBB, straight alpha) composited over the opaque colour `under`.
+std::uint32_t Composite(std::uint32_t over, std::uint32_t under) {
+  const std::uint32_t alpha = over >> 24;
+  if (alpha == 0xFF) return over & 0xFFFFFFu;
+  std::uint32_t out = 0;
+  for (int shift = 0; shift <= 16; shift += 8) {
+    const std::uint32_t mixed =
+        (Channel(over, shift) * alpha + Channel(under, shift) * (255 - alpha) + 127) / 255;
+    out |= mixed << shift;
+  }
+  return out;
+}
+
+std::uint32_t EntryColour(const RGBQUAD& entry) {
+  return std::uint32_t{entry.rgbRed} << 16 | std::uint32_t{entry.rgbGreen} << 8 | entry.rgbBlue;
+}
+
+// The first entry of the table at the least squared RGB distance; remembered per colour,
+// since pictures repeat their colours.
+class NearestEntry {
+ public:
+  explicit NearestEntry(const RGBQUAD (&table)[256]) : table_(table) {}
+
+  unsigned char operator()(std::uint32_t colour) {
+    const auto known = found_.find(colour);
+    if (known != found_.end()) return known->second;
+    int best = 0;
+    long bestDistance = -1;
+    for (int i = 0; i < 256 && bestDistance != 0; ++i) {
+      long distance = 0;
+      for (int shift = 0; shift <= 16; shift += 8) {
+        const long d = static_cast<long>(Channel(colour, shift)) -
+                       static_cast<long>(Channel(EntryColour(table_[i]), shift));
+        distance += d * d;
+      }
+      if (bestDistance < 0 || distance < bestDistance) {
+        best = i;
+        bestDistance = distance;
+      }
+    }
+    return found_[colour] = static_cast<unsigned char>(best);
+  }
+
+ private:
+  const RGBQUAD (&table_)[256];
+  std::unordered_map<std::uint32_t, unsigned char> found_;
+};
+
+void WritePictureColourTable(const Picture& picture) {
+  const std::size_t count = std::min<std::size_t>(picture.palette.size(), 256);
+  RGBQUAD entries[256] = {};
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::uint32_t colour = picture.palette[i];
+    entries[i] = {static_cast<platform::BYTE>(Channel(colour, 0)),
+                  static_cast<platform::BYTE>(Channel(colour, 8)),
+                  static_cast<platform::BYTE>(Channel(colour, 16)), 0};
+  }
+  if (count > 0) GUV_SetPalette(entries, static_cast<int>(count));
+}
+
+// Calls draw(pictureX, pictureY, imageX, imageY) for each picture pixel that lands inside.
+template <typename Draw>
+void ForEachDrawnPixel(const Picture& picture, const ImageSlot& image, int x, int y, Draw draw) {
+  const int firstX = std::max(0, -x), firstY = std::max(0, -y);
+  const int endX = static_cast<int>(std::min<long>(picture.width, long{image.width} - x));
+  const int endY = static_cast<int>(std::min<long>(picture.height, long{image.height} - y));
+  for (int py = firstY; py < endY; ++py) {
+    for (int px = firstX; px < endX; ++px) draw(px, py, px + x, py + y);
+  }
+}
+
+std::uint32_t PicturePixel(const Picture& picture, int px, int py) {
+  return picture.pixels[static_cast<std::size_t>(py) * static_cast<unsigned>(picture.width) +
+                        static_cast<unsigned>(px)];
+}
+
+}  // namespace
+
+int GUV_LoadImage(const char* path, int x, int y) {
+  const int slot = CurrentImage;
+  if (!SlotInUse(slot)) return 2;
+  const std::string file = FileSystemPath(AnsiPathToUtf16(path));
+  // The decoder reads whatever the name opens; a folder opens too, and only fails on reading.
+  std::error_code notThere;
+  if (!std::filesystem::is_regular_file(file, notThere)) return 1;
+  const std::optional<Picture> picture = platform::codec::DecodePictureFile(file);
+  if (!picture || picture->width == 0 || picture->height == 0) return 1;
+  const ImageSlot& image = ImageSlotTable[slot];
+  if (image.depth == 32) {
+    ForEachDrawnPixel(*picture, image, x, y, [&](int px, int py, int ix, int iy) {
+      const std::uint32_t over = PicturePixel(*picture, px, py);
+      if (over >> 24 == 0) return;
+      std::uint32_t* pixel = PixelWord(slot, ix, iy);
+      *pixel = Composite(over, *pixel & 0xFFFFFFu);
+    });
+    return 0;
+  }
+  WritePictureColourTable(*picture);
+  RGBQUAD table[256];
+  platform::GetDIBColorTable(image.memoryDC, 0, 256, table);
+  NearestEntry nearest(table);
+  ForEachDrawnPixel(*picture, image, x, y, [&](int px, int py, int ix, int iy) {
+    const std::uint32_t over = PicturePixel(*picture, px, py);
+    if (over >> 24 == 0) return;
+    unsigned char* pixel = PixelByte(slot, ix, iy);
+    *pixel = nearest(Composite(over, EntryColour(table[*pixel])));
+  });
+  return 0;
+}
