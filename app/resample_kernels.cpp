@@ -36,15 +36,22 @@ Corners ReadCorners(int ix, int iy, int ix1, int iy1) {
           GUV_GetPixel(ix1, iy1)};
 }
 
+// The source pixel at or left of and above (x, y), and where (x, y) lies inside it.
+struct Cell {
+  int ix, iy;
+  double fx, fy;
+};
+
+Cell CellOf(double x, double y) {
+  const double ixd = std::floor(x);
+  const double iyd = std::floor(y);
+  return {static_cast<int>(ixd), static_cast<int>(iyd), x - ixd, y - iyd};
+}
+
 }  // namespace
 
 int SampleBilinear(double x, double y) {
-  const double ixd = std::floor(x);
-  const double iyd = std::floor(y);
-  const double fx = x - ixd;
-  const double fy = y - iyd;
-  const int ix = static_cast<int>(ixd);
-  const int iy = static_cast<int>(iyd);
+  const auto [ix, iy, fx, fy] = CellOf(x, y);
   const Corners p = ReadCorners(ix, iy, ix + 1, iy + 1);
   int channels[3];
   for (int c = 0; c < 3; ++c) {
@@ -58,12 +65,7 @@ int SampleBilinear(double x, double y) {
 }
 
 int SampleBicubic(double x, double y) {
-  const double ixd = std::floor(x);
-  const double iyd = std::floor(y);
-  const double fx = x - ixd;
-  const double fy = y - iyd;
-  const int ix = static_cast<int>(ixd);
-  const int iy = static_cast<int>(iyd);
+  const auto [ix, iy, fx, fy] = CellOf(x, y);
   const double wx[4] = {CubicWeight(1 + fx), CubicWeight(fx), CubicWeight(1 - fx),
                         CubicWeight(2 - fx)};
   const double wy[4] = {CubicWeight(1 + fy), CubicWeight(fy), CubicWeight(1 - fy),

@@ -3,6 +3,8 @@
 // file system gave, so a name that is not UTF-8 can still be entered or chosen.
 #include "platform/dialog/file_dialog.h"
 
+#include "platform/dialog/dialog_window.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <map>
@@ -314,53 +316,33 @@ void RegisterDialogClass() {
   });
 }
 
-HWND Child(HWND parent, const WCHAR* cls, const WCHAR* text, DWORD style, RECT r, int id) {
-  HWND h =
-      CreateWindowEx(0, cls, text, WS_CHILD | WS_VISIBLE | style, r.left, r.top, r.right - r.left,
-                     r.bottom - r.top, parent,
-                     reinterpret_cast<HMENU>(static_cast<std::intptr_t>(id)), nullptr, nullptr);
-  SendMessage(h, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), 0);
-  return h;
-}
-
 HWND CreateDialogWindow(DialogState* s, const std::u16string& title, const std::u16string& name) {
   const int listTop = kMargin + kRow;
   const int nameTop = listTop + kListHeight + kMargin;
   const int buttonsTop = nameTop + kRow + kMargin;
   const int clientH = buttonsTop + kRow + kMargin;
-  const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
-  RECT outer{0, 0, kWidth, clientH};
-  AdjustWindowRect(&outer, style, FALSE);
-  const int w = outer.right - outer.left, h = outer.bottom - outer.top;
-  const int x = (GetSystemMetrics(SM_CXSCREEN) - w) / 2;
-  const int y = (GetSystemMetrics(SM_CYSCREEN) - h) / 2;
-  HWND dialog = CreateWindowEx(WS_EX_TOPMOST, kFileDialogClass, title.c_str(), style, x, y, w, h,
-                               nullptr, nullptr, nullptr, nullptr);
+  HWND dialog = CreateCentredDialog(kFileDialogClass, title.c_str(), kWidth, clientH);
   s->hwnd = dialog;
   SetWindowLongPtr(dialog, GWLP_USERDATA, reinterpret_cast<std::intptr_t>(s));
   const int right = kWidth - kMargin;
-  Child(dialog, u"STATIC", u"", SS_LEFT | SS_CENTERIMAGE, {kMargin, kMargin, right, listTop - 2},
-        kFileDialogFolderId);
-  Child(dialog, u"LISTBOX", u"", WS_BORDER | WS_TABSTOP,
-        {kMargin, listTop, right, listTop + kListHeight}, kFileDialogListId);
-  HWND edit = Child(dialog, u"EDIT", name.c_str(), WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL,
-                    {kMargin, nameTop, right, nameTop + kRow}, kFileDialogNameId);
+  DialogChild(dialog, u"STATIC", u"", SS_LEFT | SS_CENTERIMAGE,
+              {kMargin, kMargin, right, listTop - 2}, kFileDialogFolderId);
+  DialogChild(dialog, u"LISTBOX", u"", WS_BORDER | WS_TABSTOP,
+              {kMargin, listTop, right, listTop + kListHeight}, kFileDialogListId);
+  HWND edit = DialogChild(dialog, u"EDIT", name.c_str(), WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL,
+                          {kMargin, nameTop, right, nameTop + kRow}, kFileDialogNameId);
   const int cancelLeft = right - kButtonW;
   const int okLeft = cancelLeft - kMargin - kButtonW;
-  Child(dialog, u"BUTTON", u"", BS_PUSHBUTTON | WS_TABSTOP,
-        {kMargin, buttonsTop, okLeft - kMargin, buttonsTop + kRow}, kFileDialogFilterId);
-  Child(dialog, u"BUTTON", s->save ? u"Save" : u"Open", BS_DEFPUSHBUTTON | WS_TABSTOP,
-        {okLeft, buttonsTop, okLeft + kButtonW, buttonsTop + kRow}, IDOK);
-  Child(dialog, u"BUTTON", u"Cancel", BS_PUSHBUTTON | WS_TABSTOP,
-        {cancelLeft, buttonsTop, right, buttonsTop + kRow}, IDCANCEL);
+  DialogChild(dialog, u"BUTTON", u"", BS_PUSHBUTTON | WS_TABSTOP,
+              {kMargin, buttonsTop, okLeft - kMargin, buttonsTop + kRow}, kFileDialogFilterId);
+  DialogChild(dialog, u"BUTTON", s->save ? u"Save" : u"Open", BS_DEFPUSHBUTTON | WS_TABSTOP,
+              {okLeft, buttonsTop, okLeft + kButtonW, buttonsTop + kRow}, IDOK);
+  DialogChild(dialog, u"BUTTON", u"Cancel", BS_PUSHBUTTON | WS_TABSTOP,
+              {cancelLeft, buttonsTop, right, buttonsTop + kRow}, IDCANCEL);
   ShowWindow(dialog, SW_SHOW);
   SetActiveWindow(dialog);
   SetFocus(edit);
   return dialog;
-}
-
-bool Within(HWND hwnd, HWND dialog) {
-  return hwnd == dialog || GetParent(hwnd) == dialog;
 }
 
 // Enter in the list takes its row; elsewhere the dialog keys do what they do in every dialog.
@@ -376,7 +358,7 @@ void RunModal(DialogState* s) {
       ActivateSelected(s);
       continue;
     }
-    if (Within(msg.hwnd, s->hwnd) && IsDialogMessage(s->hwnd, &msg)) continue;
+    if (IsInDialog(msg.hwnd, s->hwnd) && IsDialogMessage(s->hwnd, &msg)) continue;
     TranslateMessage(&msg);
     DispatchMessage(&msg);
   }

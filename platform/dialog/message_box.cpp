@@ -1,6 +1,8 @@
 // The message box window: icon, wrapped text and a row of buttons, centred on the screen.
 #include "platform/dialog/message_box.h"
 
+#include "platform/dialog/dialog_window.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -89,15 +91,6 @@ void RegisterBoxClass() {
   (void)done;
 }
 
-HWND Child(HWND parent, const WCHAR* cls, const WCHAR* text, DWORD style, RECT r, int id) {
-  HWND h =
-      CreateWindowEx(0, cls, text, WS_CHILD | WS_VISIBLE | style, r.left, r.top, r.right - r.left,
-                     r.bottom - r.top, parent,
-                     reinterpret_cast<HMENU>(static_cast<std::intptr_t>(id)), nullptr, nullptr);
-  SendMessage(h, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), 0);
-  return h;
-}
-
 HWND CreateBox(const std::u16string& text, const std::u16string& caption, BoxState* state) {
   SIZE t = gdi::GuiFontMeasure().Extent(text, kMaxTextWidth, DT_WORDBREAK | DT_NOPREFIX);
   int textLeft = kMargin + (state->icon ? kIcon + kMargin : 0);
@@ -107,34 +100,25 @@ HWND CreateBox(const std::u16string& text, const std::u16string& caption, BoxSta
   int clientW =
       std::max({textLeft + static_cast<int>(t.cx) + kMargin, buttonsW + 2 * kMargin, 160});
   int clientH = kMargin + bodyH + kMargin + kButtonH + kMargin;
-  DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
-  RECT outer{0, 0, clientW, clientH};
-  AdjustWindowRect(&outer, style, FALSE);
-  int w = outer.right - outer.left, h = outer.bottom - outer.top;
-  int x = (GetSystemMetrics(SM_CXSCREEN) - w) / 2, y = (GetSystemMetrics(SM_CYSCREEN) - h) / 2;
-  HWND box = CreateWindowEx(WS_EX_TOPMOST, kDialogClass, caption.c_str(), style, x, y, w, h,
-                            nullptr, nullptr, nullptr, nullptr);
+  HWND box = CreateCentredDialog(kDialogClass, caption.c_str(), clientW, clientH);
   SetWindowLongPtr(box, GWLP_USERDATA, reinterpret_cast<std::intptr_t>(state));
   int textTop = kMargin + (bodyH - static_cast<int>(t.cy)) / 2;
-  Child(box, u"STATIC", text.c_str(), SS_LEFT,
-        {textLeft, textTop, textLeft + static_cast<int>(t.cx), textTop + static_cast<int>(t.cy)},
-        kMessageBoxTextId);
+  DialogChild(
+      box, u"STATIC", text.c_str(), SS_LEFT,
+      {textLeft, textTop, textLeft + static_cast<int>(t.cx), textTop + static_cast<int>(t.cy)},
+      kMessageBoxTextId);
   int bx = (clientW - buttonsW) / 2, by = clientH - kMargin - kButtonH;
-  HWND ok = Child(box, u"BUTTON", state->yesNo ? u"Yes" : u"OK", BS_DEFPUSHBUTTON,
-                  {bx, by, bx + kButtonW, by + kButtonH}, state->first());
+  HWND ok = DialogChild(box, u"BUTTON", state->yesNo ? u"Yes" : u"OK", BS_DEFPUSHBUTTON,
+                        {bx, by, bx + kButtonW, by + kButtonH}, state->first());
   if (state->cancel) {
     bx += kButtonW + 8;
-    Child(box, u"BUTTON", state->yesNo ? u"No" : u"Cancel", BS_PUSHBUTTON,
-          {bx, by, bx + kButtonW, by + kButtonH}, state->second());
+    DialogChild(box, u"BUTTON", state->yesNo ? u"No" : u"Cancel", BS_PUSHBUTTON,
+                {bx, by, bx + kButtonW, by + kButtonH}, state->second());
   }
   ShowWindow(box, SW_SHOW);
   SetActiveWindow(box);
   SetFocus(ok);
   return box;
-}
-
-bool IsWithin(HWND hwnd, HWND box) {
-  return hwnd == box || GetParent(hwnd) == box;
 }
 
 }  // namespace
@@ -154,7 +138,7 @@ int MessageBox(HWND owner, const WCHAR* text, const WCHAR* caption, UINT type) {
       PostQuitMessage(static_cast<int>(msg.wParam));
       break;
     }
-    if (msg.message == WM_KEYDOWN && IsWithin(msg.hwnd, box)) {
+    if (msg.message == WM_KEYDOWN && IsInDialog(msg.hwnd, box)) {
       if (msg.wParam == VK_RETURN) state.result = state.first();
       if (msg.wParam == VK_ESCAPE) state.result = state.cancel ? state.second() : state.first();
       if (state.result) break;

@@ -1,0 +1,35 @@
+#include "platform/dialog/dialog_window.h"
+
+#include <cstdint>
+
+#include "platform/gdi/gdi.h"
+
+namespace platform {
+
+HWND CreateCentredDialog(const WCHAR* className, const WCHAR* caption, int clientWidth,
+                         int clientHeight) {
+  const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+  RECT outer{0, 0, clientWidth, clientHeight};
+  AdjustWindowRect(&outer, style, FALSE);
+  const int w = outer.right - outer.left, h = outer.bottom - outer.top;
+  const int x = (GetSystemMetrics(SM_CXSCREEN) - w) / 2;
+  const int y = (GetSystemMetrics(SM_CYSCREEN) - h) / 2;
+  return CreateWindowEx(WS_EX_TOPMOST, className, caption, style, x, y, w, h, nullptr, nullptr,
+                        nullptr, nullptr);
+}
+
+HWND DialogChild(HWND dialog, const WCHAR* className, const WCHAR* text, DWORD style, RECT r,
+                 int id) {
+  HWND h =
+      CreateWindowEx(0, className, text, WS_CHILD | WS_VISIBLE | style, r.left, r.top,
+                     r.right - r.left, r.bottom - r.top, dialog,
+                     reinterpret_cast<HMENU>(static_cast<std::intptr_t>(id)), nullptr, nullptr);
+  SendMessage(h, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), 0);
+  return h;
+}
+
+bool IsInDialog(HWND hwnd, HWND dialog) {
+  return hwnd == dialog || GetParent(hwnd) == dialog;
+}
+
+}  // namespace platform
