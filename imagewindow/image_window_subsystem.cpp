@@ -40,8 +40,16 @@ void CarryLoadImage(RequestChannelRecord& r) {
   r.result = kLoadFailed;
 }
 
+int LowestFreeImageSlot() {
+  std::lock_guard guard(ImageSlotUseLock());
+  for (int slot = 0; slot < kImageSlotCount; ++slot) {
+    if (!ImageSlotTable[slot].inUse) return slot;
+  }
+  return -1;
+}
+
 constexpr RequestEntry kRequests[] = {
-    {RequestCreateImage, CarryCreateImage, nullptr},
+    {RequestCreateImage, CarryCreateImage, nullptr, LowestFreeImageSlot},
     {RequestShowImage, CarryShowImage, nullptr},
     {RequestLoadImage, CarryLoadImage, nullptr},
 };
