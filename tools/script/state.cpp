@@ -11,7 +11,7 @@ struct StateSection {
 // running, startRequested, stopRequested, exitState, instance | currentImage,
 // selectionStack | status | mainWindow | currentTextWindow, lineInput, textWindows |
 // inputBox, buttonBox | windows | fileDialog |
-// menus | images | ended, exitCode
+// menus | images | ended, exitCode | the user program's keys
 constexpr StateSection kSections[] = {
     {"run control", WriteRunControlState},
     {"image selection", WriteImageSelectionState},
@@ -24,6 +24,7 @@ constexpr StateSection kSections[] = {
     {"menus", WriteMenusState},
     {"images", WriteImagesState},
     {"program", WriteProgramState},
+    {"user program", WriteUserProgramState},
 };
 
 }  // namespace

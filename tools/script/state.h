@@ -20,6 +20,7 @@ void WriteTextWindowState(Json* state);
 void WriteBoxesState(Json* state);
 void WriteImageSelectionState(Json* state);
 void WriteImagesState(Json* state);
+void WriteUserProgramState(Json* state);
 
 // [left, top, right, bottom]
 Json RectJson(const platform::RECT& rect);
