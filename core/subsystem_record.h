@@ -31,6 +31,14 @@ struct HandCommandEntry {
   void (*run)() = nullptr;
 };
 
+// One of the Image Window's commands (1004 to 1071), run on the worker for the window whose
+// menu or key chose it. Each is the subsystem's that has what the command needs (the image
+// clipboard and files, the drawing and the pickers, the Text Window prompts).
+struct ImageCommandEntry {
+  int id;
+  void (*run)(platform::HWND window) = nullptr;
+};
+
 // A request code the subsystem carries out on the worker. `openAlready`, when given, answers
 // the window the request would open if it is open already: the poster then brings that window
 // to the front instead of posting.
@@ -58,4 +66,5 @@ struct SubsystemRecord {
   bool (*lineInputRunning)() = nullptr;
   std::span<const HandCommandEntry> handCommands = {};
   std::span<const RequestEntry> requests = {};
+  std::span<const ImageCommandEntry> imageCommands = {};
 };

@@ -5,8 +5,10 @@
 #include <mutex>
 
 #include "guvkit.h"
+#include "imagewindow/image_clipboard.h"
 #include "imagewindow/image_slots.h"
 #include "imagewindow/image_window.h"
+#include "imagewindow/image_window_commands.h"
 #include "platform/window/window.h"
 
 namespace {
@@ -39,10 +41,16 @@ void CarryLoadImage(RequestChannelRecord& r) {
   r.result = kLoadFailed;
 }
 
+// The worker takes the bitmap over and deletes it.
+void CarryPasteBitmap(RequestChannelRecord& r) {
+  PasteBitmapToImage(r.bitmap.exchange(nullptr));
+}
+
 constexpr RequestEntry kRequests[] = {
     {RequestCreateImage, CarryCreateImage, nullptr},
     {RequestShowImage, CarryShowImage, nullptr},
     {RequestLoadImage, CarryLoadImage, nullptr},
+    {RequestPasteBitmap, CarryPasteBitmap, nullptr},
 };
 
 }  // namespace
@@ -51,4 +59,5 @@ const SubsystemRecord ImageWindowSubsystem = {
     .windowClasses = kClasses,
     .listWindowsToSnapTo = ListImageWindows,
     .requests = kRequests,
+    .imageCommands = ImageSlotCommands(),
 };
