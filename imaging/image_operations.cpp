@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "guvkit.h"
+#include "imagewindow/image_clipboard.h"
 #include "imagewindow/image_slots.h"
 #include "imaging/pixels.h"
 #include "platform/gdi/gdi.h"
@@ -102,4 +103,11 @@ void ScaleImage(int slot, int factor) {
   SelectObject(copyDC, previous);
   DeleteObject(copy);
   DeleteDC(copyDC);
+}
+
+void CutImage(int slot) {
+  if (!SlotInUse(slot)) return;
+  CopyImageToClipboard(slot);
+  ClearImage(slot);
+  RepaintImage(slot);
 }

@@ -1,8 +1,9 @@
 // Whole-image operations of the Image Window's process menu: inversion, mirrors, rotations by
-// 90 degrees and rescaling by a fixed factor. Each takes the slot and repaints its window when
-// done; an out-of-range or free slot is left alone. Rotations and rescales re-create the image
-// at its new size (GUV_ResizeImage), keeping name, position, zoom request, stretch mode and
-// colour table; if that re-creation fails the image is gone, as GUV_ResizeImage leaves it.
+// 90 degrees, rescaling by a fixed factor, cutting to the clipboard and clipping out a new image.
+// Each takes the slot and repaints its window when done; an out-of-range or free slot is left
+// alone. Rotations and rescales re-create the image at its new size (GUV_ResizeImage), keeping
+// name, position, zoom request, stretch mode and colour table; if that re-creation fails the image
+// is gone, as GUV_ResizeImage leaves it.
 #pragma once
 
 // Red, green and blue of every 32-bit pixel, or every 8-bit index (i -> 255 - i).
@@ -18,3 +19,6 @@ void RotateLeft(int slot);
 // stretched under the image's stretch mode (COLORONCOLOR keeps or drops pixels, HALFTONE
 // averages).
 void ScaleImage(int slot, int factor);
+// Puts the image on the clipboard, then clears it (every pixel byte 0) whether or not the
+// clipboard took it.
+void CutImage(int slot);

@@ -1,4 +1,9 @@
-// Message box and dialog commands: dialog-ok, dialog-cancel, expect-dialog, dialog-file.
+// Message box and dialog commands: dialog-ok, dialog-cancel, expect-dialog, dialog-file,
+// dialog-colour.
+#include <cstdlib>
+#include <string>
+
+#include "platform/dialog/colour_dialog.h"
 #include "platform/dialog/file_dialog.h"
 #include "platform/dialog/message_box.h"
 #include "platform/text/codepage.h"
@@ -78,6 +83,63 @@ Outcome DialogFileCommand(const RunnerOptions&, const Args& args) {
   return Wrong("the file dialog has no name field");
 }
 
+// The colour dialog in front, if any.
+platform::HWND FrontColourDialog() {
+  for (const auto& window : platform::inspect::TopLevelWindows()) {
+    if (window.visible && window.className == platform::kColourDialogClass) return window.hwnd;
+  }
+  return nullptr;
+}
+
+bool ParseRgb(const std::string& word, int channels[3]) {
+  if (word.size() != 6) return false;
+  for (int i = 0; i < 3; ++i) {
+    const std::string pair = word.substr(2 * i, 2);
+    char* end = nullptr;
+    channels[i] = static_cast<int>(std::strtol(pair.c_str(), &end, 16));
+    if (end != pair.c_str() + 2) return false;
+  }
+  return true;
+}
+
+// Empties a field and types `text` into it, as a person would.
+Outcome RetypeField(platform::HWND dialog, const platform::inspect::WindowInfo& field,
+                    const std::u16string& text) {
+  const platform::POINT at = Centre(field.rect);
+  Outcome reached = Uncover(dialog, at);
+  if (reached.status != 0) return reached;
+  Click(at, platform::input::Button::kLeft, false, {});
+  TapKey(platform::VK_END, {}, {});
+  for (std::size_t i = 0; i < field.title.size(); ++i) TapKey(platform::VK_BACK, u"\b", {});
+  TypeText(text);
+  return Done();
+}
+
+// dialog-colour RRGGBB: types the three values into the red, green and blue fields and presses
+// OK.
+Outcome DialogColourCommand(const RunnerOptions&, const Args& args) {
+  int channels[3];
+  if (args.size() != 1 || !ParseRgb(args[0], channels)) return Wrong("dialog-colour needs RRGGBB");
+  const platform::HWND dialog = FrontColourDialog();
+  if (!dialog) return Wrong("window not found: colour dialog");
+  const int fields[3] = {platform::kColourRedId, platform::kColourGreenId, platform::kColourBlueId};
+  platform::RECT ok{};
+  bool hasOk = false;
+  for (const auto& child : platform::inspect::Children(dialog)) {
+    if (child.id == platform::IDOK) ok = child.rect, hasOk = true;
+    for (int i = 0; i < 3; ++i) {
+      if (child.id != fields[i]) continue;
+      Outcome typed =
+          RetypeField(dialog, child, platform::Utf8ToUtf16(std::to_string(channels[i])));
+      if (typed.status != 0) return typed;
+    }
+  }
+  if (!hasOk) return Wrong("the colour dialog has no OK button");
+  Outcome reached = Uncover(dialog, Centre(ok));
+  if (reached.status == 0) Click(Centre(ok), platform::input::Button::kLeft, false, {});
+  return reached;
+}
+
 }  // namespace
 
 void AddDialogCommands(CommandTable* table) {
@@ -85,4 +147,5 @@ void AddDialogCommands(CommandTable* table) {
   table->push_back({"dialog-cancel", DialogCancelCommand});
   table->push_back({"expect-dialog", ExpectDialogCommand});
   table->push_back({"dialog-file", DialogFileCommand});
+  table->push_back({"dialog-colour", DialogColourCommand});
 }

@@ -6,6 +6,7 @@
 #include "platform/text/codepage.h"
 #include "platform/window/window.h"
 #include "textwindow/line_input.h"
+#include "tools/script/clipboard_access.h"
 #include "tools/script/command.h"
 #include "tools/script/file_output.h"
 #include "tools/script/inject.h"
@@ -23,20 +24,6 @@ Outcome AnswerCommand(const RunnerOptions& options, const Args& args) {
   TypeText(platform::Utf8ToUtf16(args[0]));
   TapKey(platform::VK_RETURN, u"\r", {});
   return Done();
-}
-
-platform::HGLOBAL BlockOf(const void* bytes, std::size_t size) {
-  platform::HGLOBAL block = platform::GlobalAlloc(platform::GMEM_MOVEABLE, size);
-  if (block) {
-    std::memcpy(platform::GlobalLock(block), bytes, size);
-    platform::GlobalUnlock(block);
-  }
-  return block;
-}
-
-// Opens the clipboard, waiting while the program has it open.
-bool OpenClipboardWhenFree(const RunnerOptions& options) {
-  return SettleUntil([] { return platform::OpenClipboard(nullptr) != 0; }, options.timeoutMs);
 }
 
 // clipboard-set-text TEXT: as CF_UNICODETEXT and CF_TEXT.
