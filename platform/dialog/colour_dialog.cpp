@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <mutex>
 #include <string>
 
 #include "platform/controls/controls.h"
@@ -132,6 +131,20 @@ void OnClick(HWND hwnd, DialogState* s, int x, int y) {
   }
 }
 
+// OK and Cancel end the dialog; "Add to Custom Colors" writes the chosen custom swatch and
+// moves on to the next; a typed value shows in the colour swatch at once.
+void OnCommand(HWND hwnd, DialogState* s, int id, int code) {
+  if (id == IDOK || id == IDCANCEL) {
+    s->result = id;
+  } else if (id == kColourAddCustomId) {
+    s->custom[s->customChosen] = FieldsColour(hwnd);
+    s->customChosen = (s->customChosen + 1) % kCustomCount;
+    InvalidateRect(hwnd, nullptr, FALSE);
+  } else if (code == EN_CHANGE) {
+    InvalidateRect(hwnd, nullptr, FALSE);
+  }
+}
+
 LRESULT DialogProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   DialogState* s = StateOf(hwnd);
   if (!s) return DefWindowProc(hwnd, msg, wParam, lParam);
@@ -143,24 +156,7 @@ LRESULT DialogProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       OnClick(hwnd, s, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
       return 0;
     case WM_COMMAND:
-      switch (LOWORD(wParam)) {
-        case IDOK:
-        case IDCANCEL:
-          s->result = LOWORD(wParam);
-          break;
-        case kColourAddCustomId:
-          s->custom[s->customChosen] = FieldsColour(hwnd);
-          s->customChosen = (s->customChosen + 1) % kCustomCount;
-          InvalidateRect(hwnd, nullptr, FALSE);
-          break;
-        case kColourRedId:
-        case kColourGreenId:
-        case kColourBlueId:
-          if (HIWORD(wParam) == EN_CHANGE) InvalidateRect(hwnd, nullptr, FALSE);
-          break;
-        default:
-          break;
-      }
+      OnCommand(hwnd, s, LOWORD(wParam), HIWORD(wParam));
       return 0;
     case WM_CLOSE:
       s->result = IDCANCEL;
@@ -168,18 +164,6 @@ LRESULT DialogProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     default:
       return DefWindowProc(hwnd, msg, wParam, lParam);
   }
-}
-
-void RegisterDialogClass() {
-  static std::once_flag once;
-  std::call_once(once, [] {
-    WNDCLASSEX wc;
-    wc.lpfnWndProc = DialogProc;
-    wc.lpszClassName = kColourDialogClass;
-    wc.hCursor = IDC_ARROW;
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<std::intptr_t>(COLOR_BTNFACE + 1));
-    RegisterClassEx(&wc);
-  });
 }
 
 void AddField(HWND dialog, int row, const WCHAR* label, int id) {
@@ -216,37 +200,18 @@ HWND CreateDialogWindow(DialogState* s, COLORREF initial) {
   return dialog;
 }
 
-// Enter anywhere in the dialog is OK and Esc is Cancel; Tab moves between the controls.
-void RunModal(DialogState* s) {
-  MSG msg;
-  while (!s->result && IsWindow(s->hwnd)) {
-    if (!GetMessage(&msg, nullptr, 0, 0)) {
-      PostQuitMessage(static_cast<int>(msg.wParam));
-      break;
-    }
-    if (msg.message == WM_KEYDOWN && IsInDialog(msg.hwnd, s->hwnd)) {
-      if (msg.wParam == VK_RETURN) s->result = IDOK;
-      if (msg.wParam == VK_ESCAPE) s->result = IDCANCEL;
-      if (s->result) break;
-    }
-    if (IsInDialog(msg.hwnd, s->hwnd) && IsDialogMessage(s->hwnd, &msg)) continue;
-    TranslateMessage(&msg);
-    DispatchMessage(&msg);
-  }
-}
-
 }  // namespace
 
 BOOL ChooseColor(CHOOSECOLOR* cc) {
   if (!cc || !cc->lpCustColors) return FALSE;
   EnsureSystemClasses();
-  RegisterDialogClass();
+  RegisterDialogClass(kColourDialogClass, DialogProc);
   DialogState s;
   s.custom = cc->lpCustColors;
   const bool ownerWasEnabled = cc->hwndOwner && IsWindowEnabled(cc->hwndOwner);
   if (ownerWasEnabled) EnableWindow(cc->hwndOwner, FALSE);
   CreateDialogWindow(&s, cc->Flags & CC_RGBINIT ? cc->rgbResult : RGB(0, 0, 0));
-  RunModal(&s);
+  RunDialogLoop(s.hwnd, s.result);
   const COLORREF chosen = FieldsColour(s.hwnd);
   if (ownerWasEnabled) EnableWindow(cc->hwndOwner, TRUE);
   SetWindowLongPtr(s.hwnd, GWLP_USERDATA, 0);

@@ -17,3 +17,12 @@ platform::HGLOBAL BlockOf(const void* bytes, std::size_t size) {
 bool OpenClipboardWhenFree(const RunnerOptions& options) {
   return SettleUntil([] { return platform::OpenClipboard(nullptr) != 0; }, options.timeoutMs);
 }
+
+bool ClipboardBlockBytes(platform::UINT format, std::string* bytes) {
+  platform::HGLOBAL block = platform::GetClipboardData(format);
+  const auto* data = static_cast<const char*>(block ? platform::GlobalLock(block) : nullptr);
+  if (!data) return false;
+  bytes->assign(data, platform::GlobalSize(block));
+  platform::GlobalUnlock(block);
+  return true;
+}

@@ -109,13 +109,9 @@ Outcome ClipboardGetDibCommand(const RunnerOptions& options, const Args& args) {
   if (args.size() != 1) return Wrong("clipboard-get-dib needs FILE");
   if (!OpenClipboardWhenFree(options)) return Failed("the clipboard stays open");
   std::string bytes;
-  platform::HGLOBAL block = platform::GetClipboardData(platform::CF_DIB);
-  if (const auto* data = static_cast<const char*>(block ? platform::GlobalLock(block) : nullptr)) {
-    bytes.assign(data, platform::GlobalSize(block));
-    platform::GlobalUnlock(block);
-  }
+  const bool held = ClipboardBlockBytes(platform::CF_DIB, &bytes);
   platform::CloseClipboard();
-  if (!block) return Failed("the clipboard holds no CF_DIB");
+  if (!held) return Failed("the clipboard holds no CF_DIB");
   return WriteWholeFile(args[0], bytes);
 }
 

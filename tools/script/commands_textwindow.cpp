@@ -1,5 +1,4 @@
 // Text Window commands: answer, and the text clipboard (clipboard-set-text, clipboard-get-text).
-#include <cstring>
 #include <string>
 
 #include "platform/clipboard/clipboard.h"
@@ -46,13 +45,9 @@ Outcome ClipboardGetTextCommand(const RunnerOptions& options, const Args& args) 
   if (args.size() != 1) return Wrong("clipboard-get-text needs FILE");
   std::string bytes;
   if (!OpenClipboardWhenFree(options)) return Failed("the clipboard stays open");
-  platform::HGLOBAL block = platform::GetClipboardData(platform::CF_TEXT);
-  if (const auto* text = static_cast<const char*>(platform::GlobalLock(block))) {
-    bytes.assign(text, strnlen(text, platform::GlobalSize(block)));
-    platform::GlobalUnlock(block);
-  }
+  ClipboardBlockBytes(platform::CF_TEXT, &bytes);
   platform::CloseClipboard();
-  return WriteWholeFile(args[0], bytes);
+  return WriteWholeFile(args[0], bytes.substr(0, bytes.find('\0')));
 }
 
 }  // namespace
