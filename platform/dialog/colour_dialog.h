@@ -3,6 +3,7 @@
 // colour they make, "Add to Custom Colors", OK and Cancel.
 #pragma once
 
+#include "platform/controls/controls.h"
 #include "platform/types.h"
 
 namespace platform {
