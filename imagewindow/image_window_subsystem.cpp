@@ -9,6 +9,7 @@
 #include "imagewindow/image_slots.h"
 #include "imagewindow/image_window.h"
 #include "imagewindow/image_window_commands.h"
+#include "imagewindow/image_window_info.h"
 #include "platform/window/window.h"
 
 namespace {
@@ -46,8 +47,16 @@ void CarryPasteBitmap(RequestChannelRecord& r) {
   PasteBitmapToImage(r.bitmap.exchange(nullptr));
 }
 
+int LowestFreeImageSlot() {
+  std::lock_guard guard(ImageSlotUseLock());
+  for (int slot = 0; slot < kImageSlotCount; ++slot) {
+    if (!ImageSlotTable[slot].inUse) return slot;
+  }
+  return -1;
+}
+
 constexpr RequestEntry kRequests[] = {
-    {RequestCreateImage, CarryCreateImage, nullptr},
+    {RequestCreateImage, CarryCreateImage, nullptr, LowestFreeImageSlot},
     {RequestShowImage, CarryShowImage, nullptr},
     {RequestLoadImage, CarryLoadImage, nullptr},
     {RequestPasteBitmap, CarryPasteBitmap, nullptr},
@@ -58,6 +67,7 @@ constexpr RequestEntry kRequests[] = {
 const SubsystemRecord ImageWindowSubsystem = {
     .windowClasses = kClasses,
     .listWindowsToSnapTo = ListImageWindows,
+    .listWindowInfo = ListImageWindowInfo,
     .requests = kRequests,
     .imageCommands = ImageSlotCommands(),
 };
