@@ -22,3 +22,9 @@ void ScaleImage(int slot, int factor);
 // Puts the image on the clipboard, then clears it (every pixel byte 0) whether or not the
 // clipboard took it.
 void CutImage(int slot);
+// Copies the rectangle (x1, y1)-(x2, y2), corners included (x1 <= x2, y1 <= y2), into a new
+// image of the slot's depth named "(x1,y1)-(x2,y2)" in the lowest slot that takes it, at the
+// screen's top-left corner and zoom 100, with the source's colour table for 8 bits; shows it and
+// leaves it current. Parts of the rectangle outside the source arrive black. Nothing happens
+// when no slot takes the new image.
+void ClipRectangleToNewImage(int slot, int x1, int y1, int x2, int y2);
