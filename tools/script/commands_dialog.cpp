@@ -9,9 +9,11 @@
 #include "platform/text/codepage.h"
 #include "platform/window/inspect.h"
 #include "platform/window/window.h"
+#include "tools/script/colour_dialog_front.h"
 #include "tools/script/command.h"
 #include "tools/script/inject.h"
 #include "tools/script/quoted.h"
+#include "tools/script/settle.h"
 #include "tools/script/uncover.h"
 
 namespace {
@@ -83,14 +85,6 @@ Outcome DialogFileCommand(const RunnerOptions&, const Args& args) {
   return Wrong("the file dialog has no name field");
 }
 
-// The colour dialog in front, if any.
-platform::HWND FrontColourDialog() {
-  for (const auto& window : platform::inspect::TopLevelWindows()) {
-    if (window.visible && window.className == platform::kColourDialogClass) return window.hwnd;
-  }
-  return nullptr;
-}
-
 bool ParseRgb(const std::string& word, int channels[3]) {
   if (word.size() != 6) return false;
   for (int i = 0; i < 3; ++i) {
@@ -102,22 +96,23 @@ bool ParseRgb(const std::string& word, int channels[3]) {
   return true;
 }
 
-// Empties a field and types `text` into it, as a person would.
-Outcome RetypeField(platform::HWND dialog, const platform::inspect::WindowInfo& field,
-                    const std::u16string& text) {
-  const platform::POINT at = Centre(field.rect);
+// Selects a field's text and types `text` over it, as a person would; keys go where the focus
+// is when they arrive, so the click into the field is taken first.
+Outcome RetypeField(const RunnerOptions& options, platform::HWND dialog,
+                    const platform::RECT& field, const std::u16string& text) {
+  const platform::POINT at = Centre(field);
   Outcome reached = Uncover(dialog, at);
   if (reached.status != 0) return reached;
   Click(at, platform::input::Button::kLeft, false, {});
-  TapKey(platform::VK_END, {}, {});
-  for (std::size_t i = 0; i < field.title.size(); ++i) TapKey(platform::VK_BACK, u"\b", {});
+  if (!Settle(options.timeoutMs)) return Failed("the click into the field was not taken in time");
+  TapKey('A', u"", {true, false});
   TypeText(text);
   return Done();
 }
 
 // dialog-colour RRGGBB: types the three values into the red, green and blue fields and presses
 // OK.
-Outcome DialogColourCommand(const RunnerOptions&, const Args& args) {
+Outcome DialogColourCommand(const RunnerOptions& options, const Args& args) {
   int channels[3];
   if (args.size() != 1 || !ParseRgb(args[0], channels)) return Wrong("dialog-colour needs RRGGBB");
   const platform::HWND dialog = FrontColourDialog();
@@ -129,8 +124,8 @@ Outcome DialogColourCommand(const RunnerOptions&, const Args& args) {
     if (child.id == platform::IDOK) ok = child.rect, hasOk = true;
     for (int i = 0; i < 3; ++i) {
       if (child.id != fields[i]) continue;
-      Outcome typed =
-          RetypeField(dialog, child, platform::Utf8ToUtf16(std::to_string(channels[i])));
+      Outcome typed = RetypeField(options, dialog, child.rect,
+                                  platform::Utf8ToUtf16(std::to_string(channels[i])));
       if (typed.status != 0) return typed;
     }
   }
