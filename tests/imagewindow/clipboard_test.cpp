@@ -204,7 +204,7 @@ std::vector<BYTE> Changed(std::vector<BYTE> dib, std::size_t at, DWORD value) {
 }
 
 std::vector<BYTE> Shortened(std::vector<BYTE> dib, std::size_t by) {
-  dib.resize(dib.size() - by);
+  dib.erase(dib.end() - static_cast<std::ptrdiff_t>(by), dib.end());
   return dib;
 }
 
