@@ -4,13 +4,14 @@
 # state 2 end their status with "NO WAIT", and the log ends with the status that the step back
 # to state 0 printed, without it.
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/RunScriptTest.cmake)
+# file(READ) may or may not keep the carriage returns of the log's line ends.
 file(READ ${RUN}/GUVKIT00.LOG log)
-set(status "pitch: 9.938300\r\ndt: 4.969150\r\npic_num: 2\r\nview_num: 2\r\nAA: on\r\n")
-string(APPEND status "RS: Nearest neighbor\r\nBETA\r\nLOOP: on\r\nview_pos: [01]/1\r\n")
-if(NOT log MATCHES "${status}NO WAIT\r\n")
+set(status "pitch: 9.938300\r?\ndt: 4.969150\r?\npic_num: 2\r?\nview_num: 2\r?\nAA: on\r?\n")
+string(APPEND status "RS: Nearest neighbor\r?\nBETA\r?\nLOOP: on\r?\nview_pos: [01]/1\r?\n")
+if(NOT log MATCHES "${status}NO WAIT\r?\n")
   message(FATAL_ERROR "no frame of state 2 printed its status with NO WAIT:\n${log}")
 endif()
-if(NOT log MATCHES "\r\n${status}$")
+if(NOT log MATCHES "\n${status}$")
   string(LENGTH "${log}" length)
   math(EXPR from "${length} - 400")
   string(SUBSTRING "${log}" ${from} -1 tail)
