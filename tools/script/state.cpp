@@ -36,6 +36,13 @@ Json BuildState() {
   return state;
 }
 
+Json BuildStateFor(const std::string& key) {
+  Json program = Json::EmptyObject();
+  WriteUserProgramState(&program);
+  if (program.Find(key) != nullptr) return program;
+  return BuildState();
+}
+
 Json RectJson(const platform::RECT& rect) {
   return Json(Json::Array{rect.left, rect.top, rect.right, rect.bottom});
 }
