@@ -16,13 +16,16 @@ sample="$PWD/app/sample/sample_pair.png"
 out="$PWD/build/sample-run"
 mkdir -p "$out"
 echo "No X display (DISPLAY is not set): interlacing the sample pair without one."
-# The runner starts the program in its current directory, where "cap" writes lenti_test.png.
+# The runner starts the program in its current directory, where "cap" writes lenti_test.png;
+# the program has taken the press once its counter is back to 0.
 (cd "$out" && "$runner" - <<SCRIPT
 drop main "$sample"
 settle
 start
 settle
 button cap
+settle
+wait-state buttonBox.presses.7 0
 settle
 SCRIPT
 )
