@@ -93,6 +93,9 @@ bool WritePng(png_structp png, png_infop info, const SourceBitmap& bitmap,
               std::vector<std::uint8_t>& row, std::vector<std::uint8_t>& out) {
   if (setjmp(png_jmpbuf(png))) return false;
   png_set_write_fn(png, &out, AppendToVector, FlushNothing);
+  // zlib's largest hash table: on photographs its chains hold fewer false matches, which
+  // makes deflate faster at the same level, with the same pixels and about the same size.
+  png_set_compression_mem_level(png, 9);
   const auto width = static_cast<png_uint_32>(bitmap.width);
   if (bitmap.Indexed()) {
     png_set_IHDR(png, info, width, static_cast<png_uint_32>(bitmap.height), 8,
