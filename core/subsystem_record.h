@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/request_channel_record.h"
+#include "core/window_info_listing.h"
 #include "platform/types.h"
 #include "platform/window/window.h"
 
@@ -56,6 +57,8 @@ struct SubsystemRecord {
   bool (*holdsMessage)(const platform::MSG& msg) = nullptr;
   // True while a line input runs (the Main Window's menu greys Start meanwhile).
   bool (*lineInputRunning)() = nullptr;
+  // Lists the subsystem's open windows and the source lines that recreate them (worker).
+  void (*listWindowInfo)(WindowInfoListing& listing) = nullptr;
   std::span<const HandCommandEntry> handCommands = {};
   std::span<const RequestEntry> requests = {};
 };

@@ -7,6 +7,7 @@
 #include "guvkit.h"
 #include "imagewindow/image_slots.h"
 #include "imagewindow/image_window.h"
+#include "imagewindow/image_window_info.h"
 #include "platform/window/window.h"
 
 namespace {
@@ -50,5 +51,6 @@ constexpr RequestEntry kRequests[] = {
 const SubsystemRecord ImageWindowSubsystem = {
     .windowClasses = kClasses,
     .listWindowsToSnapTo = ListImageWindows,
+    .listWindowInfo = ListImageWindowInfo,
     .requests = kRequests,
 };

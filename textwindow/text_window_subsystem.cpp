@@ -7,6 +7,7 @@
 #include "textwindow/line_input.h"
 #include "textwindow/text_log.h"
 #include "textwindow/text_window.h"
+#include "textwindow/window_info.h"
 
 namespace {
 
@@ -49,5 +50,6 @@ const SubsystemRecord TextWindowSubsystem = {
     .listWindowsToSnapTo = ListTextWindows,
     .holdsMessage = HoldsTypedCharacter,
     .lineInputRunning = LineInputRunning,
+    .listWindowInfo = ListTextWindowInfo,
     .requests = kRequests,
 };
