@@ -4,6 +4,7 @@
 
 #include "guvkit.h"
 #include "platform/window/window.h"
+#include "textwindow/image_window_prompts.h"
 #include "textwindow/line_input.h"
 #include "textwindow/text_log.h"
 #include "textwindow/text_window.h"
@@ -37,8 +38,20 @@ void CarryOpenTextWindow(RequestChannelRecord& r) {
   GUV_OpenTextWindow(r.index, r.x, r.y, r.width, r.height);
 }
 
+int LowestClosedTextWindow() {
+  TextWindowGuard guard(TextWindowLock());
+  for (int i = 0; i < kTextWindowCount; ++i) {
+    if (!TextWindowTable[i].open) return i;
+  }
+  return -1;
+}
+
+platform::HWND CurrentTextWindowHandle() {
+  return TextWindowHandle(CurrentTextWindow.load());
+}
+
 constexpr RequestEntry kRequests[] = {
-    {RequestOpenTextWindow, CarryOpenTextWindow, TextWindowHandle},
+    {RequestOpenTextWindow, CarryOpenTextWindow, TextWindowHandle, LowestClosedTextWindow},
 };
 
 }  // namespace
@@ -51,5 +64,7 @@ const SubsystemRecord TextWindowSubsystem = {
     .holdsMessage = HoldsTypedCharacter,
     .lineInputRunning = LineInputRunning,
     .listWindowInfo = ListTextWindowInfo,
+    .currentTextWindow = CurrentTextWindowHandle,
     .requests = kRequests,
+    .imageCommands = ImageWindowPromptCommands(),
 };
