@@ -70,6 +70,16 @@ std::vector<CubicTaps> CubicTapsAlong(int count, double step) {
   return taps;
 }
 
+// Each byte value as a double, read from a table: cheaper than converting the channel on each
+// of the sixteen reads, and the same number.
+struct ByteValues {
+  double of[256];
+  constexpr ByteValues() : of() {
+    for (int i = 0; i < 256; ++i) of[i] = i;
+  }
+};
+constexpr ByteValues kByteValues;
+
 // One sum per channel in its own variable, so that the compiler keeps the three in registers.
 int BicubicSample(const CubicTaps& tx, const CubicTaps& ty) {
   double red = 0, green = 0, blue = 0;
@@ -77,9 +87,9 @@ int BicubicSample(const CubicTaps& tx, const CubicTaps& ty) {
     for (int i = 0; i < 4; ++i) {
       const int p = GUV_GetPixel(tx.first + i, ty.first + j);
       const double w = tx.weights[i] * ty.weights[j];
-      red += w * Channel(p, 16);
-      green += w * Channel(p, 8);
-      blue += w * Channel(p, 0);
+      red += w * kByteValues.of[Channel(p, 16)];
+      green += w * kByteValues.of[Channel(p, 8)];
+      blue += w * kByteValues.of[Channel(p, 0)];
     }
   }
   return Pack(RoundAndClamp(red), RoundAndClamp(green), RoundAndClamp(blue));
