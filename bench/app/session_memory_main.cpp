@@ -1,6 +1,6 @@
-// A process whose peak memory the lenticular benchmark reads: with a pair file named on its
-// command line it opens the default session on it, without one it only starts the display
-// (the program's memory before any image); then it prints its peak resident size in bytes.
+// A process whose peak memory the lenticular benchmark reads: with the argument "session" it
+// opens the default session, without it it only starts the display (the program's memory
+// before any image); then it prints its peak resident size in bytes.
 // The peak is read from /proc rather than from the parent's wait: a spawned child's resource
 // usage counts the parent's memory from before its exec.
 #include <cstdio>
@@ -30,7 +30,7 @@ long PeakResidentBytes() {
 
 int main(int argc, char** argv) {
   if (!InstallBenchDisplay(&argc, argv)) return 1;
-  if (argc > 1) OpenDefaultSession(argv[1]);
+  if (argc > 1 && std::strcmp(argv[1], "session") == 0) OpenDefaultSession();
   std::printf("%ld\n", PeakResidentBytes());
   return 0;
 }

@@ -40,11 +40,10 @@ struct Colour {
   double r, g, b;
 };
 
-// A disc standing in front of the background: the nearer, the larger its disparity.
+// A disc standing in front of the background.
 struct Disc {
   double cx, cy, radius;
   Colour colour;
-  double disparity;  // pixels between the two views
 };
 
 constexpr int kDiscs = 14;
@@ -58,7 +57,6 @@ Disc DiscAt(int k, int width, int height) {
   disc.cy = (0.25 + 0.7 * unit(2)) * height;
   disc.radius = (0.04 + 0.12 * unit(3)) * height;
   disc.colour = {40 + 200 * unit(4), 40 + 200 * unit(5), 40 + 200 * unit(6)};
-  disc.disparity = (1 + k % 4) * width / 160.0;
   return disc;
 }
 
@@ -75,9 +73,7 @@ std::uint8_t Channel(double value) {
   return static_cast<std::uint8_t>(std::clamp(value, 0.0, 255.0));
 }
 
-// The scene seen from `view`: -0.5 the left eye, 0 the middle, 0.5 the right eye.
-void DrawView(std::vector<std::uint32_t>& out, int stride, int left, int width, int height,
-              double view) {
+void Draw(std::vector<std::uint32_t>& out, int width, int height) {
   Disc discs[kDiscs];
   for (int k = 0; k < kDiscs; ++k) discs[k] = DiscAt(k, width, height);
   for (int y = 0; y < height; ++y) {
@@ -86,7 +82,7 @@ void DrawView(std::vector<std::uint32_t>& out, int stride, int left, int width, 
       // Later discs are nearer and cover earlier ones.
       for (int k = 0; k < kDiscs; ++k) {
         const Disc& d = discs[k];
-        const double dx = x - (d.cx - view * d.disparity), dy = y - d.cy;
+        const double dx = x - d.cx, dy = y - d.cy;
         const double r2 = (dx * dx + dy * dy) / (d.radius * d.radius);
         if (r2 >= 1) continue;
         const double shade = 1.15 - 0.5 * r2 - 0.3 * dy / d.radius;
@@ -96,9 +92,9 @@ void DrawView(std::vector<std::uint32_t>& out, int stride, int left, int width, 
       const std::uint32_t grain =
           Hash(static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y), 5);
       const double g = static_cast<double>(grain & 0xF) - 7.5;
-      out[static_cast<std::size_t>(y) * stride + left + x] = std::uint32_t{Channel(c.r + g)} << 16 |
-                                                             std::uint32_t{Channel(c.g + g)} << 8 |
-                                                             Channel(c.b + g);
+      out[static_cast<std::size_t>(y) * width + x] = std::uint32_t{Channel(c.r + g)} << 16 |
+                                                     std::uint32_t{Channel(c.g + g)} << 8 |
+                                                     Channel(c.b + g);
     }
   }
 }
@@ -107,13 +103,6 @@ void DrawView(std::vector<std::uint32_t>& out, int stride, int left, int width, 
 
 std::vector<std::uint32_t> SyntheticPhoto(int width, int height) {
   std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
-  DrawView(pixels, width, 0, width, height, 0);
-  return pixels;
-}
-
-std::vector<std::uint32_t> SyntheticStereoPair(int width, int height) {
-  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(2 * width) * height);
-  DrawView(pixels, 2 * width, 0, width, height, -0.5);
-  DrawView(pixels, 2 * width, width, width, height, 0.5);
+  Draw(pixels, width, height);
   return pixels;
 }
