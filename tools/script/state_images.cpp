@@ -39,7 +39,7 @@ Json ImageJson(int slot) {
 void WriteImageSelectionState(Json* state) {
   state->Set("currentImage", CurrentImage);
   Json stack = Json::EmptyArray();
-  for (int entry : SelectionStack) stack.Push(entry);
+  for (int depth = 0; depth < kSelectionDepth; ++depth) stack.Push(SelectionStack.At(depth));
   state->Set("selectionStack", std::move(stack));
 }
 
