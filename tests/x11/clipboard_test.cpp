@@ -124,15 +124,16 @@ class ClipboardOnX11 : public testing::Test {
 };
 
 TEST_F(ClipboardOnX11, XclipReadsTheTextOfferedInEachForm) {
-  Offer({{"UTF8_STRING", "日本 text"}, {"STRING", "caf\xe9"}, {"text/plain;charset=utf-8", "plain"}});
+  Offer(
+      {{"UTF8_STRING", "日本 text"}, {"STRING", "caf\xe9"}, {"text/plain;charset=utf-8", "plain"}});
   EXPECT_EQ(XclipOutput("UTF8_STRING"), "日本 text");
   EXPECT_EQ(XclipOutput("STRING"), "caf\xe9");
   EXPECT_EQ(XclipOutput("text/plain;charset=utf-8"), "plain");
   EXPECT_EQ(XclipOutput("image/png"), std::nullopt) << "what is not offered is refused";
   const std::optional<std::string> targets = XclipOutput("TARGETS");
   ASSERT_TRUE(targets);
-  for (const char* name : {"TARGETS", "TIMESTAMP", "UTF8_STRING", "STRING",
-                           "text/plain;charset=utf-8"})
+  for (const char* name :
+       {"TARGETS", "TIMESTAMP", "UTF8_STRING", "STRING", "text/plain;charset=utf-8"})
     EXPECT_NE(targets->find(name), std::string::npos) << name << " in\n" << *targets;
   EXPECT_EQ(backend_->ClipboardFormats(), std::vector<std::string>{}) << "the clipboard is ours";
 }
@@ -143,15 +144,14 @@ TEST_F(ClipboardOnX11, ThreeMegabytesGoOutInIncrPieces) {
   EXPECT_TRUE(XclipOutput("image/png") == picture) << "all 3 MB arrive, in order";
 
   // What a requestor first finds in its property is the INCR announcement of the size.
-  const Window requestor = XCreateSimpleWindow(other_, DefaultRootWindow(other_), 0, 0, 1, 1, 0,
-                                               0, 0);
+  const Window requestor =
+      XCreateSimpleWindow(other_, DefaultRootWindow(other_), 0, 0, 1, 1, 0, 0, 0);
   const Atom png = XInternAtom(other_, "image/png", False);
   const Atom property = XInternAtom(other_, "ANSWER", False);
   XConvertSelection(other_, clipboard_, png, property, requestor, CurrentTime);
   XEvent notify;
-  ASSERT_TRUE(Eventually([&] {
-    return XCheckTypedWindowEvent(other_, requestor, SelectionNotify, &notify) == True;
-  }));
+  ASSERT_TRUE(Eventually(
+      [&] { return XCheckTypedWindowEvent(other_, requestor, SelectionNotify, &notify) == True; }));
   ASSERT_EQ(notify.xselection.property, property);
   Atom type = None;
   int format = 0;
@@ -237,17 +237,15 @@ void NoSuchProperty(Display* d, const XSelectionRequestEvent& request) {
 class Misbehaving : public ClipboardOnX11, public testing::WithParamInterface<MisbehavingCase> {};
 
 TEST_P(Misbehaving, AnOwnerThatDoesNotAnswerProperlyGivesNothingAfterABoundedWait) {
-  const Window owner =
-      XCreateSimpleWindow(other_, DefaultRootWindow(other_), 0, 0, 1, 1, 0, 0, 0);
+  const Window owner = XCreateSimpleWindow(other_, DefaultRootWindow(other_), 0, 0, 1, 1, 0, 0, 0);
   XSetSelectionOwner(other_, clipboard_, owner, CurrentTime);
   XSync(other_, False);
   std::future<std::string> fetched =
       std::async(std::launch::async, [&] { return Fetched("UTF8_STRING"); });
   if (const Answer& answer = GetParam().answer) {
     XEvent request;
-    ASSERT_TRUE(Eventually([&] {
-      return XCheckTypedWindowEvent(other_, owner, SelectionRequest, &request) == True;
-    }));
+    ASSERT_TRUE(Eventually(
+        [&] { return XCheckTypedWindowEvent(other_, owner, SelectionRequest, &request) == True; }));
     answer(other_, request.xselectionrequest);
   }
   EXPECT_EQ(fetched.get(), "(nothing)");
@@ -268,8 +266,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Misbehaving,
                          });
 
 TEST_F(ClipboardOnX11, ASilentOwnersFormatsAreNone) {
-  const Window owner =
-      XCreateSimpleWindow(other_, DefaultRootWindow(other_), 0, 0, 1, 1, 0, 0, 0);
+  const Window owner = XCreateSimpleWindow(other_, DefaultRootWindow(other_), 0, 0, 1, 1, 0, 0, 0);
   XSetSelectionOwner(other_, clipboard_, owner, CurrentTime);
   XSync(other_, False);
   EXPECT_EQ(backend_->ClipboardFormats(), std::vector<std::string>{});

@@ -17,7 +17,8 @@ std::optional<std::string> XclipOutput(const std::string& target) {
   if (pipe == nullptr) return std::nullopt;
   std::string output;
   char buffer[65536];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+    output.append(buffer, n);
   if (pclose(pipe) != 0) return std::nullopt;
   return output;
 }
@@ -27,9 +28,9 @@ pid_t StartXclipServing(const std::string& path, const std::string& target) {
   if (display == nullptr) return -1;
   const Atom clipboard = XInternAtom(display, "CLIPBOARD", False);
   const Window before = XGetSelectionOwner(display, clipboard);
-  const pid_t pid = StartChild(
-      {"/usr/bin/xclip", "-selection", "clipboard", "-quiet", "-t", target, "-i", path},
-      ChildSetup{"", "/dev/null", {}});
+  const pid_t pid =
+      StartChild({"/usr/bin/xclip", "-selection", "clipboard", "-quiet", "-t", target, "-i", path},
+                 ChildSetup{"", "/dev/null", {}});
   const bool owns = pid > 0 && Eventually(
                                    [&] {
                                      const Window owner = XGetSelectionOwner(display, clipboard);

@@ -4,12 +4,10 @@
 namespace platform::x11 {
 
 ClipboardAtoms InternClipboardAtoms(Display* display) {
-  return ClipboardAtoms{XInternAtom(display, "CLIPBOARD", False),
-                        XInternAtom(display, "TARGETS", False),
-                        XInternAtom(display, "TIMESTAMP", False),
-                        XInternAtom(display, "INCR", False),
-                        XInternAtom(display, "GUVKIT_SELECTION", False),
-                        XInternAtom(display, "GUVKIT_CLOCK", False)};
+  return ClipboardAtoms{
+      XInternAtom(display, "CLIPBOARD", False),        XInternAtom(display, "TARGETS", False),
+      XInternAtom(display, "TIMESTAMP", False),        XInternAtom(display, "INCR", False),
+      XInternAtom(display, "GUVKIT_SELECTION", False), XInternAtom(display, "GUVKIT_CLOCK", False)};
 }
 
 }  // namespace platform::x11

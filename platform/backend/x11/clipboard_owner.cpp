@@ -46,8 +46,7 @@ bool ClipboardOwner::Answer(const XSelectionRequestEvent& request, Atom property
   {
     std::lock_guard lock(mutex_);
     if (!owned_ || request.selection != atoms_.clipboard) return false;
-    if (request.time != CurrentTime && since_ != CurrentTime && request.time < since_)
-      return false;
+    if (request.time != CurrentTime && since_ != CurrentTime && request.time < since_) return false;
     since = since_;
     formats = formats_;
   }

@@ -27,8 +27,7 @@ struct OfferedFormat {
 
 class ClipboardOwner {
  public:
-  ClipboardOwner(Display* display, Window window, const ClipboardAtoms& atoms,
-                 BackendHost& host);
+  ClipboardOwner(Display* display, Window window, const ClipboardAtoms& atoms, BackendHost& host);
 
   // Any thread: the selection is ours from `since` (the server's time), offering `formats`.
   void Offered(Time since, std::vector<OfferedFormat> formats);

@@ -37,8 +37,8 @@ void IncrementalSends::Send(Window requestor, Atom property, Atom type, std::vec
   const long size = static_cast<long>(bytes.size());
   XChangeProperty(display_, requestor, property, incr_, 32, PropModeReplace,
                   reinterpret_cast<const unsigned char*>(&size), 1);
-  transfers_.push_back(Transfer{requestor, property, type, std::move(bytes), 0,
-                                std::chrono::steady_clock::now()});
+  transfers_.push_back(
+      Transfer{requestor, property, type, std::move(bytes), 0, std::chrono::steady_clock::now()});
 }
 
 bool IncrementalSends::OnPropertyNotify(const XPropertyEvent& event) {

@@ -42,8 +42,7 @@ std::optional<PropertyValue> SelectionReader::Answer(Atom target) {
       WaitFromNow());
   if (!notify || notify->xselection.property == None) return std::nullopt;
   const Atom property = notify->xselection.property;
-  std::optional<PropertyValue> value =
-      TakeProperty(display_, window_, property, kMaxTransferBytes);
+  std::optional<PropertyValue> value = TakeProperty(display_, window_, property, kMaxTransferBytes);
   afterServerCalls_();
   // The INCR value only announces a size, which is not trusted: the pieces count.
   if (value && value->type == atoms_.incr) return Incremental(property);

@@ -12,8 +12,8 @@ std::optional<PropertyValue> TakeProperty(Display* display, Window window, Atom 
   unsigned long count = 0;
   unsigned long after = 0;
   unsigned char* data = nullptr;
-  const int status = XGetWindowProperty(display, window, property, 0, units, True,
-                                        AnyPropertyType, &type, &format, &count, &after, &data);
+  const int status = XGetWindowProperty(display, window, property, 0, units, True, AnyPropertyType,
+                                        &type, &format, &count, &after, &data);
   std::optional<PropertyValue> value;
   if (status == Success && type != None) {
     const std::size_t size = count * static_cast<std::size_t>(format / 8);

@@ -102,8 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
                                "text/plain;charset=utf-8", true, "日本é"},
                     ExportCase{"UnicodeEndsAtItsZero", CF_UNICODETEXT,
                                Units(std::u16string(u"a\0b", 3)), "UTF8_STRING", true, "a"},
-                    ExportCase{"StringIsLatin1", CF_UNICODETEXT, Units(u"café日本"), "STRING",
-                               true, "caf\xe9??"},
+                    ExportCase{"StringIsLatin1", CF_UNICODETEXT, Units(u"café日本"), "STRING", true,
+                               "caf\xe9??"},
                     ExportCase{"TextIsNoPicture", CF_TEXT, Bytes("a"), "image/png", false, ""}),
     [](const testing::TestParamInfo<ExportCase>& info) { return info.param.name; });
 

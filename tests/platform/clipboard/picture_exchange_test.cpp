@@ -44,9 +44,9 @@ std::vector<BYTE> DibOf(LONG height, WORD bits, DWORD coloursUsed, const std::ve
 const std::vector<BYTE> kFrameworkDib =
     DibOf(2, 24, 0, {0xFF, 0, 0, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0xFF, 0, 0xFF, 0, 0, 0});
 // kPicture as an 8-bit image is copied: the table, then bottom-up indices.
-const std::vector<BYTE> kIndexedDib =
-    DibOf(2, 8, 4, {0, 0, 0xFF, 0, 0, 0xFF, 0, 0, 0xFF, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0,
-                    2,    3, 0, 0, 0,    1, 0, 0});
+const std::vector<BYTE> kIndexedDib = DibOf(
+    2, 8, 4,
+    {0, 0, 0xFF, 0, 0, 0xFF, 0, 0, 0xFF, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0, 2, 3, 0, 0, 0, 1, 0, 0});
 
 std::vector<std::uint32_t> PixelsOfFile(const std::vector<BYTE>& file) {
   const std::optional<codec::Picture> picture = codec::DecodePicture(file);
@@ -171,16 +171,14 @@ TEST_P(Incoming, AFileOnOfferBecomesTheFrameworksDib) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Incoming,
-    testing::Values(IncomingCase{"Png", {{"image/png", FileOf("image/png")}}, true},
-                    IncomingCase{"Bmp", {{"image/bmp", FileOf("image/bmp")}}, true},
-                    // PNG is asked for first: the broken BMP beside it is never read.
-                    IncomingCase{"PngBeforeBmp",
-                                 {{"image/png", FileOf("image/png")}, {"image/bmp", "BM"}},
-                                 true},
-                    IncomingCase{"CutPng",
-                                 {{"image/png", FileOf("image/png").substr(0, 40)}},
-                                 false},
-                    IncomingCase{"NotAPicture", {{"image/bmp", std::string(64, 'x')}}, false}),
+    testing::Values(
+        IncomingCase{"Png", {{"image/png", FileOf("image/png")}}, true},
+        IncomingCase{"Bmp", {{"image/bmp", FileOf("image/bmp")}}, true},
+        // PNG is asked for first: the broken BMP beside it is never read.
+        IncomingCase{
+            "PngBeforeBmp", {{"image/png", FileOf("image/png")}, {"image/bmp", "BM"}}, true},
+        IncomingCase{"CutPng", {{"image/png", FileOf("image/png").substr(0, 40)}}, false},
+        IncomingCase{"NotAPicture", {{"image/bmp", std::string(64, 'x')}}, false}),
     [](const testing::TestParamInfo<IncomingCase>& info) { return info.param.name; });
 
 TEST_F(PictureExchange, APngOfAnotherProgramIsReadAsABitmap) {

@@ -1,0 +1,140 @@
+// The platform's clipboard on the X11 backend, end to end, with xclip as the other program:
+// text the program copies is what xclip prints, a PNG xclip serves is read as a CF_DIB of the
+// same pixels (24 bits, bottom-up, as the framework writes one), and a CF_DIB the program
+// copies is what xclip receives as a PNG. A backend is installed once per process, so this is
+// one test of several steps.
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/backend/x11/x11.h"
+#include "platform/clipboard/clipboard.h"
+#include "platform/codec/decode.h"
+#include "platform/codec/encode.h"
+#include "platform/gdi/gdi.h"
+#include "platform/window/platform_host.h"
+#include "tests/support/child_process.h"
+#include "tests/support/scratch_folder.h"
+#include "tests/x11/xclip.h"
+#include "tests/x11/xvfb.h"
+
+namespace x11test {
+namespace {
+
+using platform::BYTE;
+
+// 3 x 2, top row first.
+const std::vector<std::uint32_t> kPicture = {0xFF0000, 0x00FF00, 0x0000FF,
+                                             0xFFFFFF, 0x000000, 0x808080};
+
+// kPicture as the framework copies it: rows of 9 bytes padded to 12, the bottom row first.
+std::vector<BYTE> FrameworkDib() {
+  platform::BITMAPINFOHEADER h;
+  h.biWidth = 3;
+  h.biHeight = 2;
+  h.biBitCount = 24;
+  std::vector<BYTE> dib(sizeof h);
+  std::memcpy(dib.data(), &h, sizeof h);
+  const std::vector<BYTE> rows = {0xFF, 0xFF, 0xFF, 0, 0,    0, 0x80, 0x80, 0x80, 0, 0, 0,
+                                  0,    0,    0xFF, 0, 0xFF, 0, 0xFF, 0,    0,    0, 0, 0};
+  dib.resize(sizeof h + rows.size());
+  std::memcpy(dib.data() + sizeof h, rows.data(), rows.size());
+  return dib;
+}
+
+std::string PngOfPicture() {
+  platform::codec::SourceBitmap source;
+  source.width = 3;
+  source.height = 2;
+  source.rgb = kPicture;
+  const auto png = platform::codec::FindEncoder("image/png")->encode(source, {});
+  return png ? std::string(png->begin(), png->end()) : std::string();
+}
+
+std::vector<BYTE> ClipboardBytes(platform::UINT format) {
+  std::vector<BYTE> bytes;
+  if (!platform::OpenClipboard(nullptr)) return bytes;
+  if (const platform::HGLOBAL block = platform::GetClipboardData(format)) {
+    const auto* data = static_cast<const BYTE*>(platform::GlobalLock(block));
+    bytes.assign(data, data + platform::GlobalSize(block));
+    platform::GlobalUnlock(block);
+  }
+  platform::CloseClipboard();
+  return bytes;
+}
+
+void Copy(platform::UINT format, const void* bytes, std::size_t size) {
+  ASSERT_TRUE(platform::OpenClipboard(nullptr));
+  platform::EmptyClipboard();
+  const platform::HGLOBAL block = platform::GlobalAlloc(platform::GMEM_MOVEABLE, size);
+  std::memcpy(platform::GlobalLock(block), bytes, size);
+  platform::GlobalUnlock(block);
+  EXPECT_TRUE(platform::SetClipboardData(format, block));
+  platform::CloseClipboard();
+}
+
+// The installed backend and its connection live as long as the process, but the test's server
+// goes when the test ends: the event thread that notices waits there for the process to end,
+// instead of ending it before the test's result is out.
+int WaitForTheEnd(Display*) {
+  for (;;) pause();
+}
+
+TEST(PlatformClipboardOnX11, TextAndPicturesTravelBothWaysThroughXclip) {
+  Xvfb xvfb;
+  if (!xvfb.Start(true)) GTEST_SKIP() << "Xvfb could not be started; no X server to test on";
+  ScratchFolder folder;
+  ASSERT_TRUE(folder.Made());
+  ASSERT_FALSE(platform::HasBackend()) << "one test per process";
+  std::unique_ptr<platform::Backend> backend = platform::CreateX11Backend();
+  ASSERT_NE(backend, nullptr);
+  platform::InstallBackend(std::move(backend), platform::PlatformHost());
+
+  {
+    SCOPED_TRACE("text copied here");
+    const char16_t text[] = u"日本 copy";
+    ASSERT_NO_FATAL_FAILURE(Copy(platform::CF_UNICODETEXT, text, sizeof text));
+    EXPECT_EQ(XclipOutput("UTF8_STRING"), "日本 copy");
+    EXPECT_EQ(XclipOutput("STRING"), "?? copy");
+  }
+
+  pid_t xclip = -1;
+  {
+    SCOPED_TRACE("a PNG from xclip");
+    const std::string path = folder.File("picture.png");
+    std::ofstream(path, std::ios::binary) << PngOfPicture();
+    xclip = StartXclipServing(path, "image/png");
+    ASSERT_GT(xclip, 0);
+    EXPECT_TRUE(Eventually([] { return platform::GetClipboardOwner() == nullptr; }));
+    EXPECT_TRUE(platform::IsClipboardFormatAvailable(platform::CF_DIB));
+    EXPECT_FALSE(platform::IsClipboardFormatAvailable(platform::CF_UNICODETEXT));
+    EXPECT_EQ(ClipboardBytes(platform::CF_DIB), FrameworkDib());
+  }
+
+  {
+    SCOPED_TRACE("a DIB copied here");
+    const std::vector<BYTE> dib = FrameworkDib();
+    ASSERT_NO_FATAL_FAILURE(Copy(platform::CF_DIB, dib.data(), dib.size()));
+    const std::optional<std::string> png = XclipOutput("image/png");
+    ASSERT_TRUE(png);
+    const auto picture =
+        platform::codec::DecodePicture(std::vector<std::uint8_t>(png->begin(), png->end()));
+    ASSERT_TRUE(picture);
+    std::vector<std::uint32_t> pixels;
+    for (std::uint32_t pixel : picture->pixels) pixels.push_back(pixel & 0xFFFFFF);
+    EXPECT_EQ(pixels, kPicture);
+  }
+  Kill(xclip);
+  XSetIOErrorHandler(WaitForTheEnd);
+}
+
+}  // namespace
+}  // namespace x11test
