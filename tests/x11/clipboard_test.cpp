@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
-#include <fstream>
 #include <functional>
 #include <future>
 #include <map>
@@ -102,10 +101,8 @@ class ClipboardOnX11 : public testing::Test {
   }
   // xclip takes the clipboard, serving `data` as `target`.
   void XclipServes(const std::string& data, const std::string& target) {
-    const std::string path = folder_.File("served");
-    std::ofstream(path, std::ios::binary) << data;
     Kill(xclip_);
-    xclip_ = StartXclipServing(path, target);
+    xclip_ = StartXclipServing(data, target, folder_.File("served"));
     ASSERT_GT(xclip_, 0) << "xclip serves " << target;
   }
   std::string Fetched(const std::string& format) {

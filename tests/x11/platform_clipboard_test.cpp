@@ -10,7 +10,6 @@
 
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -109,9 +108,7 @@ TEST(PlatformClipboardOnX11, TextAndPicturesTravelBothWaysThroughXclip) {
   pid_t xclip = -1;
   {
     SCOPED_TRACE("a PNG from xclip");
-    const std::string path = folder.File("picture.png");
-    std::ofstream(path, std::ios::binary) << PngOfPicture();
-    xclip = StartXclipServing(path, "image/png");
+    xclip = StartXclipServing(PngOfPicture(), "image/png", folder.File("picture.png"));
     ASSERT_GT(xclip, 0);
     EXPECT_TRUE(Eventually([] { return platform::GetClipboardOwner() == nullptr; }));
     EXPECT_TRUE(platform::IsClipboardFormatAvailable(platform::CF_DIB));

@@ -4,6 +4,7 @@
 #include <X11/Xlib.h>
 
 #include <cstdio>
+#include <fstream>
 
 #include "tests/support/child_process.h"
 #include "tests/x11/xvfb.h"
@@ -23,7 +24,9 @@ std::optional<std::string> XclipOutput(const std::string& target) {
   return output;
 }
 
-pid_t StartXclipServing(const std::string& path, const std::string& target) {
+pid_t StartXclipServing(const std::string& data, const std::string& target,
+                        const std::string& path) {
+  if (!(std::ofstream(path, std::ios::binary) << data)) return -1;
   Display* display = XOpenDisplay(nullptr);
   if (display == nullptr) return -1;
   const Atom clipboard = XInternAtom(display, "CLIPBOARD", False);
