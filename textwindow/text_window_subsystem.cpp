@@ -37,8 +37,20 @@ void CarryOpenTextWindow(RequestChannelRecord& r) {
   GUV_OpenTextWindow(r.index, r.x, r.y, r.width, r.height);
 }
 
+int LowestClosedTextWindow() {
+  TextWindowGuard guard(TextWindowLock());
+  for (int i = 0; i < kTextWindowCount; ++i) {
+    if (!TextWindowTable[i].open) return i;
+  }
+  return -1;
+}
+
+platform::HWND CurrentTextWindowHandle() {
+  return TextWindowHandle(CurrentTextWindow.load());
+}
+
 constexpr RequestEntry kRequests[] = {
-    {RequestOpenTextWindow, CarryOpenTextWindow, TextWindowHandle},
+    {RequestOpenTextWindow, CarryOpenTextWindow, TextWindowHandle, LowestClosedTextWindow},
 };
 
 }  // namespace
@@ -51,5 +63,6 @@ const SubsystemRecord TextWindowSubsystem = {
     .holdsMessage = HoldsTypedCharacter,
     .lineInputRunning = LineInputRunning,
     .listWindowInfo = ListTextWindowInfo,
+    .currentTextWindow = CurrentTextWindowHandle,
     .requests = kRequests,
 };

@@ -88,10 +88,14 @@ struct QueueState {
   DWORD thread = 0;
   bool pending = false;  // posted, sent or input messages, or windows waiting to be painted
   bool waiting = false;  // blocked in a wait right now
+  bool woken = false;    // woken without a message, and not yet back from the wait
   std::uint64_t rests = 0;
 };
 std::vector<QueueState> Queues();
 // True when no queue holds anything and no SendMessage is in flight.
 bool AllQueuesEmpty();
+// Drops delivered to a window and not yet finished with DragFinish. A receiver that waits for
+// other threads while it handles a drop looks at rest meanwhile; this tells it is not done.
+int UnfinishedDrops();
 
 }  // namespace platform::inspect
