@@ -114,10 +114,9 @@ bool X11Clipboard::Fetch(const std::string& format, std::vector<BYTE>* data) {
   std::lock_guard lock(conversation_);
   if (!HeldElsewhere()) return false;
   const Atom target = XInternAtom(display_, format.c_str(), False);
-  const std::optional<PropertyValue> value = reader_.Convert(target);
-  afterServerCalls_();
+  std::optional<PropertyValue> value = reader_.Convert(target);
   if (!value || value->format != 8) return false;
-  *data = value->bytes;
+  *data = std::move(value->bytes);
   return true;
 }
 
