@@ -23,7 +23,9 @@ const std::vector<ClipboardFormat>& FormatTable() {
   // A bitmap's bytes are a DIB, so CF_DIB and CF_BITMAP are made from each other by copying
   // them, and a bitmap reaches other programs as its DIB. PNG comes first: it is what image
   // programs look for, and it is small.
-  static const std::vector<ClipboardFormat> table = {
+  //
+  // Never destroyed, like the clipboard it describes.
+  static const std::vector<ClipboardFormat>& table = *new std::vector<ClipboardFormat>{
       {CF_TEXT, &BlockKeeping(), CF_UNICODETEXT, AnsiBlockFromUnicode, {}},
       {CF_UNICODETEXT,
        &BlockKeeping(),

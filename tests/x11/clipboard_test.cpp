@@ -16,6 +16,7 @@
 #include <future>
 #include <map>
 #include <mutex>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -196,6 +197,9 @@ struct MisbehavingCase {
   const char* name;
   Answer answer;  // null: never even reads the request
 };
+void PrintTo(const MisbehavingCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 void Notify(Display* d, const XSelectionRequestEvent& request, Atom property) {
   XEvent reply{};

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,9 @@ struct OutgoingCase {
   const char* name;
   std::vector<BYTE> dib;
 };
+void PrintTo(const OutgoingCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class Outgoing : public PictureExchange, public testing::WithParamInterface<OutgoingCase> {};
 
@@ -159,6 +163,9 @@ struct IncomingCase {
   std::map<std::string, std::string> offered;
   bool read;
 };
+void PrintTo(const IncomingCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class Incoming : public PictureExchange, public testing::WithParamInterface<IncomingCase> {};
 
