@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "platform/clipboard/keeping.h"
-#include "platform/clipboard/packed_dib.h"
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/packed_dib.h"
 #include "platform/gdi/surface.h"
 
 namespace platform::clipboard {
@@ -41,13 +41,13 @@ bool ReadBitmap(ClipboardHandle data, std::vector<BYTE>* dib) {
   return lines == size.bmHeight;
 }
 
-ClipboardHandle MakeBitmap(const std::vector<BYTE>& dib) {
-  std::size_t rows = 0;
-  if (!PackedDibRowsAt(dib, &rows)) return nullptr;
-  const auto* info = reinterpret_cast<const BITMAPINFO*>(dib.data());
+// The block comes from any program: what the graphics layer reads of it is checked first.
+ClipboardHandle MakeBitmap(const std::vector<BYTE>& block) {
+  PackedDib dib;
+  if (!ReadPackedDib(block.data(), block.size(), &dib)) return nullptr;
   HDC screen = CreateScreenDC();
   const HBITMAP bitmap =
-      CreateDIBitmap(screen, &info->bmiHeader, CBM_INIT, dib.data() + rows, info, DIB_RGB_COLORS);
+      CreateDIBitmap(screen, &dib.info->bmiHeader, CBM_INIT, dib.bits, dib.info, DIB_RGB_COLORS);
   DeleteDC(screen);
   return bitmap;
 }

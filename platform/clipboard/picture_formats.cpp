@@ -5,10 +5,10 @@
 #include <cstring>
 #include <optional>
 
-#include "platform/clipboard/packed_dib.h"
 #include "platform/codec/decode.h"
 #include "platform/codec/encode.h"
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/packed_dib.h"
 
 namespace platform::clipboard {
 namespace {
@@ -22,8 +22,10 @@ void AppendLe32(std::vector<BYTE>* out, std::uint32_t value) {
 }  // namespace
 
 bool BmpFileFromDib(const std::vector<BYTE>& dib, std::vector<BYTE>* bmp) {
-  std::size_t rows = 0;
-  if (!PackedDibRowsAt(dib, &rows) || dib.size() > 0xFFFFFFFFu - kFileHeaderSize) return false;
+  PackedDib parts;
+  if (!ReadPackedDib(dib.data(), dib.size(), &parts) || dib.size() > 0xFFFFFFFFu - kFileHeaderSize)
+    return false;
+  const std::size_t rows = static_cast<std::size_t>(parts.bits - dib.data());
   bmp->clear();
   bmp->reserve(kFileHeaderSize + dib.size());
   bmp->push_back('B');
