@@ -1,8 +1,8 @@
 // The platform's clipboard on the X11 backend, end to end, with xclip as the other program:
 // text the program copies is what xclip prints, a PNG xclip serves is read as a CF_DIB of the
 // same pixels (24 bits, bottom-up, as the framework writes one), and a CF_DIB the program
-// copies is what xclip receives as a PNG. A backend is installed once per process, so this is
-// one test of several steps.
+// copies is what xclip receives as a PNG; 3 MB pictures go both ways. A backend is installed once
+// per process, so this is one test of several steps.
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -49,14 +50,26 @@ std::vector<BYTE> FrameworkDib() {
   return dib;
 }
 
-std::string PngOfPicture() {
+std::string Encoded(const char* mimeType, int width, int height,
+                    const std::vector<std::uint32_t>& pixels) {
   platform::codec::SourceBitmap source;
-  source.width = 3;
-  source.height = 2;
-  source.rgb = kPicture;
-  const auto png = platform::codec::FindEncoder("image/png")->encode(source, {});
-  return png ? std::string(png->begin(), png->end()) : std::string();
+  source.width = width;
+  source.height = height;
+  source.rgb = pixels;
+  const auto file = platform::codec::FindEncoder(mimeType)->encode(source, {});
+  return file ? std::string(file->begin(), file->end()) : std::string();
 }
+
+// A side of 1024 pixels of noise makes 3 MB of rows, as a DIB or a BMP file, which travel by
+// INCR in both directions.
+constexpr int kLargeSide = 1024;
+std::vector<std::uint32_t> NoisePixels() {
+  std::mt19937 random(7);
+  std::vector<std::uint32_t> pixels(kLargeSide * kLargeSide);
+  for (std::uint32_t& pixel : pixels) pixel = random() & 0xFFFFFF;
+  return pixels;
+}
+constexpr std::size_t kDibHeader = 40, kBmpHeaders = 14 + 40;
 
 std::vector<BYTE> ClipboardBytes(platform::UINT format) {
   std::vector<BYTE> bytes;
@@ -78,6 +91,19 @@ void Copy(platform::UINT format, const void* bytes, std::size_t size) {
   platform::GlobalUnlock(block);
   EXPECT_TRUE(platform::SetClipboardData(format, block));
   platform::CloseClipboard();
+}
+
+// xclip, in place of the one before, takes the clipboard from the program, which notices: the
+// text the program held first is gone (xclip offers nothing but `target`).
+void XclipTakesTheClipboard(const std::string& data, const std::string& target,
+                            const std::string& path, pid_t* xclip) {
+  const char16_t ours[] = u"ours";
+  ASSERT_NO_FATAL_FAILURE(Copy(platform::CF_UNICODETEXT, ours, sizeof ours));
+  Kill(*xclip);
+  *xclip = StartXclipServing(data, target, path);
+  ASSERT_GT(*xclip, 0);
+  EXPECT_TRUE(
+      Eventually([] { return !platform::IsClipboardFormatAvailable(platform::CF_UNICODETEXT); }));
 }
 
 // The installed backend and its connection live as long as the process, but the test's server
@@ -108,11 +134,9 @@ TEST(PlatformClipboardOnX11, TextAndPicturesTravelBothWaysThroughXclip) {
   pid_t xclip = -1;
   {
     SCOPED_TRACE("a PNG from xclip");
-    xclip = StartXclipServing(PngOfPicture(), "image/png", folder.File("picture.png"));
-    ASSERT_GT(xclip, 0);
-    EXPECT_TRUE(Eventually([] { return platform::GetClipboardOwner() == nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(XclipTakesTheClipboard(
+        Encoded("image/png", 3, 2, kPicture), "image/png", folder.File("picture.png"), &xclip));
     EXPECT_TRUE(platform::IsClipboardFormatAvailable(platform::CF_DIB));
-    EXPECT_FALSE(platform::IsClipboardFormatAvailable(platform::CF_UNICODETEXT));
     EXPECT_EQ(ClipboardBytes(platform::CF_DIB), FrameworkDib());
   }
 
@@ -128,6 +152,27 @@ TEST(PlatformClipboardOnX11, TextAndPicturesTravelBothWaysThroughXclip) {
     std::vector<std::uint32_t> pixels;
     for (std::uint32_t pixel : picture->pixels) pixels.push_back(pixel & 0xFFFFFF);
     EXPECT_EQ(pixels, kPicture);
+  }
+
+  std::vector<BYTE> large;
+  {
+    SCOPED_TRACE("3 MB from xclip as a BMP file");
+    const std::string bmp = Encoded("image/bmp", kLargeSide, kLargeSide, NoisePixels());
+    ASSERT_GE(bmp.size(), std::size_t{3} << 20);
+    ASSERT_NO_FATAL_FAILURE(
+        XclipTakesTheClipboard(bmp, "image/bmp", folder.File("large.bmp"), &xclip));
+    large = ClipboardBytes(platform::CF_DIB);
+    ASSERT_GT(large.size(), kDibHeader);
+    // The encoder's rows are the framework's: 24 bits, bottom-up, no padding at this width.
+    EXPECT_TRUE(std::string(large.begin() + kDibHeader, large.end()) == bmp.substr(kBmpHeaders));
+  }
+
+  {
+    SCOPED_TRACE("3 MB copied here, read by xclip as a BMP file");
+    ASSERT_NO_FATAL_FAILURE(Copy(platform::CF_DIB, large.data(), large.size()));
+    const std::optional<std::string> bmp = XclipOutput("image/bmp");
+    ASSERT_TRUE(bmp);
+    EXPECT_TRUE(bmp->substr(14) == std::string(large.begin(), large.end()));
   }
   Kill(xclip);
   XSetIOErrorHandler(WaitForTheEnd);
