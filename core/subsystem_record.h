@@ -64,6 +64,9 @@ struct SubsystemRecord {
   void (*listWindowInfo)(WindowInfoListing& listing) = nullptr;
   // The current Text Window's window while it is open, else null (any thread).
   platform::HWND (*currentTextWindow)() = nullptr;
+  // The clipboard's bitmap for the Main Window's paste, which then owns it; null when the
+  // clipboard holds none (UI thread).
+  platform::HBITMAP (*readClipboardBitmap)() = nullptr;
   std::span<const RequestEntry> requests = {};
   std::span<const ImageCommandEntry> imageCommands = {};
 };

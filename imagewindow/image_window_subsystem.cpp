@@ -43,6 +43,14 @@ void CarryLoadImage(RequestChannelRecord& r) {
   GUV_RestoreImage();
 }
 
+// The Main Window's paste makes a new 32-bit image, so the colours read beside the bitmap are
+// not needed.
+platform::HBITMAP ClipboardBitmapForPaste() {
+  ClipboardColours colours;
+  int count = 0;
+  return ReadClipboardBitmap(colours, &count);
+}
+
 // The worker takes the bitmap over and deletes it.
 void CarryPasteBitmap(RequestChannelRecord& r) {
   PasteBitmapToImage(r.bitmap.exchange(nullptr));
@@ -69,6 +77,7 @@ const SubsystemRecord ImageWindowSubsystem = {
     .windowClasses = kClasses,
     .listWindowsToSnapTo = ListImageWindows,
     .listWindowInfo = ListImageWindowInfo,
+    .readClipboardBitmap = ClipboardBitmapForPaste,
     .requests = kRequests,
     .imageCommands = ImageSlotCommands(),
 };

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "guvkit.h"
+#include "platform/gdi/gdi.h"
 #include "platform/window/window.h"
 #include "runtime/main_window.h"
 #include "runtime/request_channel.h"
@@ -22,6 +23,25 @@ std::optional<int> AskNumber(const char* prompt) {
 }
 
 }  // namespace
+
+// The worker takes the bitmap with the paste request; one that no slot took is deleted here.
+void PasteByHand() {
+  if (Running.load() == 1) return;
+  platform::HBITMAP bitmap = ReadClipboardBitmapOfSubsystems();
+  if (!bitmap) return;
+  platform::BITMAP size;
+  platform::GetObject(bitmap, sizeof size, &size);
+  for (int slot = 0; slot < kImageSlotCount; ++slot) {
+    char name[8];
+    std::snprintf(name, sizeof name, "%03d", slot);
+    if (AskCreateImage(slot, name, size.bmWidth, size.bmHeight, 32) == 0) {
+      AskPasteBitmap(bitmap);
+      AskShowImage(slot);
+      return;
+    }
+  }
+  platform::DeleteObject(bitmap);
+}
 
 void CreateImageWindowByHand() {
   AskOpenTextWindow(0);
