@@ -43,17 +43,16 @@ void CarryLoadImage(RequestChannelRecord& r) {
   GUV_RestoreImage();
 }
 
-// The Main Window's paste makes a new 32-bit image, so the colours read beside the bitmap are
-// not needed.
-platform::HBITMAP ClipboardBitmapForPaste() {
-  ClipboardColours colours;
-  int count = 0;
-  return ReadClipboardBitmap(colours, &count);
-}
-
 // The worker takes the bitmap over and deletes it.
 void CarryPasteBitmap(RequestChannelRecord& r) {
   PasteBitmapToImage(r.bitmap.exchange(nullptr));
+}
+
+// A new image takes the bitmap's pixels only: its colour table is not the image's business.
+platform::HBITMAP ClipboardBitmap() {
+  ClipboardColours colours;
+  int count = 0;
+  return ReadClipboardBitmap(colours, &count);
 }
 
 int LowestFreeImageSlot() {
@@ -77,7 +76,7 @@ const SubsystemRecord ImageWindowSubsystem = {
     .windowClasses = kClasses,
     .listWindowsToSnapTo = ListImageWindows,
     .listWindowInfo = ListImageWindowInfo,
-    .readClipboardBitmap = ClipboardBitmapForPaste,
+    .readClipboardBitmap = ClipboardBitmap,
     .requests = kRequests,
     .imageCommands = ImageSlotCommands(),
 };

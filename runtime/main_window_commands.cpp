@@ -53,7 +53,7 @@ void OnMainWindowCommand(platform::HWND hwnd, int id) {
       ExitProgram();
       break;
     case kCommandPaste:
-      PasteByHand();
+      PasteAsNewImage();
       break;
     case kCommandImageWindow:
       CreateImageWindowByHand();

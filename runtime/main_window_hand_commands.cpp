@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <string>
 
 #include "guvkit.h"
 #include "platform/gdi/gdi.h"
@@ -22,19 +23,23 @@ std::optional<int> AskNumber(const char* prompt) {
   return std::atoi(answer);
 }
 
+std::string SlotName(int slot) {
+  char name[256];
+  std::snprintf(name, sizeof name, "%03d", slot);
+  return name;
+}
+
 }  // namespace
 
-// The worker takes the bitmap with the paste request; one that no slot took is deleted here.
-void PasteByHand() {
+void PasteAsNewImage() {
   if (Running.load() == 1) return;
-  platform::HBITMAP bitmap = ReadClipboardBitmapOfSubsystems();
+  platform::HBITMAP bitmap = ReadClipboardBitmap();
   if (!bitmap) return;
-  platform::BITMAP size;
+  platform::BITMAP size{};
   platform::GetObject(bitmap, sizeof size, &size);
   for (int slot = 0; slot < kImageSlotCount; ++slot) {
-    char name[8];
-    std::snprintf(name, sizeof name, "%03d", slot);
-    if (AskCreateImage(slot, name, size.bmWidth, size.bmHeight, 32) == 0) {
+    if (AskCreateImage(slot, SlotName(slot).c_str(), size.bmWidth, size.bmHeight, 32) == 0) {
+      // The worker takes the bitmap over; showing gives it back the image current before.
       AskPasteBitmap(bitmap);
       AskShowImage(slot);
       return;
@@ -54,9 +59,7 @@ void CreateImageWindowByHand() {
   if (!bits || (*bits != 32 && *bits != 8)) return;
   const int slot = LowestFreeIndex(RequestCreateImage);
   if (slot < 0) return;
-  char name[256];
-  std::snprintf(name, sizeof name, "%03d", slot);
-  AskCreateImage(slot, name, *width, *height, *bits);
+  AskCreateImage(slot, SlotName(slot).c_str(), *width, *height, *bits);
 }
 
 void OpenTextWindowByHand() {

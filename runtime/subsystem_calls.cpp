@@ -54,7 +54,7 @@ platform::HWND CurrentTextWindowHandle() {
   return nullptr;
 }
 
-platform::HBITMAP ReadClipboardBitmapOfSubsystems() {
+platform::HBITMAP ReadClipboardBitmap() {
   for (const SubsystemRecord* record : InstalledSubsystems()) {
     if (record->readClipboardBitmap != nullptr) return record->readClipboardBitmap();
   }
