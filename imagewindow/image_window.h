@@ -1,7 +1,8 @@
 // The window procedure of the Image Window class "guv_iw" (CS_OWNDC, arrow cursor, stock
 // black brush). It paints the image, destroys it when the window closes, snaps the window
 // while it is moved, keeps its size while the frame is dragged, and turns keys and the Ctrl
-// wheel into zoom changes, stretch-mode toggles and commands.
+// wheel into zoom changes, stretch-mode toggles and commands; it reports the pointer to a
+// running point pick.
 #pragma once
 
 #include "platform/types.h"

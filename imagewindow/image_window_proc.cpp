@@ -1,4 +1,5 @@
-// The Image Window procedure: painting, closing, moving and sizing, the keyboard and the wheel.
+// The Image Window procedure: painting, closing, moving and sizing, the keyboard and the wheel,
+// the pointer's reports to a running point pick.
 // Every message handled here returns 0; the rest go to DefWindowProc.
 #include "imagewindow/image_window.h"
 
@@ -7,6 +8,7 @@
 #include "core/snap.h"
 #include "guvkit.h"
 #include "imagewindow/image_slots.h"
+#include "imagewindow/picking_reports.h"
 #include "platform/gdi/gdi.h"
 #include "platform/window/window.h"
 
@@ -135,6 +137,12 @@ LRESULT ImageWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_MOUSEWHEEL:
       OnWheel(hwnd, wParam);
+      return 0;
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+      ReportToPicker(hwnd, msg, wParam, lParam);
       return 0;
     case WM_COMMAND:
       OnCommand(hwnd, LOWORD(wParam));
