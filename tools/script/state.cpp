@@ -10,6 +10,7 @@ struct StateSection {
 
 // running, startRequested, stopRequested, exitState, instance | currentImage,
 // selectionStack | status | mainWindow | currentTextWindow, lineInput, textWindows |
+// pointPicking |
 // inputBox, buttonBox | windows | fileDialog |
 // menus | images | ended, exitCode
 constexpr StateSection kSections[] = {
@@ -18,6 +19,7 @@ constexpr StateSection kSections[] = {
     {"status", WriteStatusState},
     {"main window", WriteMainWindowState},
     {"text windows", WriteTextWindowState},
+    {"point picking", WritePointPickingState},
     {"boxes", WriteBoxesState},
     {"windows", WriteWindowsState},
     {"file dialog", WriteFileDialogState},

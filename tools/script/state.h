@@ -19,6 +19,7 @@ void WriteProgramState(Json* state);
 void WriteTextWindowState(Json* state);
 void WriteBoxesState(Json* state);
 void WriteImageSelectionState(Json* state);
+void WritePointPickingState(Json* state);
 void WriteImagesState(Json* state);
 
 // [left, top, right, bottom]
