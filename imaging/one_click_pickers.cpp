@@ -2,6 +2,8 @@
 // a point taken in an earlier round ends the pick; a move redraws the feedback at the pointer;
 // a click erases it and takes the point; a cancel, while no point is taken, erases it and ends
 // the pick.
+#include <utility>
+
 #include "guvkit.h"
 #include "imagewindow/picking_reports.h"
 #include "imaging/drawing.h"

@@ -2,8 +2,8 @@
 // (slot 1, 160 x 120), both filled with a lopsided gradient so that a rubber band left behind
 // or a missed pixel shows in their saved pixels. Start runs a loop that polls the Button Box:
 // each button runs one picker on the slot typed into Input Box item 0 and shows its outcome as
-// that item's label, "<button> <result> <outputs...>" ("rect 0 10 40 50 60"). "zoom 200" shows
-// slot 0 at 200 %. Stop ends the loop, after the pick it ended.
+// that item's label, "<button> <result> <outputs...>" ("rect 0 10 40 50 60"). "zoomed point"
+// shows the slot at 200 % first. Stop ends the loop, after the pick it ended.
 #include <cstdio>
 
 #include "guvkit.h"
@@ -40,9 +40,20 @@ void ShowOutcome(const Outcome& outcome) {
 }
 
 // Buttons in Button Box order.
-enum Button { kPoint, kRow, kColumn, kPlace, kPlaceSmall, kRect, kLine, kCircle, kZoom, kCount };
-constexpr const char* kTitles[kCount] = {"point", "row",  "column", "place",   "place small",
-                                         "rect",  "line", "circle", "zoom 200"};
+enum Button {
+  kPoint,
+  kRow,
+  kColumn,
+  kPlace,
+  kPlaceSmall,
+  kRect,
+  kLine,
+  kCircle,
+  kZoomedPoint,
+  kCount
+};
+constexpr const char* kTitles[kCount] = {"point", "row",  "column", "place",       "place small",
+                                         "rect",  "line", "circle", "zoomed point"};
 
 Outcome RunPicker(int button, int slot) {
   Outcome o{kTitles[button], 0, {}, 2};
@@ -71,19 +82,19 @@ Outcome RunPicker(int button, int slot) {
       o.result = PickLine(slot, &v[0], &v[1], &v[2], &v[3]);
       o.count = 4;
       break;
-    default:
+    case kCircle:
       o.result = PickCircle(slot, &v[0], &v[1], &v[2]);
       o.count = 3;
+      break;
+    default:
+      GUV_SetZoom(slot, 200);
+      o.result = PickPoint(slot, &v[0], &v[1]);
       break;
   }
   return o;
 }
 
 void RunButton(int button) {
-  if (button == kZoom) {
-    GUV_SetZoom(0, 200);
-    return;
-  }
   ShowOutcome(RunPicker(button, GUV_GetInputBoxInt(0)));
 }
 
