@@ -73,10 +73,9 @@ TEST_F(PickingReports, OtherWindowsAndAnIdlePickerReportNothing) {
   for (UINT msg : {WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_MBUTTONDOWN}) {
     Send(1, msg, 20, 30);
   }
+  // Without a pick the other two buttons open the menus.
   PointPickingActive = 0;
-  for (UINT msg : {WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_MBUTTONDOWN}) {
-    Send(0, msg, 20, 30);
-  }
+  for (UINT msg : {WM_MOUSEMOVE, WM_LBUTTONDOWN}) Send(0, msg, 20, 30);
   EXPECT_EQ(MovePending + ClickPending + CancelPending, 0);
   EXPECT_EQ(MoveX, 7);
   EXPECT_EQ(MoveY, 7);
