@@ -73,6 +73,7 @@ ButtonOutcome FewerPictures() {
 }
 
 ButtonOutcome MorePictures() {
+  if (App.pic_num + 1 > kMaxPicNum) return GoOn();
   ++App.pic_num;
   GUV_SetInputBoxInt(kPicNumItem, App.pic_num);
   return Full();

@@ -9,6 +9,9 @@ constexpr int kMaxWidth = 3308;
 constexpr int kMinHeight = 200;
 constexpr int kMaxHeight = 4676;
 constexpr int kMinPicNum = 2;
+// The work image is 3 x pic_num x width wide: beyond this its rows' byte counts and the
+// resampling's column arithmetic would leave int.
+constexpr int kMaxPicNum = 256;
 constexpr int kMinViewNum = 2;
 constexpr double kMinPitch = 1.0;
 constexpr double kMaxPitch = 50.0;
@@ -20,7 +23,7 @@ inline bool IsAcceptedHeight(int height) {
   return height >= kMinHeight && height <= kMaxHeight;
 }
 inline bool IsAcceptedPicNum(int pic_num) {
-  return pic_num >= kMinPicNum;
+  return pic_num >= kMinPicNum && pic_num <= kMaxPicNum;
 }
 inline bool IsAcceptedViewNum(int view_num, int pic_num) {
   return view_num >= kMinViewNum && view_num <= pic_num;

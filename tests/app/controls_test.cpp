@@ -16,6 +16,7 @@ enum ButtonIndex {
   kPitchDown = 0,
   kPitchUp = 1,
   kPicDown = 8,
+  kPicUp = 9,
   kViewDown = 10,
   kViewUp = 11,
   kPosDown = 16,
@@ -62,10 +63,11 @@ TEST_F(Controls, CountButtonsChangeNothingAtTheirLimits) {
     int pic_after, view_after;
   };
   const Case cases[] = {
-      {kPicDown, 2, 2, 2, 2},   // pic- at 2
-      {kViewDown, 3, 2, 3, 2},  // view- at 2
-      {kViewUp, 3, 3, 3, 3},    // view+ at pic_num
-      {kPicDown, 4, 4, 3, 3},   // pic- takes view_num down with it
+      {kPicDown, 2, 2, 2, 2},    // pic- at 2
+      {kPicUp, 256, 2, 256, 2},  // pic+ at the largest count
+      {kViewDown, 3, 2, 3, 2},   // view- at 2
+      {kViewUp, 3, 3, 3, 3},     // view+ at pic_num
+      {kPicDown, 4, 4, 3, 3},    // pic- takes view_num down with it
       {kViewUp, 4, 2, 4, 3},
   };
   for (const Case& c : cases) {
