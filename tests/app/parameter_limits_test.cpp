@@ -37,10 +37,10 @@ TEST(ParameterLimits, AcceptOnlyWhatTheMapsAndDivisionsHold) {
     bool width, height, pic_num;
   };
   const Case cases[] = {
-      {0, false, false, false},  {1, false, false, false},   {2, false, false, true},
-      {199, false, false, true}, {200, true, true, true},    {3308, true, true, true},
-      {3309, false, true, true}, {4676, false, true, true},  {4677, false, false, true},
-      {256, false, false, true}, {257, false, false, false}, {-800, false, false, false},
+      {0, false, false, false},   {1, false, false, false},    {2, false, false, true},
+      {199, false, false, true},  {200, true, true, true},     {256, true, true, true},
+      {257, true, true, false},   {3308, true, true, false},   {3309, false, true, false},
+      {4676, false, true, false}, {4677, false, false, false}, {-800, false, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
