@@ -25,6 +25,7 @@ class InputTest : public X11Test {
     X11Test::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     const Picture picture = Picture::Pattern(400, 300, 1);
+    SetSurfaceRole(SurfaceId(1), {.owner = nullptr, .dialog = false, .closeBox = true});
     backend_->CreateSurface(SurfaceId(1), platform::SurfaceKind::kTopLevel, {100, 100, 500, 400});
     backend_->ShowSurface(SurfaceId(1), true);
     const Window window = NewSurfaceWindow();

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "platform/backend/x11/x11.h"
+#include "tests/x11/recorded_input.h"
 #include "tests/x11/x11_fixture.h"
 
 namespace x11test {
@@ -172,6 +173,7 @@ TEST_P(SurfaceTest, RaisedSurfaceIsInFrontAndUncoveredPixelsComeBack) {
   ShowPicture(1, SurfaceKind::kTopLevel, {300, 300, 400, 400}, below);
   ShowPicture(2, SurfaceKind::kTopLevel, {350, 350, 450, 450}, above);
   EXPECT_TRUE(ScreenShows(above, {0, 0, 50, 50}, {350, 350}));
+  SetStackingOrder({SurfaceId(1), SurfaceId(2)});
   backend_->RaiseSurface(SurfaceId(1));
   EXPECT_TRUE(Eventually([&] { return bool(ScreenShows(below, {50, 50, 100, 100}, {350, 350})); }));
   backend_->DestroySurface(SurfaceId(1));

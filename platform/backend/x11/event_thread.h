@@ -13,6 +13,7 @@
 #include "platform/backend/host.h"
 #include "platform/backend/x11/connection.h"
 #include "platform/backend/x11/keyboard.h"
+#include "platform/backend/x11/xdnd_target.h"
 
 namespace platform::x11 {
 
@@ -35,6 +36,7 @@ class EventThread {
   const Atoms atoms_;
   BackendHost& host_;
   Keyboard keyboard_;
+  XdndTarget drops_;
   int wakeRead_ = -1;
   int wakeWrite_ = -1;
   std::atomic<bool> stopping_{false};

@@ -13,6 +13,7 @@
 
 #include "platform/backend/x11/connection.h"
 #include "platform/backend/x11/event_thread.h"
+#include "platform/backend/x11/stacking.h"
 #include "platform/backend/x11/surface.h"
 
 namespace platform {
@@ -56,6 +57,7 @@ class X11Backend final : public Backend {
   // Events are read from now on; until then they wait in the connection.
   void Start(BackendHost& host) override {
     std::lock_guard lock(mutex_);
+    host_ = &host;
     events_ =
         std::make_unique<x11::EventThread>(connection_->display, connection_->atoms, helper_, host);
   }
@@ -87,29 +89,44 @@ class X11Backend final : public Backend {
   // Bits per pixel of the screen's pixels, as the desktop reports a screen's depth.
   int ScreenDepth() override { return connection_->bitsPerPixel; }
 
+  // The server puts the new window on top; the layer may have put it behind a topmost one.
   void CreateSurface(HWND id, SurfaceKind kind, const RECT& outer) override {
     std::lock_guard lock(mutex_);
-    surfaces_[id] = std::make_unique<Surface>(*connection_, id, kind, outer);
+    const SurfaceRole role = host_ ? host_->RoleOf(id) : SurfaceRole{};
+    const auto owner = surfaces_.find(role.owner);
+    const Window ownerWindow = owner == surfaces_.end() ? 0 : owner->second->XWindow();
+    surfaces_[id] = std::make_unique<Surface>(*connection_, id, kind, outer, role, ownerWindow);
+    stacking_.Created(id);
+    Restack();
     AfterServerCalls();
   }
 
   void DestroySurface(HWND id) override {
     std::lock_guard lock(mutex_);
     surfaces_.erase(id);
+    stacking_.Destroyed(id);
     AfterServerCalls();
   }
 
   void MoveSurface(HWND id, const RECT& outer) override {
     WithSurface(id, [&](Surface& s) { s.Move(outer); });
   }
+  // A window manager may raise a window it maps.
   void ShowSurface(HWND id, bool visible) override {
-    WithSurface(id, [&](Surface& s) { s.Show(visible); });
+    WithSurface(id, [&](Surface& s) {
+      s.Show(visible);
+      if (visible) Restack();
+    });
   }
   void SetSurfaceTitle(HWND id, const std::u16string& title) override {
     WithSurface(id, [&](Surface& s) { s.SetTitle(title); });
   }
+  // The layer has changed its z-order (brought `id` forward, as far as its rules allow).
   void RaiseSurface(HWND id) override {
-    WithSurface(id, [&](Surface& s) { s.Raise(); });
+    WithSurface(id, [&](Surface& s) {
+      Restack();
+      s.TakeFocus();
+    });
   }
   void Present(HWND id, const PixelView& pixels, const RECT& damage) override {
     WithSurface(id, [&](Surface& s) { s.Present(pixels, damage); });
@@ -124,6 +141,17 @@ class X11Backend final : public Backend {
     AfterServerCalls();
   }
 
+  // Under mutex_. The host answers under the layer's lock, which the layer never holds while
+  // calling down.
+  void Restack() {
+    if (host_ == nullptr) return;
+    for (HWND raised : stacking_.RaisesFor(host_->StackingOrder())) {
+      const auto it = surfaces_.find(raised);
+      if (it != surfaces_.end()) it->second->Raise();
+    }
+    XFlush(connection_->display);
+  }
+
   // Our calls may have read events into Xlib's queue; the event thread sleeps on the socket
   // and would not see them.
   void AfterServerCalls() {
@@ -134,6 +162,8 @@ class X11Backend final : public Backend {
   const Window helper_;
   std::mutex mutex_;
   std::unordered_map<HWND, std::unique_ptr<Surface>> surfaces_;
+  x11::Stacking stacking_;
+  BackendHost* host_ = nullptr;
   std::unique_ptr<x11::EventThread> events_;
 };
 
