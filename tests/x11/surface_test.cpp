@@ -180,6 +180,23 @@ TEST_P(SurfaceTest, RaisedSurfaceIsInFrontAndUncoveredPixelsComeBack) {
   EXPECT_TRUE(Eventually([&] { return bool(ScreenShows(above, {0, 0, 100, 100}, {350, 350})); }));
 }
 
+// Without a window manager: a topmost box stays in front of a window raised after it, and
+// a window made later goes behind it, as the layer orders them.
+TEST_P(SurfaceTest, ServerStacksTheSurfacesInTheLayersOrder) {
+  const Picture text = Picture::Pattern(100, 100, 10);
+  const Picture box = Picture::Pattern(60, 40, 11);
+  const Window textWindow = ShowPicture(1, SurfaceKind::kTopLevel, {100, 100, 200, 200}, text);
+  SetStackingOrder({SurfaceId(2), SurfaceId(1)});
+  const Window boxWindow = ShowPicture(2, SurfaceKind::kTopLevel, {120, 120, 180, 160}, box);
+  backend_->RaiseSurface(SurfaceId(1));  // a click on the text window activates it
+  EXPECT_EQ(SurfaceWindows(), (std::vector<Window>{textWindow, boxWindow}));
+  EXPECT_TRUE(ScreenShows(box, {0, 0, 60, 40}, {120, 120}));
+  SetStackingOrder({SurfaceId(2), SurfaceId(3), SurfaceId(1)});
+  const Window later = ShowPicture(3, SurfaceKind::kTopLevel, {110, 110, 210, 210}, text);
+  EXPECT_EQ(SurfaceWindows(), (std::vector<Window>{textWindow, later, boxWindow}));
+  EXPECT_TRUE(ScreenShows(box, {0, 0, 60, 40}, {120, 120}));
+}
+
 TEST_P(SurfaceTest, HiddenSurfaceIsUnmappedAndDestroyedOneIsGone) {
   const Picture picture = Picture::Pattern(30, 30, 8);
   const Window window = ShowPicture(1, SurfaceKind::kTopLevel, {0, 0, 30, 30}, picture);
