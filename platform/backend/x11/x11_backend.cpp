@@ -13,6 +13,7 @@
 
 #include "platform/backend/x11/connection.h"
 #include "platform/backend/x11/event_thread.h"
+#include "platform/backend/x11/server_loss.h"
 #include "platform/backend/x11/stacking.h"
 #include "platform/backend/x11/surface.h"
 
@@ -172,6 +173,7 @@ class X11Backend final : public Backend {
 std::unique_ptr<Backend> CreateX11Backend() {
   std::unique_ptr<Connection> connection = x11::OpenConnection();
   if (connection == nullptr) return nullptr;
+  x11::EndProgramWhenDisplayIsLost(connection->display);
   return std::make_unique<X11Backend>(std::move(connection));
 }
 
