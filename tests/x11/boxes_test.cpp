@@ -4,7 +4,6 @@
 // and the test waits, within bounds, for the lines that show the values arrived.
 #include <gtest/gtest.h>
 
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <unistd.h>
 
@@ -18,6 +17,7 @@
 
 #include "tests/support/child_process.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/x11/mapped_windows.h"
 #include "tests/x11/xvfb.h"
 
 namespace x11test {
@@ -31,45 +31,9 @@ constexpr int kInputClientWidth = kLabelWidth + kFieldWidth + 12;
 constexpr int kInputClientHeight = kRow * kItems + 2;
 constexpr int kButtonColumns = 2, kButtonRows = 2;
 
-struct Area {
-  int x = 0, y = 0, width = 0, height = 0;
-};
-
 struct Point {
   int x = 0, y = 0;
 };
-
-// The WM_NAME of a window as its bytes, whatever its type (the backend writes UTF8_STRING).
-std::string NameOf(Display* d, Window window) {
-  Atom type = None;
-  int format = 0;
-  unsigned long count = 0, remaining = 0;
-  unsigned char* data = nullptr;
-  std::string name;
-  if (XGetWindowProperty(d, window, XA_WM_NAME, 0, 256, False, AnyPropertyType, &type, &format,
-                         &count, &remaining, &data) == Success &&
-      data != nullptr && format == 8)
-    name.assign(reinterpret_cast<const char*>(data), count);
-  if (data != nullptr) XFree(data);
-  return name;
-}
-
-// The screen area of the mapped top-level window whose name begins with `prefix`. With no
-// window manager a top-level window is a child of the root, where its position is the screen's.
-std::optional<Area> MappedWindow(Display* d, const std::string& prefix) {
-  Window root, parent, *children = nullptr;
-  unsigned count = 0;
-  std::optional<Area> found;
-  if (!XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count)) return found;
-  for (unsigned i = 0; i < count && !found; ++i) {
-    XWindowAttributes a;
-    if (XGetWindowAttributes(d, children[i], &a) && a.map_state == IsViewable &&
-        NameOf(d, children[i]).rfind(prefix, 0) == 0)
-      found = Area{a.x, a.y, a.width, a.height};
-  }
-  if (children) XFree(children);
-  return found;
-}
 
 // The frame and caption of a box window, from its outer size and the client size it was made
 // for: the frame is as wide on every side, the caption above the client area.
