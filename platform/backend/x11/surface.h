@@ -34,6 +34,7 @@ class Surface {
   // without waiting for the server to answer.
   void Present(const PixelView& pixels, const RECT& damage);
   Window XWindow() const { return window_; }
+  SurfaceKind Kind() const { return kind_; }
 
  private:
   void CreatePixels(int width, int height);

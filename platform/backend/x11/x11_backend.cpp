@@ -13,6 +13,7 @@
 
 #include "platform/backend/x11/connection.h"
 #include "platform/backend/x11/event_thread.h"
+#include "platform/backend/x11/popup_grab.h"
 #include "platform/backend/x11/server_loss.h"
 #include "platform/backend/x11/stacking.h"
 #include "platform/backend/x11/surface.h"
@@ -104,6 +105,8 @@ class X11Backend final : public Backend {
 
   void DestroySurface(HWND id) override {
     std::lock_guard lock(mutex_);
+    const auto it = surfaces_.find(id);
+    if (it != surfaces_.end()) popupGrab_.Gone(it->second->XWindow());
     surfaces_.erase(id);
     stacking_.Destroyed(id);
     AfterServerCalls();
@@ -117,6 +120,12 @@ class X11Backend final : public Backend {
     WithSurface(id, [&](Surface& s) {
       s.Show(visible);
       if (visible) Restack();
+      if (s.Kind() != SurfaceKind::kPopup) return;
+      if (visible) {
+        popupGrab_.Shown(s.XWindow());
+      } else {
+        popupGrab_.Gone(s.XWindow());
+      }
     });
   }
   void SetSurfaceTitle(HWND id, const std::u16string& title) override {
@@ -164,6 +173,7 @@ class X11Backend final : public Backend {
   std::mutex mutex_;
   std::unordered_map<HWND, std::unique_ptr<Surface>> surfaces_;
   x11::Stacking stacking_;
+  x11::PopupGrab popupGrab_{connection_->display};
   BackendHost* host_ = nullptr;
   std::unique_ptr<x11::EventThread> events_;
 };
