@@ -7,6 +7,7 @@
 #include "platform/backend/x11/x11.h"
 
 #include <X11/Xatom.h>
+#include <X11/cursorfont.h>
 
 #include <mutex>
 #include <unordered_map>
@@ -46,14 +47,15 @@ class X11Backend final : public Backend {
  public:
   explicit X11Backend(std::unique_ptr<Connection> connection)
       : connection_(std::move(connection)),
-        helper_(XCreateSimpleWindow(connection_->display, connection_->root, 0, 0, 1, 1, 0, 0, 0)) {
-  }
+        helper_(XCreateSimpleWindow(connection_->display, connection_->root, 0, 0, 1, 1, 0, 0, 0)),
+        arrow_(XCreateFontCursor(connection_->display, XC_left_ptr)) {}
 
   ~X11Backend() override {
     events_.reset();
     std::lock_guard lock(mutex_);
     surfaces_.clear();
     XDestroyWindow(connection_->display, helper_);
+    XFreeCursor(connection_->display, arrow_);
   }
 
   // Events are read from now on; until then they wait in the connection.
@@ -98,6 +100,8 @@ class X11Backend final : public Backend {
     const auto owner = surfaces_.find(role.owner);
     const Window ownerWindow = owner == surfaces_.end() ? 0 : owner->second->XWindow();
     surfaces_[id] = std::make_unique<Surface>(*connection_, id, kind, outer, role, ownerWindow);
+    // Without a cursor of its own a window shows the root's, which on a bare server is a cross.
+    XDefineCursor(connection_->display, surfaces_[id]->XWindow(), arrow_);
     stacking_.Created(id);
     Restack();
     AfterServerCalls();
@@ -170,6 +174,8 @@ class X11Backend final : public Backend {
 
   std::unique_ptr<Connection> connection_;
   const Window helper_;
+  // Every class of the layer asks for the arrow.
+  const Cursor arrow_;
   std::mutex mutex_;
   std::unordered_map<HWND, std::unique_ptr<Surface>> surfaces_;
   x11::Stacking stacking_;
