@@ -197,6 +197,28 @@ TEST_P(SurfaceTest, ServerStacksTheSurfacesInTheLayersOrder) {
   EXPECT_TRUE(ScreenShows(box, {0, 0, 60, 40}, {120, 120}));
 }
 
+// Without a window manager X focus would follow the pointer: the layer's activation decides.
+TEST_P(SurfaceTest, RaisedTopLevelsTakeTheKeyboardAndPopupsLeaveIt) {
+  const Picture picture = Picture::Pattern(40, 40, 12);
+  const Window first = ShowPicture(1, SurfaceKind::kTopLevel, {0, 0, 40, 40}, picture);
+  const Window second = ShowPicture(2, SurfaceKind::kTopLevel, {50, 0, 90, 40}, picture);
+  ShowPicture(3, SurfaceKind::kPopup, {100, 0, 140, 40}, picture);
+  const auto focus = [&] {
+    Window window = 0;
+    int revert = 0;
+    XGetInputFocus(observer_, &window, &revert);
+    return window;
+  };
+  const struct {
+    int raised;
+    Window focused;
+  } steps[] = {{1, first}, {2, second}, {3, second}, {1, first}};
+  for (const auto& step : steps) {
+    backend_->RaiseSurface(SurfaceId(step.raised));
+    EXPECT_TRUE(Eventually([&] { return focus() == step.focused; })) << "raised " << step.raised;
+  }
+}
+
 TEST_P(SurfaceTest, HiddenSurfaceIsUnmappedAndDestroyedOneIsGone) {
   const Picture picture = Picture::Pattern(30, 30, 8);
   const Window window = ShowPicture(1, SurfaceKind::kTopLevel, {0, 0, 30, 30}, picture);

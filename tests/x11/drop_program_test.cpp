@@ -1,0 +1,100 @@
+// Files dragged in from another program onto a whole program on Xvfb: the test's own XDND
+// source drops onto a window that accepts files, which receives them as WM_DROPFILES, and
+// onto one that does not, which refuses the drag before the drop.
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "tests/support/child_process.h"
+#include "tests/x11/mapped_windows.h"
+#include "tests/x11/xdnd_source.h"
+#include "tests/x11/xvfb.h"
+
+namespace x11test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr auto kLimit = std::chrono::seconds(20);
+constexpr auto kInterval = std::chrono::milliseconds(20);
+
+class DropOnX11 : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!server_.Start(true)) GTEST_SKIP() << "Xvfb could not be started";
+    char pattern[] = "/tmp/guvkit-x11-drop-XXXXXX";
+    const char* made = mkdtemp(pattern);
+    ASSERT_NE(made, nullptr);
+    dir_ = made;
+    log_ = dir_ / "drops.log";
+    display_ = XOpenDisplay(server_.Name().c_str());
+    ASSERT_NE(display_, nullptr);
+    ChildSetup setup;
+    setup.folder = dir_.string();
+    setup.environment = {{"XDG_RUNTIME_DIR", dir_.string()}, {"GUVKIT_DROP_LOG", log_.string()}};
+    pid_ = StartChild({GUVKIT_DROP_PROGRAM}, setup);
+    ASSERT_GT(pid_, 0);
+  }
+  void TearDown() override {
+    if (pid_ > 0) Kill(pid_);
+    if (display_) XCloseDisplay(display_);
+    if (!dir_.empty()) fs::remove_all(dir_);
+  }
+
+  std::optional<Area> AwaitWindow(const std::string& prefix) {
+    std::optional<Area> area;
+    Eventually([&] { return (area = MappedWindow(display_, prefix)).has_value(); }, kLimit,
+               kInterval);
+    return area;
+  }
+
+  std::string Logged() const {
+    std::ostringstream text;
+    text << std::ifstream(log_).rdbuf();
+    return text.str();
+  }
+
+  Xvfb server_;
+  fs::path dir_, log_;
+  Display* display_ = nullptr;
+  pid_t pid_ = -1;
+};
+
+TEST_F(DropOnX11, AWindowThatTakesFilesGetsThemAndOneThatDoesNotRefuses) {
+  const std::optional<Area> takes = AwaitWindow("Takes files");
+  const std::optional<Area> refuses = AwaitWindow("Refuses files");
+  ASSERT_TRUE(takes && refuses);
+  XdndSource source(server_.Name());
+  ASSERT_TRUE(source.valid());
+  const std::string list = "file:///tmp/left%20eye.png\r\nfile://localhost/tmp/right.bmp\r\n";
+
+  const DragOutcome refused =
+      source.Drag(refuses->window, refuses->x + 150, refuses->y + 100, {kUriList}, list);
+  EXPECT_TRUE(refused.statusSeen);
+  EXPECT_FALSE(refused.accepted);
+  EXPECT_FALSE(refused.listAsked);
+  EXPECT_TRUE(refused.finished && !refused.taken);
+
+  const DragOutcome taken =
+      source.Drag(takes->window, takes->x + 150, takes->y + 100, {kUriList}, list);
+  EXPECT_TRUE(taken.accepted);
+  EXPECT_TRUE(taken.taken);
+  // The one drop taken is the first line; nothing reached the refusing window before it.
+  EXPECT_TRUE(Eventually([&] { return !Logged().empty(); }, kLimit, kInterval));
+  const std::string line = Logged();
+  EXPECT_EQ(line.rfind("Takes files ", 0), 0u) << line;
+  const std::string files = " /tmp/left eye.png|/tmp/right.bmp\n";
+  EXPECT_TRUE(line.size() > files.size() &&
+              line.compare(line.size() - files.size(), files.size(), files) == 0)
+      << line;
+}
+
+}  // namespace
+}  // namespace x11test
