@@ -89,12 +89,6 @@ class BoxesOnX11 : public ::testing::Test {
       return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "no \"" << line << "\" in the log:\n" << LogText();
   }
-  std::optional<Area> WindowWithin(const std::string& prefix) {
-    std::optional<Area> area;
-    Eventually([&] { return (area = MappedWindow(display_, prefix)).has_value(); },
-               std::chrono::seconds(20), std::chrono::milliseconds(20));
-    return area;
-  }
   // The pointer goes first: without a window manager the keys go where it is.
   static bool ClickAt(Point p) {
     return RunXdotool("mousemove " + std::to_string(p.x) + " " + std::to_string(p.y) + " click 1");
@@ -105,9 +99,9 @@ class BoxesOnX11 : public ::testing::Test {
   // Opens the program as far as a running UserMain and finds the boxes' client areas.
   void StartUserProgram() {
     ASSERT_TRUE(LogsWithin("setup", std::chrono::seconds(20)));
-    const std::optional<Area> main = WindowWithin("GUVKIT");
-    const std::optional<Area> input = WindowWithin("InputBox");
-    const std::optional<Area> buttons = WindowWithin("ButtonBox");
+    const std::optional<Area> main = AwaitMappedWindow(display_, "GUVKIT");
+    const std::optional<Area> input = AwaitMappedWindow(display_, "InputBox");
+    const std::optional<Area> buttons = AwaitMappedWindow(display_, "ButtonBox");
     ASSERT_TRUE(main && input && buttons) << "the Main Window and both boxes are shown";
     const Client inputClient = ClientOf(*input, kInputClientWidth, kInputClientHeight);
     ASSERT_TRUE(inputClient.plausible);

@@ -48,13 +48,6 @@ class DropOnX11 : public ::testing::Test {
     if (!dir_.empty()) fs::remove_all(dir_);
   }
 
-  std::optional<Area> AwaitWindow(const std::string& prefix) {
-    std::optional<Area> area;
-    Eventually([&] { return (area = MappedWindow(display_, prefix)).has_value(); }, kLimit,
-               kInterval);
-    return area;
-  }
-
   std::string Logged() const {
     std::ostringstream text;
     text << std::ifstream(log_).rdbuf();
@@ -68,8 +61,8 @@ class DropOnX11 : public ::testing::Test {
 };
 
 TEST_F(DropOnX11, AWindowThatTakesFilesGetsThemAndOneThatDoesNotRefuses) {
-  const std::optional<Area> takes = AwaitWindow("Takes files");
-  const std::optional<Area> refuses = AwaitWindow("Refuses files");
+  const std::optional<Area> takes = AwaitMappedWindow(display_, "Takes files");
+  const std::optional<Area> refuses = AwaitMappedWindow(display_, "Refuses files");
   ASSERT_TRUE(takes && refuses);
   XdndSource source(server_.Name());
   ASSERT_TRUE(source.valid());

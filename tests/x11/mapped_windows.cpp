@@ -3,6 +3,10 @@
 
 #include <X11/Xatom.h>
 
+#include <chrono>
+
+#include "tests/x11/xvfb.h"
+
 namespace x11test {
 
 std::string NameOf(Display* d, Window window) {
@@ -40,6 +44,13 @@ std::optional<Area> MappedWindow(Display* d, const std::string& prefix) {
       return Area{a.x, a.y, a.width, a.height, window};
   }
   return std::nullopt;
+}
+
+std::optional<Area> AwaitMappedWindow(Display* d, const std::string& prefix) {
+  std::optional<Area> area;
+  Eventually([&] { return (area = MappedWindow(d, prefix)).has_value(); }, std::chrono::seconds(20),
+             std::chrono::milliseconds(20));
+  return area;
 }
 
 }  // namespace x11test

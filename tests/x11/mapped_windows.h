@@ -21,6 +21,9 @@ std::string NameOf(Display* d, Window window);
 // The mapped top-level window whose name begins with `prefix`, with its screen area.
 std::optional<Area> MappedWindow(Display* d, const std::string& prefix);
 
+// The same, waiting for it within a program's start-up time.
+std::optional<Area> AwaitMappedWindow(Display* d, const std::string& prefix);
+
 // The mapped top-level windows, bottom to top.
 std::vector<Window> MappedStack(Display* d);
 

@@ -24,12 +24,6 @@ namespace fs = std::filesystem;
 constexpr auto kLimit = std::chrono::seconds(20);
 constexpr auto kInterval = std::chrono::milliseconds(20);
 
-std::optional<Area> AwaitWindow(Display* d, const std::string& prefix) {
-  std::optional<Area> area;
-  Eventually([&] { return (area = MappedWindow(d, prefix)).has_value(); }, kLimit, kInterval);
-  return area;
-}
-
 Window FocusOf(Display* d) {
   Window focus = 0;
   int revert = 0;
@@ -52,10 +46,10 @@ TEST(StackingOrder, AClickedTextWindowStaysBehindTheTopmostBox) {
   const pid_t pid = StartChild({GUVKIT_STACKING_PROGRAM}, setup);
   ASSERT_GT(pid, 0);
 
-  ASSERT_TRUE(AwaitWindow(d, "TextWindow 0").has_value());
-  ASSERT_TRUE(AwaitWindow(d, "GUVKIT").has_value());
+  ASSERT_TRUE(AwaitMappedWindow(d, "TextWindow 0").has_value());
+  ASSERT_TRUE(AwaitMappedWindow(d, "GUVKIT").has_value());
   ASSERT_TRUE(RunXdotool("key s"));  // Start, on the active Main Window
-  const std::optional<Area> box = AwaitWindow(d, "Pause");
+  const std::optional<Area> box = AwaitMappedWindow(d, "Pause");
   ASSERT_TRUE(box.has_value());
   // Where the Text Window has settled by now.
   const std::optional<Area> text = MappedWindow(d, "TextWindow 0");
