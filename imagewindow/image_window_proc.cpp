@@ -7,6 +7,7 @@
 #include "core/snap.h"
 #include "guvkit.h"
 #include "imagewindow/image_slots.h"
+#include "imagewindow/image_window_drop.h"
 #include "platform/gdi/gdi.h"
 #include "platform/window/window.h"
 
@@ -138,6 +139,9 @@ LRESULT ImageWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_COMMAND:
       OnCommand(hwnd, LOWORD(wParam));
+      return 0;
+    case WM_DROPFILES:
+      OnImageWindowDrop(hwnd, reinterpret_cast<HDROP>(wParam));
       return 0;
     default:
       return DefWindowProc(hwnd, msg, wParam, lParam);

@@ -12,9 +12,6 @@
 
 namespace {
 
-// What a load of a missing file answers; image files are not read yet.
-constexpr int kLoadFailed = 3;
-
 constexpr WindowClassEntry kClasses[] = {
     {u"guv_iw", ImageWindowProc, platform::CS_OWNDC, ClassBackground::kBlack}};
 
@@ -32,12 +29,16 @@ void CarryCreateImage(RequestChannelRecord& r) {
       CreateImageSlot(r.index, r.title, r.x, r.y, r.width, r.height, r.zoom, r.bits, kLimitScreen);
 }
 
+// The shown image was opened by the UI thread, which leaves the current image to the worker.
 void CarryShowImage(RequestChannelRecord& r) {
   GUV_ShowImage(r.index);
+  GUV_RestoreImage();
 }
 
 void CarryLoadImage(RequestChannelRecord& r) {
-  r.result = kLoadFailed;
+  GUV_SelectImage(r.index);
+  r.result = GUV_LoadImage(r.path, r.x, r.y);
+  GUV_RestoreImage();
 }
 
 int LowestFreeImageSlot() {

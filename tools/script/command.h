@@ -38,6 +38,7 @@ struct Command {
 using CommandTable = std::vector<Command>;
 
 void AddInputCommands(CommandTable* table);
+void AddDropCommands(CommandTable* table);
 void AddMenuCommands(CommandTable* table);
 void AddDialogCommands(CommandTable* table);
 void AddSyncCommands(CommandTable* table);

@@ -8,6 +8,7 @@ namespace {
 CommandTable BuildTable() {
   CommandTable table;
   AddInputCommands(&table);
+  AddDropCommands(&table);
   AddMenuCommands(&table);
   AddDialogCommands(&table);
   AddSyncCommands(&table);

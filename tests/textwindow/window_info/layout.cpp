@@ -20,6 +20,15 @@ void UserSetup() {
   GUV_SetButtonBoxTitle(0, "two\nlines");
   GUV_SetButtonBoxTitle(1, "back\\slash");
   GUV_SetButtonBoxTitle(2, "q\"");
+  // Something to see in the windows: text in Text Window 3 (current), drawings in two images.
+  GUV_Printf("Hello \x82\x60\x82\x61 %d\n", 42);
+  GUV_SelectImage(0);
+  GUV_FillBox(4, 4, 59, 43, 0xFF0000, 0x00FF80);
+  GUV_DrawLine(0x0000FF, 0, 47, 63, 0);
+  GUV_ShowImage(0);
+  GUV_SelectImage(2);
+  GUV_FillBox(2, 2, 37, 27, 15, 9);
+  GUV_ShowImage(2);
 }
 
 void UserMain() {}
