@@ -1,6 +1,7 @@
 // Files dragged in from another program onto a whole program on Xvfb: the test's own XDND
-// source drops onto a window that accepts files, which receives them as WM_DROPFILES, and
-// onto one that does not, which refuses the drag before the drop.
+// source drops onto a window that accepts files, which receives them as WM_DROPFILES, onto
+// one that does not, which refuses the drag before the drop, and a picture onto the Main
+// Window, which opens it in an Image Window.
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
@@ -13,6 +14,7 @@
 #include <string>
 
 #include "tests/support/child_process.h"
+#include "tests/support/dib_file.h"
 #include "tests/x11/mapped_windows.h"
 #include "tests/x11/xdnd_source.h"
 #include "tests/x11/xvfb.h"
@@ -87,6 +89,36 @@ TEST_F(DropOnX11, AWindowThatTakesFilesGetsThemAndOneThatDoesNotRefuses) {
   EXPECT_TRUE(line.size() > files.size() &&
               line.compare(line.size() - files.size(), files.size(), files) == 0)
       << line;
+}
+
+}  // namespace
+}  // namespace x11test
+
+namespace x11test {
+namespace {
+
+TEST_F(DropOnX11, APictureDroppedOnTheMainWindowOpens) {
+  const std::optional<Area> main = AwaitMappedWindow(display_, "GUVKIT");
+  ASSERT_TRUE(main.has_value());
+  // A 4 x 2 picture of 24 bits, each row 12 bytes.
+  const codec_test::Dib dib{40, 4, 2, 24, 0, {}, {}, codec_test::Bytes(24, 0x80)};
+  const codec_test::Bytes bytes = dib.File();
+  std::ofstream(dir_ / "stereo pair.bmp", std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
+  XdndSource source(server_.Name());
+  ASSERT_TRUE(source.valid());
+  const std::string list = "file://" + fs::canonical(dir_).string() + "/stereo%20pair.bmp\r\n";
+  const int x = main->x + main->width / 2, y = main->y + main->height - 12;
+  // The Main Window takes files once it has dropped into its place; until then drags leave.
+  EXPECT_TRUE(
+      Eventually([&] { return source.Drag(main->window, x, y, {kUriList}, list, false).accepted; },
+                 kLimit, kInterval));
+  const DragOutcome outcome = source.Drag(main->window, x, y, {kUriList}, list);
+  EXPECT_TRUE(outcome.accepted);
+  EXPECT_TRUE(outcome.taken);
+  EXPECT_TRUE(AwaitMappedWindow(display_, "000 stereo pair.bmp").has_value())
+      << "no Image Window for the dropped picture";
 }
 
 }  // namespace
