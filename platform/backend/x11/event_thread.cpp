@@ -54,8 +54,8 @@ void OnKey(const HandlerContext& context, XEvent* e) {
   context.keyboard.Report(&e->xkey, context.host);
 }
 
-// A drag from another program, or WM_DELETE_WINDOW from a window manager: the surface's
-// window is asked to close.
+// A drag from another program goes to the drop target; WM_DELETE_WINDOW from a window
+// manager asks the surface's window to close.
 void OnClientMessage(const HandlerContext& context, XEvent* e) {
   const XClientMessageEvent& m = e->xclient;
   if (context.drops.Handle(m)) return;
