@@ -22,6 +22,7 @@ struct SurfaceRole {
   HWND owner = nullptr;   // the surface it belongs to and stays in front of; null for none
   bool dialog = false;    // a dialog box rather than a main or document window
   bool closeBox = false;  // a desktop's close (CloseRequested) means something to it
+  bool topmost = false;   // kept above every window that is not
 };
 
 class BackendHost {

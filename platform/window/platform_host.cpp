@@ -40,7 +40,7 @@ class Host final : public BackendHost {
     if (!w) return {};
     // A popup window with a caption is how this desktop makes a dialog box.
     return {w->owner, (w->style & WS_POPUP) && (w->style & WS_CAPTION) == WS_CAPTION,
-            (w->style & WS_SYSMENU) != 0};
+            (w->style & WS_SYSMENU) != 0, (w->exStyle & WS_EX_TOPMOST) != 0};
   }
   std::vector<HWND> StackingOrder() override {
     std::lock_guard lock(wm::WindowLock());

@@ -197,7 +197,8 @@ TEST_P(SurfaceTest, ServerStacksTheSurfacesInTheLayersOrder) {
   EXPECT_TRUE(ScreenShows(box, {0, 0, 60, 40}, {120, 120}));
 }
 
-// Without a window manager X focus would follow the pointer: the layer's activation decides.
+// Without a window manager X focus would follow the pointer: the layer's activation decides,
+// and a window manager is asked to activate the same window.
 TEST_P(SurfaceTest, RaisedTopLevelsTakeTheKeyboardAndPopupsLeaveIt) {
   const Picture picture = Picture::Pattern(40, 40, 12);
   const Window first = ShowPicture(1, SurfaceKind::kTopLevel, {0, 0, 40, 40}, picture);
@@ -209,13 +210,36 @@ TEST_P(SurfaceTest, RaisedTopLevelsTakeTheKeyboardAndPopupsLeaveIt) {
     XGetInputFocus(observer_, &window, &revert);
     return window;
   };
+  // What a window manager would hear: requests to activate, on the root.
+  XSelectInput(observer_, DefaultRootWindow(observer_), SubstructureNotifyMask);
+  XSync(observer_, False);
+  const Atom activate = XInternAtom(observer_, "_NET_ACTIVE_WINDOW", False);
+  const auto askedFor = [&] {
+    std::vector<Window> windows;
+    XEvent e;
+    while (XCheckTypedEvent(observer_, ClientMessage, &e)) {
+      if (e.xclient.message_type == activate && e.xclient.data.l[0] == 1)
+        windows.push_back(e.xclient.window);
+    }
+    return windows;
+  };
   const struct {
     int raised;
     Window focused;
-  } steps[] = {{1, first}, {2, second}, {3, second}, {1, first}};
+    std::vector<Window> asked;
+  } steps[] = {{1, first, {first}}, {2, second, {second}}, {3, second, {}}, {1, first, {first}}};
   for (const auto& step : steps) {
+    SCOPED_TRACE("raised " + std::to_string(step.raised));
     backend_->RaiseSurface(SurfaceId(step.raised));
-    EXPECT_TRUE(Eventually([&] { return focus() == step.focused; })) << "raised " << step.raised;
+    EXPECT_TRUE(Eventually([&] { return focus() == step.focused; }));
+    // A request that came late would show up with the next step's.
+    std::vector<Window> asked;
+    Eventually([&] {
+      XSync(observer_, False);
+      for (Window w : askedFor()) asked.push_back(w);
+      return asked.size() >= step.asked.size();
+    });
+    EXPECT_EQ(asked, step.asked);
   }
 }
 

@@ -82,12 +82,12 @@ class WindowManagerHintsTest : public X11Test {
   }
 };
 
-TEST_F(WindowManagerHintsTest, RolesGiveTypeOwnerAndProtocols) {
+TEST_F(WindowManagerHintsTest, RolesGiveTypeOwnerProtocolsAndState) {
   const Window main = Create(1, SurfaceKind::kTopLevel, {});
   const Window image =
       Create(2, SurfaceKind::kTopLevel, {.owner = SurfaceId(1), .dialog = false, .closeBox = true});
-  const Window box =
-      Create(3, SurfaceKind::kTopLevel, {.owner = nullptr, .dialog = true, .closeBox = true});
+  const Window box = Create(3, SurfaceKind::kTopLevel,
+                            {.owner = nullptr, .dialog = true, .closeBox = true, .topmost = true});
   const Window menu = Create(4, SurfaceKind::kPopup, {.owner = SurfaceId(2)});
   const struct {
     const char* name;
@@ -95,12 +95,19 @@ TEST_F(WindowManagerHintsTest, RolesGiveTypeOwnerAndProtocols) {
     const char* type;
     Window owner;
     std::vector<const char*> protocols;
+    std::vector<const char*> state;
     std::vector<long> xdndAware;
   } cases[] = {
-      {"main", main, "_NET_WM_WINDOW_TYPE_NORMAL", 0, {}, {5}},
-      {"owned", image, "_NET_WM_WINDOW_TYPE_NORMAL", main, {"WM_DELETE_WINDOW"}, {5}},
-      {"dialog", box, "_NET_WM_WINDOW_TYPE_DIALOG", 0, {"WM_DELETE_WINDOW"}, {5}},
-      {"popup", menu, "_NET_WM_WINDOW_TYPE_POPUP_MENU", image, {}, {}},
+      {"main", main, "_NET_WM_WINDOW_TYPE_NORMAL", 0, {}, {}, {5}},
+      {"owned", image, "_NET_WM_WINDOW_TYPE_NORMAL", main, {"WM_DELETE_WINDOW"}, {}, {5}},
+      {"topmost dialog",
+       box,
+       "_NET_WM_WINDOW_TYPE_DIALOG",
+       0,
+       {"WM_DELETE_WINDOW"},
+       {"_NET_WM_STATE_ABOVE"},
+       {5}},
+      {"popup", menu, "_NET_WM_WINDOW_TYPE_POPUP_MENU", image, {}, {}, {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -109,6 +116,7 @@ TEST_F(WindowManagerHintsTest, RolesGiveTypeOwnerAndProtocols) {
     XGetTransientForHint(observer_, c.window, &owner);
     EXPECT_EQ(owner, c.owner);
     EXPECT_EQ(Longs(c.window, "WM_PROTOCOLS"), AtomsNamed(c.protocols));
+    EXPECT_EQ(Longs(c.window, "_NET_WM_STATE"), AtomsNamed(c.state));
     EXPECT_EQ(Longs(c.window, "XdndAware"), c.xdndAware);
     EXPECT_EQ(Longs(c.window, "_NET_WM_PID"), std::vector<long>{getpid()});
     XClassHint hint{};

@@ -110,6 +110,7 @@ void Surface::TakeFocus() {
   // fails with an X error, which the connection counts and otherwise ignores.
   if (kind_ == SurfaceKind::kTopLevel && visible_) {
     XSetInputFocus(d, window_, RevertToPointerRoot, CurrentTime);
+    AskToActivate(connection_, window_);
   }
   XFlush(d);
 }

@@ -27,7 +27,8 @@ class Surface {
   // Above every other window of the screen (a window manager may decide otherwise).
   void Raise();
   // Gives a shown top-level surface the keyboard: without a window manager X focus would
-  // follow the pointer, and keys typed elsewhere would be lost.
+  // follow the pointer, and keys typed elsewhere would be lost; a window manager is asked to
+  // activate it as well.
   void TakeFocus();
   void SetTitle(const std::u16string& title);
   // Shows `damage` of `pixels` (clipped to both). Returns once the requests are flushed,

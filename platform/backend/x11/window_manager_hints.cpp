@@ -51,6 +51,15 @@ void SetClient(Display* d, Window window) {
                   reinterpret_cast<const unsigned char*>(&pid), 1);
 }
 
+// A window manager restacks windows on its own (a click raises what it hits); told which are
+// topmost, it keeps them above the rest as the layer does.
+void SetInitialState(Display* d, Window window, const SurfaceRole& role) {
+  if (!role.topmost) return;
+  const Atom above = Intern(d, "_NET_WM_STATE_ABOVE");
+  XChangeProperty(d, window, Intern(d, "_NET_WM_STATE"), XA_ATOM, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(&above), 1);
+}
+
 void SetTopLevelHints(const Connection& c, Window window, const SurfaceRole& role) {
   Display* d = c.display;
   MarkUndecorated(c, window);
@@ -67,6 +76,7 @@ void SetTopLevelHints(const Connection& c, Window window, const SurfaceRole& rol
   std::vector<Atom> protocols;
   if (role.closeBox) protocols.push_back(c.atoms.wmDeleteWindow);
   XSetWMProtocols(d, window, protocols.data(), static_cast<int>(protocols.size()));
+  SetInitialState(d, window, role);
   MarkDropTarget(d, window);
 }
 
@@ -98,6 +108,20 @@ void SetTitleHints(const Connection& c, Window window, const std::string& utf8Ti
     XSetWMIconName(d, window, &text);
     XFree(text.value);
   }
+}
+
+void AskToActivate(const Connection& c, Window window) {
+  // Source 1: the request comes from the application itself.
+  constexpr long kFromApplication = 1;
+  XEvent event{};
+  XClientMessageEvent& m = event.xclient;
+  m.type = ClientMessage;
+  m.window = window;
+  m.message_type = Intern(c.display, "_NET_ACTIVE_WINDOW");
+  m.format = 32;
+  m.data.l[0] = kFromApplication;
+  m.data.l[1] = CurrentTime;
+  XSendEvent(c.display, c.root, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
 }
 
 }  // namespace platform::x11
