@@ -5,8 +5,10 @@
 #include <mutex>
 
 #include "guvkit.h"
+#include "imagewindow/image_clipboard.h"
 #include "imagewindow/image_slots.h"
 #include "imagewindow/image_window.h"
+#include "imagewindow/image_window_commands.h"
 #include "imagewindow/image_window_info.h"
 #include "platform/window/window.h"
 
@@ -41,6 +43,18 @@ void CarryLoadImage(RequestChannelRecord& r) {
   GUV_RestoreImage();
 }
 
+// The worker takes the bitmap over and deletes it.
+void CarryPasteBitmap(RequestChannelRecord& r) {
+  PasteBitmapToImage(r.bitmap.exchange(nullptr));
+}
+
+// A new image takes the bitmap's pixels only: its colour table is not the image's business.
+platform::HBITMAP ClipboardBitmap() {
+  ClipboardColours colours;
+  int count = 0;
+  return ReadClipboardBitmap(colours, &count);
+}
+
 int LowestFreeImageSlot() {
   std::lock_guard guard(ImageSlotUseLock());
   for (int slot = 0; slot < kImageSlotCount; ++slot) {
@@ -53,6 +67,7 @@ constexpr RequestEntry kRequests[] = {
     {RequestCreateImage, CarryCreateImage, nullptr, LowestFreeImageSlot},
     {RequestShowImage, CarryShowImage, nullptr},
     {RequestLoadImage, CarryLoadImage, nullptr},
+    {RequestPasteBitmap, CarryPasteBitmap, nullptr},
 };
 
 }  // namespace
@@ -61,5 +76,7 @@ const SubsystemRecord ImageWindowSubsystem = {
     .windowClasses = kClasses,
     .listWindowsToSnapTo = ListImageWindows,
     .listWindowInfo = ListImageWindowInfo,
+    .readClipboardBitmap = ClipboardBitmap,
     .requests = kRequests,
+    .imageCommands = ImageSlotCommands(),
 };

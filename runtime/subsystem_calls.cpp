@@ -38,13 +38,6 @@ void CloseSubsystems() {
   CallEach(&SubsystemRecord::closeAtExit);
 }
 
-bool LineInputRunning() {
-  for (const SubsystemRecord* record : InstalledSubsystems()) {
-    if (record->lineInputRunning != nullptr && record->lineInputRunning()) return true;
-  }
-  return false;
-}
-
 const RequestEntry* FindRequest(int code) {
   return FindEntry(&SubsystemRecord::requests, &RequestEntry::code, code);
 }
@@ -57,6 +50,13 @@ int LowestFreeIndex(int code) {
 platform::HWND CurrentTextWindowHandle() {
   for (const SubsystemRecord* record : InstalledSubsystems()) {
     if (record->currentTextWindow != nullptr) return record->currentTextWindow();
+  }
+  return nullptr;
+}
+
+platform::HBITMAP ReadClipboardBitmap() {
+  for (const SubsystemRecord* record : InstalledSubsystems()) {
+    if (record->readClipboardBitmap != nullptr) return record->readClipboardBitmap();
   }
   return nullptr;
 }

@@ -304,18 +304,6 @@ LRESULT DialogProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   }
 }
 
-void RegisterDialogClass() {
-  static std::once_flag once;
-  std::call_once(once, [] {
-    WNDCLASSEX wc;
-    wc.lpfnWndProc = DialogProc;
-    wc.lpszClassName = kFileDialogClass;
-    wc.hCursor = IDC_ARROW;
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<std::intptr_t>(COLOR_BTNFACE + 1));
-    RegisterClassEx(&wc);
-  });
-}
-
 HWND CreateDialogWindow(DialogState* s, const std::u16string& title, const std::u16string& name) {
   const int listTop = kMargin + kRow;
   const int nameTop = listTop + kListHeight + kMargin;
@@ -347,27 +335,19 @@ HWND CreateDialogWindow(DialogState* s, const std::u16string& title, const std::
 
 // Enter in the list takes its row; elsewhere the dialog keys do what they do in every dialog.
 void RunModal(DialogState* s) {
-  MSG msg;
-  while (!s->result && IsWindow(s->hwnd)) {
-    if (!GetMessage(&msg, nullptr, 0, 0)) {
-      PostQuitMessage(static_cast<int>(msg.wParam));
-      break;
-    }
-    if (msg.message == WM_KEYDOWN && msg.wParam == VK_RETURN &&
-        msg.hwnd == GetDlgItem(s->hwnd, kFileDialogListId)) {
-      ActivateSelected(s);
-      continue;
-    }
-    if (IsInDialog(msg.hwnd, s->hwnd) && IsDialogMessage(s->hwnd, &msg)) continue;
-    TranslateMessage(&msg);
-    DispatchMessage(&msg);
-  }
+  RunDialogLoop(s->hwnd, s->result, [s](const MSG& msg) {
+    if (msg.message != WM_KEYDOWN || msg.wParam != VK_RETURN ||
+        msg.hwnd != GetDlgItem(s->hwnd, kFileDialogListId))
+      return false;
+    ActivateSelected(s);
+    return true;
+  });
 }
 
 BOOL RunFileDialog(OPENFILENAME* ofn, bool save) {
   if (!ofn || !ofn->lpstrFile || ofn->nMaxFile == 0) return FALSE;
   EnsureSystemClasses();
-  RegisterDialogClass();
+  RegisterDialogClass(kFileDialogClass, DialogProc);
   DialogState s;
   s.save = save;
   s.flags = ofn->Flags;

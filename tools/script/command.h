@@ -47,6 +47,7 @@ void AddStateCommands(CommandTable* table);
 void AddProgramCommands(CommandTable* table);
 void AddTextWindowCommands(CommandTable* table);
 void AddImageCommands(CommandTable* table);
+void AddClipboardImageCommands(CommandTable* table);
 void AddBoxCommands(CommandTable* table);
 
 // Every command; null for an unknown name.

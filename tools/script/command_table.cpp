@@ -17,6 +17,7 @@ CommandTable BuildTable() {
   AddProgramCommands(&table);
   AddTextWindowCommands(&table);
   AddImageCommands(&table);
+  AddClipboardImageCommands(&table);
   AddBoxCommands(&table);
   return table;
 }

@@ -10,7 +10,7 @@ struct StateSection {
 
 // running, startRequested, stopRequested, exitState, instance | currentImage,
 // selectionStack | status | mainWindow | currentTextWindow, lineInput, textWindows |
-// inputBox, buttonBox | windows | fileDialog |
+// inputBox, buttonBox | windows | fileDialog | colourDialog |
 // menus | images | ended, exitCode
 constexpr StateSection kSections[] = {
     {"run control", WriteRunControlState},
@@ -21,6 +21,7 @@ constexpr StateSection kSections[] = {
     {"boxes", WriteBoxesState},
     {"windows", WriteWindowsState},
     {"file dialog", WriteFileDialogState},
+    {"colour dialog", WriteColourDialogState},
     {"menus", WriteMenusState},
     {"images", WriteImagesState},
     {"program", WriteProgramState},
