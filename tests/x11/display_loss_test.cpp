@@ -7,8 +7,10 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "tests/support/child_process.h"
+#include "tests/x11/program_on_xvfb.h"
 #include "tests/x11/xvfb.h"
 
 namespace x11test {
@@ -32,39 +34,34 @@ fs::path LogFileIn(const fs::path& folder) {
   return found;
 }
 
-TEST(DisplayLoss, TheProgramNamesTheDisplayFailsAndLeavesItsLogComplete) {
-  Xvfb server;
-  if (!server.Start(true)) GTEST_SKIP() << "Xvfb could not be started";
-  char pattern[] = "/tmp/guvkit-x11-loss-XXXXXX";
-  const char* made = mkdtemp(pattern);
-  ASSERT_NE(made, nullptr);
-  const fs::path dir = fs::canonical(made);
-  const fs::path note = dir / "note", errors = dir / "errors";
-  ChildSetup setup;
-  setup.folder = dir.string();
-  setup.errors = errors.string();
-  setup.environment = {{"XDG_RUNTIME_DIR", dir.string()}, {"GUVKIT_LOSS_NOTE", note.string()}};
-  const pid_t pid = StartChild({GUVKIT_LOSS_PROGRAM}, setup);
-  ASSERT_GT(pid, 0);
+class DisplayLoss : public ProgramOnXvfb {
+ protected:
+  void SetUp() override { Launch(GUVKIT_LOSS_PROGRAM, {{"GUVKIT_LOSS_NOTE", "note"}}, "errors"); }
+};
+
+TEST_F(DisplayLoss, TheProgramNamesTheDisplayFailsAndLeavesItsLogComplete) {
+  const fs::path note = dir_ / "note", errors = dir_ / "errors";
   const bool printed = Eventually([&] { return Contents(note) == "printed 500\n"; },
                                   std::chrono::seconds(30), std::chrono::milliseconds(20));
   EXPECT_TRUE(printed) << "the program did not print its lines";
 
-  server.Stop();
-  EXPECT_EQ(WaitFor(pid, std::chrono::seconds(20)), 1);
+  // The test's own connection goes first: Xlib would end the test on its broken connection.
+  XCloseDisplay(display_);
+  display_ = nullptr;
+  server_.Stop();
+  EXPECT_EQ(WaitFor(std::exchange(pid_, -1), std::chrono::seconds(20)), 1);
   const std::string message = Contents(errors);
   EXPECT_NE(message.find("guvkit-x11-loss: the connection to the X server of display " +
-                         server.Name() + " was lost"),
+                         server_.Name() + " was lost"),
             std::string::npos)
       << message;
   std::string expected;
   for (int i = 0; i < kLines; ++i) expected += "line " + std::to_string(i) + "\r\n";
-  const fs::path log = LogFileIn(dir);
+  const fs::path log = LogFileIn(dir_);
   ASSERT_FALSE(log.empty()) << "no log file";
   const std::string written = Contents(log);
   EXPECT_TRUE(written == expected)
       << "the log holds " << written.size() << " of " << expected.size() << " bytes";
-  fs::remove_all(dir);
 }
 
 }  // namespace

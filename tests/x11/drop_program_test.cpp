@@ -13,9 +13,9 @@
 #include <sstream>
 #include <string>
 
-#include "tests/support/child_process.h"
 #include "tests/support/dib_file.h"
 #include "tests/x11/mapped_windows.h"
+#include "tests/x11/program_on_xvfb.h"
 #include "tests/x11/xdnd_source.h"
 #include "tests/x11/xvfb.h"
 
@@ -27,27 +27,11 @@ namespace fs = std::filesystem;
 constexpr auto kLimit = std::chrono::seconds(20);
 constexpr auto kInterval = std::chrono::milliseconds(20);
 
-class DropOnX11 : public ::testing::Test {
+class DropOnX11 : public ProgramOnXvfb {
  protected:
   void SetUp() override {
-    if (!server_.Start(true)) GTEST_SKIP() << "Xvfb could not be started";
-    char pattern[] = "/tmp/guvkit-x11-drop-XXXXXX";
-    const char* made = mkdtemp(pattern);
-    ASSERT_NE(made, nullptr);
-    dir_ = made;
+    Launch(GUVKIT_DROP_PROGRAM, {{"GUVKIT_DROP_LOG", "drops.log"}});
     log_ = dir_ / "drops.log";
-    display_ = XOpenDisplay(server_.Name().c_str());
-    ASSERT_NE(display_, nullptr);
-    ChildSetup setup;
-    setup.folder = dir_.string();
-    setup.environment = {{"XDG_RUNTIME_DIR", dir_.string()}, {"GUVKIT_DROP_LOG", log_.string()}};
-    pid_ = StartChild({GUVKIT_DROP_PROGRAM}, setup);
-    ASSERT_GT(pid_, 0);
-  }
-  void TearDown() override {
-    if (pid_ > 0) Kill(pid_);
-    if (display_) XCloseDisplay(display_);
-    if (!dir_.empty()) fs::remove_all(dir_);
   }
 
   std::string Logged() const {
@@ -56,10 +40,7 @@ class DropOnX11 : public ::testing::Test {
     return text.str();
   }
 
-  Xvfb server_;
-  fs::path dir_, log_;
-  Display* display_ = nullptr;
-  pid_t pid_ = -1;
+  fs::path log_;
 };
 
 TEST_F(DropOnX11, AWindowThatTakesFilesGetsThemAndOneThatDoesNotRefuses) {
@@ -108,7 +89,7 @@ TEST_F(DropOnX11, APictureDroppedOnTheMainWindowOpens) {
              static_cast<std::streamsize>(bytes.size()));
   XdndSource source(server_.Name());
   ASSERT_TRUE(source.valid());
-  const std::string list = "file://" + fs::canonical(dir_).string() + "/stereo%20pair.bmp\r\n";
+  const std::string list = "file://" + dir_.string() + "/stereo%20pair.bmp\r\n";
   const int x = main->x + main->width / 2, y = main->y + main->height - 12;
   // The Main Window takes files once it has dropped into its place; until then drags leave.
   EXPECT_TRUE(

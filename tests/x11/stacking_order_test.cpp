@@ -6,20 +6,17 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "tests/support/child_process.h"
 #include "tests/x11/mapped_windows.h"
+#include "tests/x11/program_on_xvfb.h"
 #include "tests/x11/xvfb.h"
 
 namespace x11test {
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr auto kLimit = std::chrono::seconds(20);
 constexpr auto kInterval = std::chrono::milliseconds(20);
@@ -31,20 +28,13 @@ Window FocusOf(Display* d) {
   return focus;
 }
 
-TEST(StackingOrder, AClickedTextWindowStaysBehindTheTopmostBox) {
-  Xvfb server;
-  if (!server.Start(true)) GTEST_SKIP() << "Xvfb could not be started";
-  char pattern[] = "/tmp/guvkit-x11-stacking-XXXXXX";
-  const char* made = mkdtemp(pattern);
-  ASSERT_NE(made, nullptr);
-  const fs::path dir = made;
-  Display* d = XOpenDisplay(server.Name().c_str());
-  ASSERT_NE(d, nullptr);
-  ChildSetup setup;
-  setup.folder = dir.string();
-  setup.environment = {{"XDG_RUNTIME_DIR", dir.string()}};
-  const pid_t pid = StartChild({GUVKIT_STACKING_PROGRAM}, setup);
-  ASSERT_GT(pid, 0);
+class StackingOrder : public ProgramOnXvfb {
+ protected:
+  void SetUp() override { Launch(GUVKIT_STACKING_PROGRAM); }
+};
+
+TEST_F(StackingOrder, AClickedTextWindowStaysBehindTheTopmostBox) {
+  Display* d = display_;
 
   ASSERT_TRUE(AwaitMappedWindow(d, "TextWindow 0").has_value());
   ASSERT_TRUE(AwaitMappedWindow(d, "GUVKIT").has_value());
@@ -81,10 +71,6 @@ TEST(StackingOrder, AClickedTextWindowStaysBehindTheTopmostBox) {
   EXPECT_GT(at(box->window), at(text->window)) << "the box went behind the Text Window";
   EXPECT_TRUE(RootPixels(d, client.x, client.y, client.width, client.height) == shown)
       << "the box's text is no longer seen whole";
-
-  Kill(pid);
-  XCloseDisplay(d);
-  fs::remove_all(dir);
 }
 
 }  // namespace
