@@ -87,7 +87,7 @@ bool XdndSource::AwaitMessage(const char* type, XClientMessageEvent* message, Dr
       XNextEvent(display_, &event);
       if (event.type == SelectionRequest) {
         outcome->listAsked = true;
-        Answer(event.xselectionrequest, uriList);
+        if (!silent_) Answer(event.xselectionrequest, uriList);
       } else if (event.type == ClientMessage && event.xclient.message_type == wanted) {
         *message = event.xclient;
         return true;

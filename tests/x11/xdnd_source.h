@@ -26,6 +26,8 @@ class XdndSource {
   XdndSource& operator=(const XdndSource&) = delete;
 
   bool valid() const { return display_ != nullptr; }
+  // A source that hangs: asked for the list, it never answers.
+  void SetSilent(bool silent) { silent_ = silent; }
 
   // Enters `target` offering `types` (more than three go in XdndTypeList), moves to (x, y) on
   // the screen and waits for the status; then drops and answers the request for text/uri-list
@@ -43,6 +45,7 @@ class XdndSource {
 
   Display* display_ = nullptr;
   Window window_ = 0;
+  bool silent_ = false;
 };
 
 // The text/uri-list type, as XdndSource takes types.

@@ -97,5 +97,19 @@ TEST_F(XdndTest, LocalFilesOfAnAcceptedDropReachTheHost) {
   }
 }
 
+// The target waits a bounded time for the list; then the drop counts as refused.
+TEST_F(XdndTest, ASourceThatNeverHandsOverTheListCostsABoundedWait) {
+  SetFilesAccepted(true);
+  XdndSource source(xvfb_.Name());
+  ASSERT_TRUE(source.valid());
+  source.SetSilent(true);
+  const DragOutcome outcome = source.Drag(window_, 150, 120, {kUriList}, "file:///tmp/a\r\n");
+  EXPECT_TRUE(outcome.accepted);
+  EXPECT_TRUE(outcome.listAsked);
+  EXPECT_TRUE(outcome.finished);
+  EXPECT_FALSE(outcome.taken);
+  EXPECT_EQ(TakeRecordedInput(0), Calls{});
+}
+
 }  // namespace
 }  // namespace x11test
