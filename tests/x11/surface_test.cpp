@@ -15,6 +15,7 @@
 
 #include "platform/backend/x11/x11.h"
 #include "tests/x11/recorded_input.h"
+#include "tests/x11/tiny_window_manager.h"
 #include "tests/x11/x11_fixture.h"
 
 namespace x11test {
@@ -195,6 +196,40 @@ TEST_P(SurfaceTest, ServerStacksTheSurfacesInTheLayersOrder) {
   const Window later = ShowPicture(3, SurfaceKind::kTopLevel, {110, 110, 210, 210}, text);
   EXPECT_EQ(SurfaceWindows(), (std::vector<Window>{textWindow, later, boxWindow}));
   EXPECT_TRUE(ScreenShows(box, {0, 0, 60, 40}, {120, 120}));
+}
+
+// A window manager started under the program carries out its raises (now requests to it)
+// and its activations; once it has gone, the server does so again.
+TEST_P(SurfaceTest, OrderAndFocusHoldWhileAWindowManagerComesAndGoes) {
+  const Picture text = Picture::Pattern(100, 100, 13);
+  const Picture box = Picture::Pattern(60, 40, 14);
+  const Window textWindow = ShowPicture(1, SurfaceKind::kTopLevel, {100, 100, 200, 200}, text);
+  SetStackingOrder({SurfaceId(2), SurfaceId(1)});
+  const Window boxWindow = ShowPicture(2, SurfaceKind::kTopLevel, {120, 120, 180, 160}, box);
+  const auto focus = [&] {
+    Window window = 0;
+    int revert = 0;
+    XGetInputFocus(observer_, &window, &revert);
+    return window;
+  };
+  {
+    TinyWindowManager manager(xvfb_.Name());
+    ASSERT_TRUE(manager.running());
+    SetStackingOrder({SurfaceId(1), SurfaceId(2)});
+    backend_->RaiseSurface(SurfaceId(1));
+    EXPECT_TRUE(Eventually([&] { return SurfaceWindows().back() == textWindow; }));
+    EXPECT_TRUE(Eventually([&] { return focus() == textWindow; }));
+    SetStackingOrder({SurfaceId(2), SurfaceId(1)});
+    backend_->RaiseSurface(SurfaceId(2));
+    EXPECT_TRUE(Eventually([&] { return SurfaceWindows().back() == boxWindow; }));
+    EXPECT_TRUE(Eventually([&] { return focus() == boxWindow; }));
+    EXPECT_TRUE(ScreenShows(box, {0, 0, 60, 40}, {120, 120}));
+    EXPECT_GT(manager.handled(), 0) << "the raises did not go through the window manager";
+  }
+  SetStackingOrder({SurfaceId(1), SurfaceId(2)});
+  backend_->RaiseSurface(SurfaceId(1));
+  EXPECT_TRUE(Eventually([&] { return SurfaceWindows().back() == textWindow; }));
+  EXPECT_TRUE(Eventually([&] { return focus() == textWindow; }));
 }
 
 // Without a window manager X focus would follow the pointer: the layer's activation decides,
