@@ -49,6 +49,9 @@ void GUV_Printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // Enter; empty when the input was ended from outside (window closed, Exit) or no Text Window
 // is open.
 void GUV_InputText(char* buffer);
+// Empties the current Text Window and moves its output to the top left; a logging window's
+// log gets a line break.
+void GUV_ClearTextWindow();
 
 // ------------------------------------------------------------------------------------- Input Box
 // One box of 1..30 labelled fields for typed parameters. A value the user types reaches the

@@ -17,7 +17,8 @@
 
 #include "tests/support/child_process.h"
 #include "tests/support/scratch_folder.h"
-#include "tests/x11/mapped_windows.h"
+#include "tests/x11/program_on_x11.h"
+#include "tests/x11/top_windows.h"
 #include "tests/x11/xvfb.h"
 
 namespace x11test {
@@ -31,44 +32,16 @@ constexpr int kInputClientWidth = kLabelWidth + kFieldWidth + 12;
 constexpr int kInputClientHeight = kRow * kItems + 2;
 constexpr int kButtonColumns = 2, kButtonRows = 2;
 
-struct Point {
-  int x = 0, y = 0;
-};
-
-// The frame and caption of a box window, from its outer size and the client size it was made
-// for: the frame is as wide on every side, the caption above the client area.
-struct Client {
-  Area area;
-  bool plausible = false;
-};
-Client ClientOf(const Area& outer, int clientWidth, int clientHeight) {
-  const int frame = (outer.width - clientWidth) / 2;
-  const int caption = outer.height - clientHeight - 2 * frame;
-  return {{outer.x + frame, outer.y + frame + caption, clientWidth, clientHeight},
-          frame >= 0 && caption > 0};
-}
-
 // A point in the Main Window's client area, below its caption and menu bar.
 Point InMainWindow(const Area& a) {
   return {a.x + a.width / 2, a.y + a.height - 12};
 }
 
-class BoxesOnX11 : public ::testing::Test {
+class BoxesOnX11 : public ProgramOnX11 {
  protected:
   void SetUp() override {
-    if (!server_.Start(true)) GTEST_SKIP() << "Xvfb could not be started";
-    ASSERT_TRUE(dir_.Made());
     log_ = dir_.File("polls.log");
-    ChildSetup setup;
-    setup.environment = {{"XDG_RUNTIME_DIR", dir_.File("")}, {"GUVKIT_BOXES_LOG", log_}};
-    pid_ = StartChild({GUVKIT_BOXES_PROGRAM}, setup);
-    ASSERT_GT(pid_, 0);
-    display_ = XOpenDisplay(server_.Name().c_str());
-    ASSERT_NE(display_, nullptr);
-  }
-  void TearDown() override {
-    if (pid_ > 0) Kill(pid_);
-    if (display_) XCloseDisplay(display_);
+    StartProgram(GUVKIT_BOXES_PROGRAM, {{"GUVKIT_BOXES_LOG", log_}});
   }
 
   std::string LogText() const {
@@ -89,19 +62,15 @@ class BoxesOnX11 : public ::testing::Test {
       return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "no \"" << line << "\" in the log:\n" << LogText();
   }
-  // The pointer goes first: without a window manager the keys go where it is.
-  static bool ClickAt(Point p) {
-    return RunXdotool("mousemove " + std::to_string(p.x) + " " + std::to_string(p.y) + " click 1");
-  }
   static bool Keys(const std::string& keys) { return RunXdotool("key --delay 30 " + keys); }
   static bool Type(const std::string& text) { return RunXdotool("type --delay 30 " + text); }
 
   // Opens the program as far as a running UserMain and finds the boxes' client areas.
   void StartUserProgram() {
     ASSERT_TRUE(LogsWithin("setup", std::chrono::seconds(20)));
-    const std::optional<Area> main = AwaitMappedWindow(display_, "GUVKIT");
-    const std::optional<Area> input = AwaitMappedWindow(display_, "InputBox");
-    const std::optional<Area> buttons = AwaitMappedWindow(display_, "ButtonBox");
+    const std::optional<Area> main = WindowWithin("GUVKIT");
+    const std::optional<Area> input = WindowWithin("InputBox");
+    const std::optional<Area> buttons = WindowWithin("ButtonBox");
     ASSERT_TRUE(main && input && buttons) << "the Main Window and both boxes are shown";
     const Client inputClient = ClientOf(*input, kInputClientWidth, kInputClientHeight);
     ASSERT_TRUE(inputClient.plausible);
@@ -132,10 +101,6 @@ class BoxesOnX11 : public ::testing::Test {
     return RootPixels(display_, p.x - kFieldWidth / 2 + 2, p.y - 8, kFieldWidth - 4, 16);
   }
 
-  Xvfb server_;
-  Display* display_ = nullptr;
-  pid_t pid_ = -1;
-  ScratchFolder dir_;
   std::string log_;
   Area inputClient_, buttonClient_;
 };

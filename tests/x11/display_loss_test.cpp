@@ -10,7 +10,8 @@
 #include <utility>
 
 #include "tests/support/child_process.h"
-#include "tests/x11/program_on_xvfb.h"
+#include "tests/x11/program_on_x11.h"
+#include "tests/x11/top_windows.h"
 #include "tests/x11/xvfb.h"
 
 namespace x11test {
@@ -34,13 +35,15 @@ fs::path LogFileIn(const fs::path& folder) {
   return found;
 }
 
-class DisplayLoss : public ProgramOnXvfb {
+class DisplayLoss : public ProgramOnX11 {
  protected:
-  void SetUp() override { Launch(GUVKIT_LOSS_PROGRAM, {{"GUVKIT_LOSS_NOTE", "note"}}, "errors"); }
+  void SetUp() override {
+    StartProgram(GUVKIT_LOSS_PROGRAM, {{"GUVKIT_LOSS_NOTE", dir_.File("note")}}, "errors");
+  }
 };
 
 TEST_F(DisplayLoss, TheProgramNamesTheDisplayFailsAndLeavesItsLogComplete) {
-  const fs::path note = dir_ / "note", errors = dir_ / "errors";
+  const fs::path note = dir_.File("note"), errors = dir_.File("errors");
   const bool printed = Eventually([&] { return Contents(note) == "printed 500\n"; },
                                   std::chrono::seconds(30), std::chrono::milliseconds(20));
   EXPECT_TRUE(printed) << "the program did not print its lines";
@@ -57,7 +60,7 @@ TEST_F(DisplayLoss, TheProgramNamesTheDisplayFailsAndLeavesItsLogComplete) {
       << message;
   std::string expected;
   for (int i = 0; i < kLines; ++i) expected += "line " + std::to_string(i) + "\r\n";
-  const fs::path log = LogFileIn(dir_);
+  const fs::path log = LogFileIn(dir_.File(""));
   ASSERT_FALSE(log.empty()) << "no log file";
   const std::string written = Contents(log);
   EXPECT_TRUE(written == expected)

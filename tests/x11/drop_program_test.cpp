@@ -7,31 +7,28 @@
 #include <X11/Xlib.h>
 
 #include <chrono>
-#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
 
 #include "tests/support/dib_file.h"
-#include "tests/x11/mapped_windows.h"
-#include "tests/x11/program_on_xvfb.h"
+#include "tests/x11/program_on_x11.h"
+#include "tests/x11/top_windows.h"
 #include "tests/x11/xdnd_source.h"
 #include "tests/x11/xvfb.h"
 
 namespace x11test {
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr auto kLimit = std::chrono::seconds(20);
 constexpr auto kInterval = std::chrono::milliseconds(20);
 
-class DropOnX11 : public ProgramOnXvfb {
+class DropOnX11 : public ProgramOnX11 {
  protected:
   void SetUp() override {
-    Launch(GUVKIT_DROP_PROGRAM, {{"GUVKIT_DROP_LOG", "drops.log"}});
-    log_ = dir_ / "drops.log";
+    log_ = dir_.File("drops.log");
+    StartProgram(GUVKIT_DROP_PROGRAM, {{"GUVKIT_DROP_LOG", log_}});
   }
 
   std::string Logged() const {
@@ -40,12 +37,12 @@ class DropOnX11 : public ProgramOnXvfb {
     return text.str();
   }
 
-  fs::path log_;
+  std::string log_;
 };
 
 TEST_F(DropOnX11, AWindowThatTakesFilesGetsThemAndOneThatDoesNotRefuses) {
-  const std::optional<Area> takes = AwaitMappedWindow(display_, "Takes files");
-  const std::optional<Area> refuses = AwaitMappedWindow(display_, "Refuses files");
+  const std::optional<Area> takes = WindowWithin("Takes files");
+  const std::optional<Area> refuses = WindowWithin("Refuses files");
   ASSERT_TRUE(takes && refuses);
   XdndSource source(server_.Name());
   ASSERT_TRUE(source.valid());
@@ -79,17 +76,17 @@ namespace x11test {
 namespace {
 
 TEST_F(DropOnX11, APictureDroppedOnTheMainWindowOpens) {
-  const std::optional<Area> main = AwaitMappedWindow(display_, "GUVKIT");
+  const std::optional<Area> main = WindowWithin("GUVKIT");
   ASSERT_TRUE(main.has_value());
   // A 4 x 2 picture of 24 bits, each row 12 bytes.
   const codec_test::Dib dib{40, 4, 2, 24, 0, {}, {}, codec_test::Bytes(24, 0x80)};
   const codec_test::Bytes bytes = dib.File();
-  std::ofstream(dir_ / "stereo pair.bmp", std::ios::binary)
+  std::ofstream(dir_.File("stereo pair.bmp"), std::ios::binary)
       .write(reinterpret_cast<const char*>(bytes.data()),
              static_cast<std::streamsize>(bytes.size()));
   XdndSource source(server_.Name());
   ASSERT_TRUE(source.valid());
-  const std::string list = "file://" + dir_.string() + "/stereo%20pair.bmp\r\n";
+  const std::string list = "file://" + dir_.File("stereo%20pair.bmp") + "\r\n";
   const int x = main->x + main->width / 2, y = main->y + main->height - 12;
   // The Main Window takes files once it has dropped into its place; until then drags leave.
   EXPECT_TRUE(
@@ -98,7 +95,7 @@ TEST_F(DropOnX11, APictureDroppedOnTheMainWindowOpens) {
   const DragOutcome outcome = source.Drag(main->window, x, y, {kUriList}, list);
   EXPECT_TRUE(outcome.accepted);
   EXPECT_TRUE(outcome.taken);
-  EXPECT_TRUE(AwaitMappedWindow(display_, "000 stereo pair.bmp").has_value())
+  EXPECT_TRUE(WindowWithin("000 stereo pair.bmp").has_value())
       << "no Image Window for the dropped picture";
 }
 

@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "tests/x11/mapped_windows.h"
-#include "tests/x11/program_on_xvfb.h"
+#include "tests/x11/program_on_x11.h"
+#include "tests/x11/top_windows.h"
 #include "tests/x11/xvfb.h"
 
 namespace x11test {
@@ -28,18 +28,18 @@ Window FocusOf(Display* d) {
   return focus;
 }
 
-class StackingOrder : public ProgramOnXvfb {
+class StackingOrder : public ProgramOnX11 {
  protected:
-  void SetUp() override { Launch(GUVKIT_STACKING_PROGRAM); }
+  void SetUp() override { StartProgram(GUVKIT_STACKING_PROGRAM); }
 };
 
 TEST_F(StackingOrder, AClickedTextWindowStaysBehindTheTopmostBox) {
   Display* d = display_;
 
-  ASSERT_TRUE(AwaitMappedWindow(d, "TextWindow 0").has_value());
-  ASSERT_TRUE(AwaitMappedWindow(d, "GUVKIT").has_value());
+  ASSERT_TRUE(WindowWithin("TextWindow 0").has_value());
+  ASSERT_TRUE(WindowWithin("GUVKIT").has_value());
   ASSERT_TRUE(RunXdotool("key s"));  // Start, on the active Main Window
-  const std::optional<Area> box = AwaitMappedWindow(d, "Pause");
+  const std::optional<Area> box = WindowWithin("Pause");
   ASSERT_TRUE(box.has_value());
   // Where the Text Window has settled by now.
   const std::optional<Area> text = MappedWindow(d, "TextWindow 0");

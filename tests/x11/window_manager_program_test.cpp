@@ -11,8 +11,8 @@
 #include <optional>
 #include <string>
 
-#include "tests/x11/mapped_windows.h"
-#include "tests/x11/program_on_xvfb.h"
+#include "tests/x11/program_on_x11.h"
+#include "tests/x11/top_windows.h"
 #include "tests/x11/xvfb.h"
 
 namespace x11test {
@@ -34,16 +34,16 @@ Window OwnerOf(Display* d, Window window) {
   return owner;
 }
 
-class WindowManagerOnX11 : public ProgramOnXvfb {
+class WindowManagerOnX11 : public ProgramOnX11 {
  protected:
-  void SetUp() override { Launch(GUVKIT_STACKING_PROGRAM); }
+  void SetUp() override { StartProgram(GUVKIT_STACKING_PROGRAM); }
 };
 
 TEST_F(WindowManagerOnX11, OnlyWindowsWithACloseBoxTakeADesktopsClose) {
   Display* d = display_;
 
-  const std::optional<Area> main = AwaitMappedWindow(d, "GUVKIT");
-  const std::optional<Area> text = AwaitMappedWindow(d, "TextWindow 0");
+  const std::optional<Area> main = WindowWithin("GUVKIT");
+  const std::optional<Area> text = WindowWithin("TextWindow 0");
   ASSERT_TRUE(main && text);
   EXPECT_FALSE(TakesDelete(d, main->window));
   EXPECT_EQ(OwnerOf(d, main->window), 0u);

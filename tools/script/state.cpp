@@ -11,7 +11,7 @@ struct StateSection {
 // running, startRequested, stopRequested, exitState, instance | currentImage,
 // selectionStack | status | mainWindow | currentTextWindow, lineInput, textWindows |
 // inputBox, buttonBox | windows | fileDialog | colourDialog |
-// menus | images | ended, exitCode
+// menus | images | ended, exitCode | the user program's keys
 constexpr StateSection kSections[] = {
     {"run control", WriteRunControlState},
     {"image selection", WriteImageSelectionState},
@@ -25,6 +25,7 @@ constexpr StateSection kSections[] = {
     {"menus", WriteMenusState},
     {"images", WriteImagesState},
     {"program", WriteProgramState},
+    {"user program", WriteUserProgramState},
 };
 
 }  // namespace
@@ -33,6 +34,13 @@ Json BuildState() {
   Json state = Json::EmptyObject();
   for (const StateSection& section : kSections) section.write(&state);
   return state;
+}
+
+Json BuildStateFor(const std::string& key) {
+  Json program = Json::EmptyObject();
+  WriteUserProgramState(&program);
+  if (program.Find(key) != nullptr) return program;
+  return BuildState();
 }
 
 Json RectJson(const platform::RECT& rect) {

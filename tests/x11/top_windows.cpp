@@ -1,11 +1,6 @@
-// Reading the root's children and their names.
-#include "tests/x11/mapped_windows.h"
+#include "tests/x11/top_windows.h"
 
 #include <X11/Xatom.h>
-
-#include <chrono>
-
-#include "tests/x11/xvfb.h"
 
 namespace x11test {
 
@@ -46,11 +41,11 @@ std::optional<Area> MappedWindow(Display* d, const std::string& prefix) {
   return std::nullopt;
 }
 
-std::optional<Area> AwaitMappedWindow(Display* d, const std::string& prefix) {
-  std::optional<Area> area;
-  Eventually([&] { return (area = MappedWindow(d, prefix)).has_value(); }, std::chrono::seconds(20),
-             std::chrono::milliseconds(20));
-  return area;
+Client ClientOf(const Area& outer, int clientWidth, int clientHeight) {
+  const int frame = (outer.width - clientWidth) / 2;
+  const int caption = outer.height - clientHeight - 2 * frame;
+  return {{outer.x + frame, outer.y + frame + caption, clientWidth, clientHeight},
+          frame >= 0 && caption > 0};
 }
 
 }  // namespace x11test
