@@ -89,10 +89,11 @@ constexpr std::array<Handler, LASTEvent> kHandlers = MakeHandlers();
 }  // namespace
 
 EventThread::EventThread(Display* display, const Atoms& atoms, Window helperWindow,
-                         BackendHost& host)
+                         BackendHost& host, X11Clipboard& clipboard)
     : display_(display),
       atoms_(atoms),
       host_(host),
+      clipboard_(clipboard),
       keyboard_(display, helperWindow),
       drops_(display, host) {
   int fds[2];
@@ -122,7 +123,7 @@ void EventThread::DispatchQueued() {
   while (!stopping_ && XPending(display_) > 0) {
     XEvent event;
     XNextEvent(display_, &event);
-    if (keyboard_.Filter(&event)) continue;
+    if (keyboard_.Filter(&event) || clipboard_.Take(event)) continue;
     if (event.type >= 0 && event.type < LASTEvent && kHandlers[event.type] != nullptr) {
       kHandlers[event.type](context, &event);
     }

@@ -18,6 +18,7 @@
 #include "platform/backend/x11/server_loss.h"
 #include "platform/backend/x11/stacking.h"
 #include "platform/backend/x11/surface.h"
+#include "platform/backend/x11/x11_clipboard.h"
 
 namespace platform {
 namespace {
@@ -52,6 +53,7 @@ class X11Backend final : public Backend {
 
   ~X11Backend() override {
     events_.reset();
+    clipboard_.reset();
     std::lock_guard lock(mutex_);
     surfaces_.clear();
     XDestroyWindow(connection_->display, helper_);
@@ -62,8 +64,10 @@ class X11Backend final : public Backend {
   void Start(BackendHost& host) override {
     std::lock_guard lock(mutex_);
     host_ = &host;
-    events_ =
-        std::make_unique<x11::EventThread>(connection_->display, connection_->atoms, helper_, host);
+    clipboard_ = std::make_unique<x11::X11Clipboard>(connection_->display, connection_->root, host,
+                                                     [this] { AfterServerCalls(); });
+    events_ = std::make_unique<x11::EventThread>(connection_->display, connection_->atoms, helper_,
+                                                 host, *clipboard_);
   }
 
   SIZE ScreenSize() override {
@@ -146,6 +150,17 @@ class X11Backend final : public Backend {
     WithSurface(id, [&](Surface& s) { s.Present(pixels, damage); });
   }
 
+  // The clipboard serialises itself and waits for other clients: not under our lock.
+  void OfferClipboard(const std::vector<std::string>& formats) override {
+    if (clipboard_) clipboard_->Offer(formats);
+  }
+  std::vector<std::string> ClipboardFormats() override {
+    return clipboard_ ? clipboard_->Formats() : std::vector<std::string>{};
+  }
+  bool FetchClipboard(const std::string& format, std::vector<BYTE>* data) override {
+    return clipboard_ && clipboard_->Fetch(format, data);
+  }
+
  private:
   template <typename Action>
   void WithSurface(HWND id, Action action) {
@@ -181,6 +196,8 @@ class X11Backend final : public Backend {
   x11::Stacking stacking_;
   x11::PopupGrab popupGrab_{connection_->display};
   BackendHost* host_ = nullptr;
+  // Made in Start, before the event thread that hands it events; both live until the end.
+  std::unique_ptr<x11::X11Clipboard> clipboard_;
   std::unique_ptr<x11::EventThread> events_;
 };
 
