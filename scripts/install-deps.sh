@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(
   g++ clang libclang-rt-14-dev cmake ninja-build pkg-config
-  libx11-dev libxext-dev libfreetype-dev libfontconfig-dev
+  libx11-dev libxext-dev libxfixes-dev libfreetype-dev libfontconfig-dev
   libpng-dev libjpeg62-turbo-dev libgif-dev libtiff-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-dejavu-core unifont

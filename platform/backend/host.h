@@ -16,6 +16,15 @@ namespace platform {
 
 enum class MouseButton { kLeft, kRight, kMiddle };
 
+// What a top-level surface is to a desktop's window manager, which places, lists and stacks
+// windows by it.
+struct SurfaceRole {
+  HWND owner = nullptr;   // the surface it belongs to and stays in front of; null for none
+  bool dialog = false;    // a dialog box rather than a main or document window
+  bool closeBox = false;  // a desktop's close (CloseRequested) means something to it
+  bool topmost = false;   // kept above every window that is not
+};
+
 class BackendHost {
  public:
   virtual ~BackendHost() = default;
@@ -46,6 +55,15 @@ class BackendHost {
   virtual void ClipboardTaken() = 0;
   // Another program owns the clipboard and offers these external formats.
   virtual void ClipboardOffered(const std::vector<std::string>& names) = 0;
+
+  // What the backend asks about the layer's windows. The answers take the layer's lock, which
+  // is never held while the layer calls down, so a backend may ask under its own.
+  virtual SurfaceRole RoleOf(HWND window) = 0;
+  // The top-level surfaces, front first: the order a display shows them in.
+  virtual std::vector<HWND> StackingOrder() = 0;
+  // Whether files dropped at `point` (screen coordinates) on the surface `window` would be
+  // taken, so that a desktop can show the drag as refused before the drop.
+  virtual bool AcceptsFiles(HWND window, POINT point) = 0;
 };
 
 }  // namespace platform

@@ -60,6 +60,12 @@ void DragAcceptFiles(HWND hwnd, BOOL accept) {
   if (wm::Window* w = wm::Find(hwnd)) w->acceptFiles = accept != 0;
 }
 
+bool AcceptsDroppedFiles(HWND window, POINT point) {
+  std::lock_guard lock(wm::WindowLock());
+  wm::Window* top = wm::Find(window);
+  return top && AcceptingWindow(top, point);
+}
+
 void DeliverDroppedFiles(HWND window, POINT point, const std::vector<std::string>& paths) {
   auto drop = std::make_unique<HDROP__>();
   drop->paths = KeptPaths(paths);

@@ -16,4 +16,7 @@ namespace platform {
 // no path is not delivered.
 void DeliverDroppedFiles(HWND window, POINT point, const std::vector<std::string>& paths);
 
+// Whether DeliverDroppedFiles(window, point, ...) finds a window that takes files.
+bool AcceptsDroppedFiles(HWND window, POINT point);
+
 }  // namespace platform

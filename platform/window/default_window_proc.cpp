@@ -9,6 +9,7 @@
 #include "platform/gdi/system_colours.h"
 #include "platform/menu/menu_model.h"
 #include "platform/window/nonclient.h"
+#include "platform/window/platform_host.h"
 #include "platform/window/window_state.h"
 
 namespace platform {
@@ -215,14 +216,18 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       return 1;
     }
     case WM_SETTEXT: {
-      std::lock_guard lock(WindowLock());
-      Window* w = Find(hwnd);
-      if (!w) return FALSE;
-      w->title = lParam ? reinterpret_cast<const WCHAR*>(lParam) : u"";
-      if (!(w->style & WS_CHILD)) {
+      std::u16string title = lParam ? reinterpret_cast<const WCHAR*>(lParam) : u"";
+      {
+        std::lock_guard lock(WindowLock());
+        Window* w = Find(hwnd);
+        if (!w) return FALSE;
+        w->title = title;
+        if (w->style & WS_CHILD) return TRUE;
         w->nonClientDirty = true;
         MarkPaintPending(w);
       }
+      // The desktop's task list shows the title too.
+      CurrentBackend().SetSurfaceTitle(hwnd, title);
       return TRUE;
     }
     case WM_GETTEXT:

@@ -34,6 +34,21 @@ class Host final : public BackendHost {
   void ClipboardOffered(const std::vector<std::string>& names) override {
     ClipboardOfferedElsewhere(names);
   }
+  SurfaceRole RoleOf(HWND window) override {
+    std::lock_guard lock(wm::WindowLock());
+    const wm::Window* w = wm::Find(window);
+    if (!w) return {};
+    // A popup window with a caption is how this desktop makes a dialog box.
+    return {w->owner, (w->style & WS_POPUP) && (w->style & WS_CAPTION) == WS_CAPTION,
+            (w->style & WS_SYSMENU) != 0, (w->exStyle & WS_EX_TOPMOST) != 0};
+  }
+  std::vector<HWND> StackingOrder() override {
+    std::lock_guard lock(wm::WindowLock());
+    return wm::ZOrder();
+  }
+  bool AcceptsFiles(HWND window, POINT point) override {
+    return AcceptsDroppedFiles(window, point);
+  }
 };
 
 }  // namespace

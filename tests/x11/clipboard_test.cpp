@@ -57,6 +57,9 @@ class ServingHost final : public platform::BackendHost {
   }
   void ClipboardTaken() override { ++taken_; }
   void ClipboardOffered(const std::vector<std::string>&) override {}
+  platform::SurfaceRole RoleOf(platform::HWND) override { return {}; }
+  std::vector<platform::HWND> StackingOrder() override { return {}; }
+  bool AcceptsFiles(platform::HWND, platform::POINT) override { return false; }
 
  private:
   std::mutex mutex_;

@@ -73,6 +73,8 @@ class DemoOnX11 : public ProgramOnX11 {
     const std::optional<Area> main = WindowWithin("GUVKIT", std::chrono::seconds(30));
     ASSERT_TRUE(main);
     ASSERT_TRUE(WindowWithin("ButtonBox"));
+    // The set-up's last window; shown before, it would take the activation from the click's.
+    ASSERT_TRUE(WindowWithin("sample_pair.png"));
     ASSERT_TRUE(ClickAt({main->x + main->width / 2, main->y + main->height - 12}));
     ASSERT_TRUE(RunXdotool("key s"));
     const std::optional<Area> result = WindowWithin("Hello,there!", std::chrono::seconds(60));

@@ -25,6 +25,7 @@ class InputTest : public X11Test {
     X11Test::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     const Picture picture = Picture::Pattern(400, 300, 1);
+    SetSurfaceRole(SurfaceId(1), {.owner = nullptr, .dialog = false, .closeBox = true});
     backend_->CreateSurface(SurfaceId(1), platform::SurfaceKind::kTopLevel, {100, 100, 500, 400});
     backend_->ShowSurface(SurfaceId(1), true);
     const Window window = NewSurfaceWindow();
@@ -77,6 +78,20 @@ TEST_F(InputTest, PointerOutsideTheSurfaceIsReportedWhileAButtonIsHeld) {
   ASSERT_TRUE(RunXdotool("mousedown 1 mousemove 40 30 mouseup 1"));
   EXPECT_EQ(TakeRecordedInput(3),
             (Calls{"button left down 150 120", "move 40 30", "button left up 40 30"}));
+}
+
+// A menu closes on a click anywhere outside it, the desktop included: while a popup is shown
+// such clicks reach the host too, and once it is hidden they go to whoever is under them.
+TEST_F(InputTest, ClicksOutsideTheProgramAreReportedWhileAPopupIsShown) {
+  backend_->CreateSurface(SurfaceId(2), platform::SurfaceKind::kPopup, {150, 150, 250, 250});
+  backend_->ShowSurface(SurfaceId(2), true);
+  ASSERT_TRUE(Eventually([&] { return Attributes(NewSurfaceWindow()).map_state == IsViewable; }));
+  ASSERT_TRUE(RunXdotool("mousemove 700 600 click 1"));
+  EXPECT_EQ(TakeRecordedInput(3),
+            (Calls{"move 700 600", "button left down 700 600", "button left up 700 600"}));
+  backend_->ShowSurface(SurfaceId(2), false);
+  ASSERT_TRUE(RunXdotool("mousemove 710 600 click 1"));
+  EXPECT_EQ(TakeRecordedInput(0), Calls{});
 }
 
 struct KeyCase {

@@ -4,13 +4,14 @@
 
 namespace x11test {
 
-void ProgramOnX11::StartProgram(
-    const std::string& program,
-    const std::vector<std::pair<std::string, std::string>>& environment) {
+void ProgramOnX11::StartProgram(const std::string& program,
+                                const std::vector<std::pair<std::string, std::string>>& environment,
+                                const std::string& errors) {
   if (!server_.Start(true)) GTEST_SKIP() << "Xvfb could not be started";
   ASSERT_TRUE(dir_.Made());
   ChildSetup setup;
   setup.folder = dir_.File("");
+  if (!errors.empty()) setup.errors = dir_.File(errors);
   setup.environment = {{"XDG_RUNTIME_DIR", dir_.File("")}};
   for (const auto& [name, value] : environment) setup.environment.emplace_back(name, value);
   pid_ = StartChild({program}, setup);

@@ -19,9 +19,11 @@ namespace x11test {
 class ProgramOnX11 : public ::testing::Test {
  protected:
   // Starts Xvfb and `program` in a scratch folder, which is also its XDG_RUNTIME_DIR, with
-  // `environment` added; skips the test when no Xvfb can start.
+  // `environment` added; skips the test when no Xvfb can start. `errors`, when given, names
+  // the file in the folder that gets the program's error output.
   void StartProgram(const std::string& program,
-                    const std::vector<std::pair<std::string, std::string>>& environment = {});
+                    const std::vector<std::pair<std::string, std::string>>& environment = {},
+                    const std::string& errors = "");
   void TearDown() override;
 
   // The mapped top-level window whose name begins with `prefix`, waited for within `limit`.

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <map>
 #include <mutex>
 #include <utility>
 
@@ -14,6 +15,9 @@ namespace {
 std::mutex mutex;
 std::condition_variable recorded;
 std::vector<std::string> calls;
+std::map<platform::HWND, platform::SurfaceRole> roles;
+std::vector<platform::HWND> stacking;
+bool filesAccepted = false;
 
 void Record(std::string call) {
   {
@@ -92,6 +96,19 @@ class Recorder final : public platform::BackendHost {
   void ClipboardOffered(const std::vector<std::string>& names) override {
     Record("clipboard offered" + Joined(names));
   }
+  platform::SurfaceRole RoleOf(platform::HWND window) override {
+    std::lock_guard lock(mutex);
+    const auto it = roles.find(window);
+    return it == roles.end() ? platform::SurfaceRole{} : it->second;
+  }
+  std::vector<platform::HWND> StackingOrder() override {
+    std::lock_guard lock(mutex);
+    return stacking;
+  }
+  bool AcceptsFiles(platform::HWND, platform::POINT) override {
+    std::lock_guard lock(mutex);
+    return filesAccepted;
+  }
 };
 
 }  // namespace
@@ -122,6 +139,28 @@ std::vector<std::string> TakeRecordedInputThrough(const std::string& last) {
 void ForgetRecordedInput() {
   std::lock_guard lock(mutex);
   calls.clear();
+}
+
+void SetSurfaceRole(platform::HWND surface, const platform::SurfaceRole& role) {
+  std::lock_guard lock(mutex);
+  roles[surface] = role;
+}
+
+void SetStackingOrder(const std::vector<platform::HWND>& frontFirst) {
+  std::lock_guard lock(mutex);
+  stacking = frontFirst;
+}
+
+void SetFilesAccepted(bool accepted) {
+  std::lock_guard lock(mutex);
+  filesAccepted = accepted;
+}
+
+void ResetHostAnswers() {
+  std::lock_guard lock(mutex);
+  roles.clear();
+  stacking.clear();
+  filesAccepted = false;
 }
 
 }  // namespace x11test

@@ -1,6 +1,7 @@
 // The host the X11 tests start their backend with, in place of the platform's: it records
 // each call as a line of text ("move 150 120", "button left down 150 120",
-// "wheel -120 150 120", "key 65 down 'a'", "close 4097") for the test thread to read.
+// "wheel -120 150 120", "key 65 down 'a'", "close 4097", "drop 4097 30 40 /a /b") for the
+// test thread to read. Its answers to the backend's questions are set by the test.
 #pragma once
 
 #include <string>
@@ -19,5 +20,14 @@ std::vector<std::string> TakeRecordedInput(std::size_t count);
 // Waits until `last` is recorded (at most a few seconds) and returns and forgets all calls.
 std::vector<std::string> TakeRecordedInputThrough(const std::string& last);
 void ForgetRecordedInput();
+
+// What the recording host answers the backend's questions with, as a window layer would: the
+// role of each surface (none given: a plain window), the stacking order (front first) and
+// whether drops are taken (anywhere on any surface).
+void SetSurfaceRole(platform::HWND surface, const platform::SurfaceRole& role);
+void SetStackingOrder(const std::vector<platform::HWND>& frontFirst);
+void SetFilesAccepted(bool accepted);
+// Forgets roles, order and acceptance.
+void ResetHostAnswers();
 
 }  // namespace x11test

@@ -14,6 +14,8 @@
 #include <string>
 
 #include "platform/backend/x11/x11.h"
+#include "tests/x11/recorded_input.h"
+#include "tests/x11/tiny_window_manager.h"
 #include "tests/x11/x11_fixture.h"
 
 namespace x11test {
@@ -172,10 +174,108 @@ TEST_P(SurfaceTest, RaisedSurfaceIsInFrontAndUncoveredPixelsComeBack) {
   ShowPicture(1, SurfaceKind::kTopLevel, {300, 300, 400, 400}, below);
   ShowPicture(2, SurfaceKind::kTopLevel, {350, 350, 450, 450}, above);
   EXPECT_TRUE(ScreenShows(above, {0, 0, 50, 50}, {350, 350}));
+  SetStackingOrder({SurfaceId(1), SurfaceId(2)});
   backend_->RaiseSurface(SurfaceId(1));
   EXPECT_TRUE(Eventually([&] { return bool(ScreenShows(below, {50, 50, 100, 100}, {350, 350})); }));
   backend_->DestroySurface(SurfaceId(1));
   EXPECT_TRUE(Eventually([&] { return bool(ScreenShows(above, {0, 0, 100, 100}, {350, 350})); }));
+}
+
+// Without a window manager: a topmost box stays in front of a window raised after it, and
+// a window made later goes behind it, as the layer orders them.
+TEST_P(SurfaceTest, ServerStacksTheSurfacesInTheLayersOrder) {
+  const Picture text = Picture::Pattern(100, 100, 10);
+  const Picture box = Picture::Pattern(60, 40, 11);
+  const Window textWindow = ShowPicture(1, SurfaceKind::kTopLevel, {100, 100, 200, 200}, text);
+  SetStackingOrder({SurfaceId(2), SurfaceId(1)});
+  const Window boxWindow = ShowPicture(2, SurfaceKind::kTopLevel, {120, 120, 180, 160}, box);
+  backend_->RaiseSurface(SurfaceId(1));  // a click on the text window activates it
+  EXPECT_EQ(SurfaceWindows(), (std::vector<Window>{textWindow, boxWindow}));
+  EXPECT_TRUE(ScreenShows(box, {0, 0, 60, 40}, {120, 120}));
+  SetStackingOrder({SurfaceId(2), SurfaceId(3), SurfaceId(1)});
+  const Window later = ShowPicture(3, SurfaceKind::kTopLevel, {110, 110, 210, 210}, text);
+  EXPECT_EQ(SurfaceWindows(), (std::vector<Window>{textWindow, later, boxWindow}));
+  EXPECT_TRUE(ScreenShows(box, {0, 0, 60, 40}, {120, 120}));
+}
+
+// A window manager started under the program carries out its raises (now requests to it)
+// and its activations; once it has gone, the server does so again.
+TEST_P(SurfaceTest, OrderAndFocusHoldWhileAWindowManagerComesAndGoes) {
+  const Picture text = Picture::Pattern(100, 100, 13);
+  const Picture box = Picture::Pattern(60, 40, 14);
+  const Window textWindow = ShowPicture(1, SurfaceKind::kTopLevel, {100, 100, 200, 200}, text);
+  SetStackingOrder({SurfaceId(2), SurfaceId(1)});
+  const Window boxWindow = ShowPicture(2, SurfaceKind::kTopLevel, {120, 120, 180, 160}, box);
+  const auto focus = [&] {
+    Window window = 0;
+    int revert = 0;
+    XGetInputFocus(observer_, &window, &revert);
+    return window;
+  };
+  {
+    TinyWindowManager manager(xvfb_.Name());
+    ASSERT_TRUE(manager.running());
+    SetStackingOrder({SurfaceId(1), SurfaceId(2)});
+    backend_->RaiseSurface(SurfaceId(1));
+    EXPECT_TRUE(Eventually([&] { return SurfaceWindows().back() == textWindow; }));
+    EXPECT_TRUE(Eventually([&] { return focus() == textWindow; }));
+    SetStackingOrder({SurfaceId(2), SurfaceId(1)});
+    backend_->RaiseSurface(SurfaceId(2));
+    EXPECT_TRUE(Eventually([&] { return SurfaceWindows().back() == boxWindow; }));
+    EXPECT_TRUE(Eventually([&] { return focus() == boxWindow; }));
+    EXPECT_TRUE(ScreenShows(box, {0, 0, 60, 40}, {120, 120}));
+    EXPECT_GT(manager.handled(), 0) << "the raises did not go through the window manager";
+  }
+  SetStackingOrder({SurfaceId(1), SurfaceId(2)});
+  backend_->RaiseSurface(SurfaceId(1));
+  EXPECT_TRUE(Eventually([&] { return SurfaceWindows().back() == textWindow; }));
+  EXPECT_TRUE(Eventually([&] { return focus() == textWindow; }));
+}
+
+// Without a window manager X focus would follow the pointer: the layer's activation decides,
+// and a window manager is asked to activate the same window.
+TEST_P(SurfaceTest, RaisedTopLevelsTakeTheKeyboardAndPopupsLeaveIt) {
+  const Picture picture = Picture::Pattern(40, 40, 12);
+  const Window first = ShowPicture(1, SurfaceKind::kTopLevel, {0, 0, 40, 40}, picture);
+  const Window second = ShowPicture(2, SurfaceKind::kTopLevel, {50, 0, 90, 40}, picture);
+  ShowPicture(3, SurfaceKind::kPopup, {100, 0, 140, 40}, picture);
+  const auto focus = [&] {
+    Window window = 0;
+    int revert = 0;
+    XGetInputFocus(observer_, &window, &revert);
+    return window;
+  };
+  // What a window manager would hear: requests to activate, on the root.
+  XSelectInput(observer_, DefaultRootWindow(observer_), SubstructureNotifyMask);
+  XSync(observer_, False);
+  const Atom activate = XInternAtom(observer_, "_NET_ACTIVE_WINDOW", False);
+  const auto askedFor = [&] {
+    std::vector<Window> windows;
+    XEvent e;
+    while (XCheckTypedEvent(observer_, ClientMessage, &e)) {
+      if (e.xclient.message_type == activate && e.xclient.data.l[0] == 1)
+        windows.push_back(e.xclient.window);
+    }
+    return windows;
+  };
+  const struct {
+    int raised;
+    Window focused;
+    std::vector<Window> asked;
+  } steps[] = {{1, first, {first}}, {2, second, {second}}, {3, second, {}}, {1, first, {first}}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE("raised " + std::to_string(step.raised));
+    backend_->RaiseSurface(SurfaceId(step.raised));
+    EXPECT_TRUE(Eventually([&] { return focus() == step.focused; }));
+    // A request that came late would show up with the next step's.
+    std::vector<Window> asked;
+    Eventually([&] {
+      XSync(observer_, False);
+      for (Window w : askedFor()) asked.push_back(w);
+      return asked.size() >= step.asked.size();
+    });
+    EXPECT_EQ(asked, step.asked);
+  }
 }
 
 TEST_P(SurfaceTest, HiddenSurfaceIsUnmappedAndDestroyedOneIsGone) {

@@ -18,19 +18,27 @@ std::string NameOf(Display* d, Window window) {
   return name;
 }
 
-std::optional<Area> MappedWindow(Display* d, const std::string& prefix) {
+std::vector<Window> MappedStack(Display* d) {
   Window root, parent, *children = nullptr;
   unsigned count = 0;
-  std::optional<Area> found;
-  if (!XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count)) return found;
-  for (unsigned i = 0; i < count && !found; ++i) {
+  std::vector<Window> mapped;
+  if (!XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count)) return mapped;
+  for (unsigned i = 0; i < count; ++i) {
     XWindowAttributes a;
-    if (XGetWindowAttributes(d, children[i], &a) && a.map_state == IsViewable &&
-        NameOf(d, children[i]).rfind(prefix, 0) == 0)
-      found = Area{a.x, a.y, a.width, a.height};
+    if (XGetWindowAttributes(d, children[i], &a) && a.map_state == IsViewable)
+      mapped.push_back(children[i]);
   }
   if (children) XFree(children);
-  return found;
+  return mapped;
+}
+
+std::optional<Area> MappedWindow(Display* d, const std::string& prefix) {
+  for (Window window : MappedStack(d)) {
+    XWindowAttributes a;
+    if (NameOf(d, window).rfind(prefix, 0) == 0 && XGetWindowAttributes(d, window, &a))
+      return Area{a.x, a.y, a.width, a.height, window};
+  }
+  return std::nullopt;
 }
 
 Client ClientOf(const Area& outer, int clientWidth, int clientHeight) {

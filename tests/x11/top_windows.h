@@ -6,11 +6,13 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace x11test {
 
 struct Area {
   int x = 0, y = 0, width = 0, height = 0;
+  Window window = 0;  // for a window found on the screen
 };
 
 struct Point {
@@ -23,6 +25,9 @@ std::string NameOf(Display* d, Window window);
 // The screen area of the mapped top-level window whose name begins with `prefix`. With no
 // window manager a top-level window is a child of the root, where its position is the screen's.
 std::optional<Area> MappedWindow(Display* d, const std::string& prefix);
+
+// The mapped top-level windows, bottom to top.
+std::vector<Window> MappedStack(Display* d);
 
 // The frame and caption of a window, from its outer size and the client size it was made for:
 // the frame is as wide on every side, the caption above the client area.

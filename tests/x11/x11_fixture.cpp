@@ -31,6 +31,7 @@ void X11Test::SetUp() {
 
 void X11Test::TearDown() {
   backend_.reset();
+  ResetHostAnswers();
   if (observer_ != nullptr) XCloseDisplay(observer_);
 }
 

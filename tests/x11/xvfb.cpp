@@ -66,6 +66,13 @@ Xvfb::~Xvfb() {
   waitpid(pid_, nullptr, 0);
 }
 
+void Xvfb::Stop() {
+  if (pid_ <= 0) return;
+  kill(pid_, SIGKILL);
+  waitpid(pid_, nullptr, 0);
+  pid_ = -1;
+}
+
 bool RunXdotool(const std::string& arguments) {
   const std::string command = "xdotool " + arguments + " >/dev/null 2>&1";
   return std::system(command.c_str()) == 0;

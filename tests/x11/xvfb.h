@@ -25,6 +25,8 @@ class Xvfb {
   // `sharedMemory` is false) and waits until it accepts clients. False when Xvfb cannot be
   // started.
   bool Start(bool sharedMemory);
+  // Ends the server at once, as a crash or a closed session would.
+  void Stop();
   // ":N", also put into $DISPLAY by Start so that the backend and xdotool find it.
   const std::string& Name() const { return name_; }
 

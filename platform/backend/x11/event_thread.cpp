@@ -14,10 +14,11 @@ namespace platform::x11 {
 namespace {
 
 // What a handler may use besides its event: the host it reports to, the input method's
-// keyboard and the atoms the connection interned once at start.
+// keyboard, the drop target's state and the atoms the connection interned once at start.
 struct HandlerContext {
   BackendHost& host;
   Keyboard& keyboard;
+  XdndTarget& drops;
   const Atoms& atoms;
 };
 
@@ -53,9 +54,11 @@ void OnKey(const HandlerContext& context, XEvent* e) {
   context.keyboard.Report(&e->xkey, context.host);
 }
 
-// WM_DELETE_WINDOW from a window manager: the surface's window is asked to close.
+// A drag from another program goes to the drop target; WM_DELETE_WINDOW from a window
+// manager asks the surface's window to close.
 void OnClientMessage(const HandlerContext& context, XEvent* e) {
   const XClientMessageEvent& m = e->xclient;
+  if (context.drops.Handle(m)) return;
   if (m.format != 32 || m.message_type != context.atoms.wmProtocols ||
       static_cast<Atom>(m.data.l[0]) != context.atoms.wmDeleteWindow)
     return;
@@ -91,7 +94,8 @@ EventThread::EventThread(Display* display, const Atoms& atoms, Window helperWind
       atoms_(atoms),
       host_(host),
       clipboard_(clipboard),
-      keyboard_(display, helperWindow) {
+      keyboard_(display, helperWindow),
+      drops_(display, host) {
   int fds[2];
   if (pipe2(fds, O_NONBLOCK | O_CLOEXEC) == 0) {
     wakeRead_ = fds[0];
@@ -115,7 +119,7 @@ void EventThread::Wake() {
 }
 
 void EventThread::DispatchQueued() {
-  const HandlerContext context{host_, keyboard_, atoms_};
+  const HandlerContext context{host_, keyboard_, drops_, atoms_};
   while (!stopping_ && XPending(display_) > 0) {
     XEvent event;
     XNextEvent(display_, &event);

@@ -14,6 +14,7 @@
 #include "platform/backend/x11/connection.h"
 #include "platform/backend/x11/keyboard.h"
 #include "platform/backend/x11/x11_clipboard.h"
+#include "platform/backend/x11/xdnd_target.h"
 
 namespace platform::x11 {
 
@@ -39,6 +40,7 @@ class EventThread {
   BackendHost& host_;
   X11Clipboard& clipboard_;
   Keyboard keyboard_;
+  XdndTarget drops_;
   int wakeRead_ = -1;
   int wakeWrite_ = -1;
   std::atomic<bool> stopping_{false};

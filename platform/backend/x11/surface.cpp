@@ -1,11 +1,11 @@
 // Native surfaces: window attributes and properties, the background pixmap and presenting.
 #include "platform/backend/x11/surface.h"
 
-#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
 #include <algorithm>
 
+#include "platform/backend/x11/window_manager_hints.h"
 #include "platform/text/codepage.h"
 
 namespace platform::x11 {
@@ -23,12 +23,10 @@ int RoomFor(int extent) {
   return (extent + 63) / 64 * 64;
 }
 
-// _MOTIF_WM_HINTS: flags, functions, decorations, input mode, status.
-constexpr long kMotifHintsDecorations = 1L << 1;
-
 }  // namespace
 
-Surface::Surface(const Connection& connection, HWND id, SurfaceKind kind, const RECT& outer)
+Surface::Surface(const Connection& connection, HWND id, SurfaceKind kind, const RECT& outer,
+                 const SurfaceRole& role, Window owner)
     : connection_(connection), kind_(kind) {
   Display* d = connection.display;
   width_ = Extent(outer.left, outer.right);
@@ -45,18 +43,8 @@ Surface::Surface(const Connection& connection, HWND id, SurfaceKind kind, const 
   gc_ = XCreateGC(d, window_, 0, nullptr);
   CreatePixels(width_, height_);
 
-  XClassHint classHint{const_cast<char*>("guvkit"), const_cast<char*>("Guvkit")};
-  XSetClassHint(d, window_, &classHint);
   XSaveContext(d, window_, SurfaceIdContext(), reinterpret_cast<XPointer>(id));
-  if (kind == SurfaceKind::kTopLevel) {
-    MarkUndecorated();
-    XSizeHints hints{};
-    hints.flags = USPosition | USSize;
-    XSetWMNormalHints(d, window_, &hints);
-    // A window manager's close (Alt+F4, its task list) arrives as a message, not as a kill.
-    Atom protocols[] = {connection.atoms.wmDeleteWindow};
-    XSetWMProtocols(d, window_, protocols, 1);
-  }
+  SetWindowManagerHints(connection, window_, kind, role, owner);
   XFlush(d);
 }
 
@@ -68,14 +56,6 @@ Surface::~Surface() {
   XFreeGC(d, gc_);
   image_.reset();
   XFlush(d);
-}
-
-// A window manager must not frame the window: the layer draws caption and frame itself.
-void Surface::MarkUndecorated() {
-  const long hints[5] = {kMotifHintsDecorations, 0, 0, 0, 0};
-  XChangeProperty(connection_.display, window_, connection_.atoms.motifWmHints,
-                  connection_.atoms.motifWmHints, 32, PropModeReplace,
-                  reinterpret_cast<const unsigned char*>(hints), 5);
 }
 
 // A new pixmap of the new size keeps what the old one showed where both overlap; the rest is
@@ -121,26 +101,23 @@ void Surface::Show(bool visible) {
 }
 
 void Surface::Raise() {
+  XRaiseWindow(connection_.display, window_);
+}
+
+void Surface::TakeFocus() {
   Display* d = connection_.display;
-  XRaiseWindow(d, window_);
   // Focusing a window that is not viewable yet (a window manager may still be mapping it)
   // fails with an X error, which the connection counts and otherwise ignores.
   if (kind_ == SurfaceKind::kTopLevel && visible_) {
     XSetInputFocus(d, window_, RevertToPointerRoot, CurrentTime);
+    AskToActivate(connection_, window_);
   }
   XFlush(d);
 }
 
 void Surface::SetTitle(const std::u16string& title) {
-  const std::string utf8 = Utf16ToUtf8(title);
-  const auto* bytes = reinterpret_cast<const unsigned char*>(utf8.data());
-  const int length = static_cast<int>(utf8.size());
-  Display* d = connection_.display;
-  XChangeProperty(d, window_, connection_.atoms.netWmName, connection_.atoms.utf8String, 8,
-                  PropModeReplace, bytes, length);
-  XChangeProperty(d, window_, XA_WM_NAME, connection_.atoms.utf8String, 8, PropModeReplace, bytes,
-                  length);
-  XFlush(d);
+  SetTitleHints(connection_, window_, Utf16ToUtf8(title));
+  XFlush(connection_.display);
 }
 
 void Surface::Present(const PixelView& pixels, const RECT& damage) {

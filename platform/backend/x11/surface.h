@@ -15,24 +15,30 @@ namespace platform::x11 {
 
 class Surface {
  public:
-  Surface(const Connection& connection, HWND id, SurfaceKind kind, const RECT& outer);
+  // `owner` is the X window of `role.owner`'s surface, 0 for none.
+  Surface(const Connection& connection, HWND id, SurfaceKind kind, const RECT& outer,
+          const SurfaceRole& role, Window owner);
   ~Surface();
   Surface(const Surface&) = delete;
   Surface& operator=(const Surface&) = delete;
 
   void Move(const RECT& outer);
   void Show(bool visible);
-  // Raising a top-level surface also gives it the keyboard: without a window manager X
-  // focus would follow the pointer, and keys typed elsewhere would be lost.
+  // Above every other window of the screen (a window manager may decide otherwise).
   void Raise();
+  // Gives a shown top-level surface the keyboard: without a window manager X focus would
+  // follow the pointer, and keys typed elsewhere would be lost; a window manager is asked to
+  // activate it as well.
+  void TakeFocus();
   void SetTitle(const std::u16string& title);
   // Shows `damage` of `pixels` (clipped to both). Returns once the requests are flushed,
   // without waiting for the server to answer.
   void Present(const PixelView& pixels, const RECT& damage);
+  Window XWindow() const { return window_; }
+  SurfaceKind Kind() const { return kind_; }
 
  private:
   void CreatePixels(int width, int height);
-  void MarkUndecorated();
 
   const Connection& connection_;
   const SurfaceKind kind_;

@@ -7,12 +7,16 @@
 #include "platform/backend/x11/x11.h"
 
 #include <X11/Xatom.h>
+#include <X11/cursorfont.h>
 
 #include <mutex>
 #include <unordered_map>
 
 #include "platform/backend/x11/connection.h"
 #include "platform/backend/x11/event_thread.h"
+#include "platform/backend/x11/popup_grab.h"
+#include "platform/backend/x11/server_loss.h"
+#include "platform/backend/x11/stacking.h"
 #include "platform/backend/x11/surface.h"
 #include "platform/backend/x11/x11_clipboard.h"
 
@@ -44,8 +48,8 @@ class X11Backend final : public Backend {
  public:
   explicit X11Backend(std::unique_ptr<Connection> connection)
       : connection_(std::move(connection)),
-        helper_(XCreateSimpleWindow(connection_->display, connection_->root, 0, 0, 1, 1, 0, 0, 0)) {
-  }
+        helper_(XCreateSimpleWindow(connection_->display, connection_->root, 0, 0, 1, 1, 0, 0, 0)),
+        arrow_(XCreateFontCursor(connection_->display, XC_left_ptr)) {}
 
   ~X11Backend() override {
     events_.reset();
@@ -53,11 +57,13 @@ class X11Backend final : public Backend {
     std::lock_guard lock(mutex_);
     surfaces_.clear();
     XDestroyWindow(connection_->display, helper_);
+    XFreeCursor(connection_->display, arrow_);
   }
 
   // Events are read from now on; until then they wait in the connection.
   void Start(BackendHost& host) override {
     std::lock_guard lock(mutex_);
+    host_ = &host;
     clipboard_ = std::make_unique<x11::X11Clipboard>(connection_->display, connection_->root, host,
                                                      [this] { AfterServerCalls(); });
     events_ = std::make_unique<x11::EventThread>(connection_->display, connection_->atoms, helper_,
@@ -91,29 +97,54 @@ class X11Backend final : public Backend {
   // Bits per pixel of the screen's pixels, as the desktop reports a screen's depth.
   int ScreenDepth() override { return connection_->bitsPerPixel; }
 
+  // The server puts the new window on top; the layer may have put it behind a topmost one.
   void CreateSurface(HWND id, SurfaceKind kind, const RECT& outer) override {
     std::lock_guard lock(mutex_);
-    surfaces_[id] = std::make_unique<Surface>(*connection_, id, kind, outer);
+    const SurfaceRole role = host_ ? host_->RoleOf(id) : SurfaceRole{};
+    const auto owner = surfaces_.find(role.owner);
+    const Window ownerWindow = owner == surfaces_.end() ? 0 : owner->second->XWindow();
+    surfaces_[id] = std::make_unique<Surface>(*connection_, id, kind, outer, role, ownerWindow);
+    // Without a cursor of its own a window shows the root's, which on a bare server is a cross.
+    XDefineCursor(connection_->display, surfaces_[id]->XWindow(), arrow_);
+    stacking_.Created(id);
+    Restack();
     AfterServerCalls();
   }
 
   void DestroySurface(HWND id) override {
     std::lock_guard lock(mutex_);
+    const auto it = surfaces_.find(id);
+    if (it != surfaces_.end()) popupGrab_.Gone(it->second->XWindow());
     surfaces_.erase(id);
+    stacking_.Destroyed(id);
     AfterServerCalls();
   }
 
   void MoveSurface(HWND id, const RECT& outer) override {
     WithSurface(id, [&](Surface& s) { s.Move(outer); });
   }
+  // A window manager may raise a window it maps.
   void ShowSurface(HWND id, bool visible) override {
-    WithSurface(id, [&](Surface& s) { s.Show(visible); });
+    WithSurface(id, [&](Surface& s) {
+      s.Show(visible);
+      if (visible) Restack();
+      if (s.Kind() != SurfaceKind::kPopup) return;
+      if (visible) {
+        popupGrab_.Shown(s.XWindow());
+      } else {
+        popupGrab_.Gone(s.XWindow());
+      }
+    });
   }
   void SetSurfaceTitle(HWND id, const std::u16string& title) override {
     WithSurface(id, [&](Surface& s) { s.SetTitle(title); });
   }
+  // The layer has changed its z-order (brought `id` forward, as far as its rules allow).
   void RaiseSurface(HWND id) override {
-    WithSurface(id, [&](Surface& s) { s.Raise(); });
+    WithSurface(id, [&](Surface& s) {
+      Restack();
+      s.TakeFocus();
+    });
   }
   void Present(HWND id, const PixelView& pixels, const RECT& damage) override {
     WithSurface(id, [&](Surface& s) { s.Present(pixels, damage); });
@@ -139,6 +170,17 @@ class X11Backend final : public Backend {
     AfterServerCalls();
   }
 
+  // Under mutex_. The host answers under the layer's lock, which the layer never holds while
+  // calling down.
+  void Restack() {
+    if (host_ == nullptr) return;
+    for (HWND raised : stacking_.RaisesFor(host_->StackingOrder())) {
+      const auto it = surfaces_.find(raised);
+      if (it != surfaces_.end()) it->second->Raise();
+    }
+    XFlush(connection_->display);
+  }
+
   // Our calls may have read events into Xlib's queue; the event thread sleeps on the socket
   // and would not see them.
   void AfterServerCalls() {
@@ -147,8 +189,13 @@ class X11Backend final : public Backend {
 
   std::unique_ptr<Connection> connection_;
   const Window helper_;
+  // Every class of the layer asks for the arrow.
+  const Cursor arrow_;
   std::mutex mutex_;
   std::unordered_map<HWND, std::unique_ptr<Surface>> surfaces_;
+  x11::Stacking stacking_;
+  x11::PopupGrab popupGrab_{connection_->display};
+  BackendHost* host_ = nullptr;
   // Made in Start, before the event thread that hands it events; both live until the end.
   std::unique_ptr<x11::X11Clipboard> clipboard_;
   std::unique_ptr<x11::EventThread> events_;
@@ -159,6 +206,7 @@ class X11Backend final : public Backend {
 std::unique_ptr<Backend> CreateX11Backend() {
   std::unique_ptr<Connection> connection = x11::OpenConnection();
   if (connection == nullptr) return nullptr;
+  x11::EndProgramWhenDisplayIsLost(connection->display);
   return std::make_unique<X11Backend>(std::move(connection));
 }
 

@@ -41,6 +41,9 @@ class Recorder final : public platform::BackendHost {
   }
   void ClipboardTaken() override {}
   void ClipboardOffered(const std::vector<std::string>&) override {}
+  platform::SurfaceRole RoleOf(platform::HWND) override { return {}; }
+  std::vector<platform::HWND> StackingOrder() override { return {}; }
+  bool AcceptsFiles(platform::HWND, platform::POINT) override { return false; }
 
  private:
   void Add(const std::string& what, int x, int y) {

@@ -1,0 +1,68 @@
+// What a window manager learns of a whole program's windows on Xvfb, and its close: the Main
+// Window has no close box and takes no WM_DELETE_WINDOW; a Text Window, owned by the Main
+// Window, takes it and closes.
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <algorithm>
+#include <chrono>
+#include <optional>
+#include <string>
+
+#include "tests/x11/program_on_x11.h"
+#include "tests/x11/top_windows.h"
+#include "tests/x11/xvfb.h"
+
+namespace x11test {
+namespace {
+
+bool TakesDelete(Display* d, Window window) {
+  Atom* protocols = nullptr;
+  int count = 0;
+  if (!XGetWMProtocols(d, window, &protocols, &count)) return false;
+  const Atom deleteWindow = XInternAtom(d, "WM_DELETE_WINDOW", False);
+  const bool takes = std::find(protocols, protocols + count, deleteWindow) != protocols + count;
+  XFree(protocols);
+  return takes;
+}
+
+Window OwnerOf(Display* d, Window window) {
+  Window owner = 0;
+  XGetTransientForHint(d, window, &owner);
+  return owner;
+}
+
+class WindowManagerOnX11 : public ProgramOnX11 {
+ protected:
+  void SetUp() override { StartProgram(GUVKIT_STACKING_PROGRAM); }
+};
+
+TEST_F(WindowManagerOnX11, OnlyWindowsWithACloseBoxTakeADesktopsClose) {
+  Display* d = display_;
+
+  const std::optional<Area> main = WindowWithin("GUVKIT");
+  const std::optional<Area> text = WindowWithin("TextWindow 0");
+  ASSERT_TRUE(main && text);
+  EXPECT_FALSE(TakesDelete(d, main->window));
+  EXPECT_EQ(OwnerOf(d, main->window), 0u);
+  EXPECT_TRUE(TakesDelete(d, text->window));
+  EXPECT_EQ(OwnerOf(d, text->window), main->window);
+
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = text->window;
+  e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
+  XSendEvent(d, text->window, False, NoEventMask, &e);
+  XFlush(d);
+  EXPECT_TRUE(Eventually([&] { return !MappedWindow(d, "TextWindow 0").has_value(); },
+                         std::chrono::seconds(20), std::chrono::milliseconds(20)))
+      << "the Text Window did not close";
+  EXPECT_TRUE(MappedWindow(d, "GUVKIT").has_value());
+}
+
+}  // namespace
+}  // namespace x11test
