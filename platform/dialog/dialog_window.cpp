@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "platform/controls/controls.h"
 #include "platform/gdi/gdi.h"
 
 namespace platform {
@@ -30,6 +31,39 @@ HWND DialogChild(HWND dialog, const WCHAR* className, const WCHAR* text, DWORD s
 
 bool IsInDialog(HWND hwnd, HWND dialog) {
   return hwnd == dialog || GetParent(hwnd) == dialog;
+}
+
+void RegisterDialogClass(const WCHAR* className, WNDPROC procedure) {
+  WNDCLASSEX wc;
+  wc.lpfnWndProc = procedure;
+  wc.lpszClassName = className;
+  wc.hCursor = IDC_ARROW;
+  wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<std::intptr_t>(COLOR_BTNFACE + 1));
+  RegisterClassEx(&wc);
+}
+
+void RunDialogLoop(HWND dialog, const int& result,
+                   const std::function<bool(const MSG&)>& intercept) {
+  MSG msg;
+  while (!result && IsWindow(dialog)) {
+    if (!GetMessage(&msg, nullptr, 0, 0)) {
+      PostQuitMessage(static_cast<int>(msg.wParam));
+      break;
+    }
+    if (intercept && intercept(msg)) continue;
+    if (IsInDialog(msg.hwnd, dialog) && IsDialogMessage(dialog, &msg)) continue;
+    TranslateMessage(&msg);
+    DispatchMessage(&msg);
+  }
+}
+
+DisabledOwner::DisabledOwner(HWND owner)
+    : owner_(owner && IsWindowEnabled(owner) ? owner : nullptr) {
+  if (owner_) EnableWindow(owner_, FALSE);
+}
+
+DisabledOwner::~DisabledOwner() {
+  if (owner_) EnableWindow(owner_, TRUE);
 }
 
 }  // namespace platform

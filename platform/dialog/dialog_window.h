@@ -1,6 +1,11 @@
-// What the platform's modal dialogs (message boxes, file dialogs) share: a captioned popup
-// centred on the screen above every other window, and its controls in the GUI font.
+// What the platform's modal dialogs (message boxes, file and font dialogs) share: a captioned
+// popup centred on the screen above every other window, its controls in the GUI font, the
+// owner disabled while it runs, its modal loop, and what it shows published for inspection.
 #pragma once
+
+#include <functional>
+#include <map>
+#include <mutex>
 
 #include "platform/window/window.h"
 
@@ -12,5 +17,50 @@ HWND DialogChild(HWND dialog, const WCHAR* className, const WCHAR* text, DWORD s
                  int id);
 // The dialog itself or one of its controls.
 bool IsInDialog(HWND hwnd, HWND dialog);
+// A dialog class: arrow cursor, the button face behind the controls.
+void RegisterDialogClass(const WCHAR* className, WNDPROC procedure);
+
+// Pumps the calling thread's messages, the dialog keys going to the dialog, until `result` is
+// set or the dialog is gone. `intercept`, when given, sees each message first and returns true
+// for one it has handled. A WM_QUIT ends the loop and is posted again.
+void RunDialogLoop(HWND dialog, const int& result,
+                   const std::function<bool(const MSG&)>& intercept = {});
+
+// Disables the owner (when it is an enabled window) for the life of the dialog.
+class DisabledOwner {
+ public:
+  explicit DisabledOwner(HWND owner);
+  ~DisabledOwner();
+  DisabledOwner(const DisabledOwner&) = delete;
+  DisabledOwner& operator=(const DisabledOwner&) = delete;
+
+ private:
+  HWND owner_;
+};
+
+// What open dialogs of one kind show, by window, for the inspection interface.
+template <typename Shown>
+class ShownByDialogs {
+ public:
+  void Publish(HWND dialog, Shown shown) {
+    std::lock_guard guard(lock_);
+    shown_[dialog] = std::move(shown);
+  }
+  void Forget(HWND dialog) {
+    std::lock_guard guard(lock_);
+    shown_.erase(dialog);
+  }
+  bool Read(HWND dialog, Shown* shown) const {
+    std::lock_guard guard(lock_);
+    auto it = shown_.find(dialog);
+    if (it == shown_.end()) return false;
+    *shown = it->second;
+    return true;
+  }
+
+ private:
+  mutable std::mutex lock_;
+  std::map<HWND, Shown> shown_;
+};
 
 }  // namespace platform

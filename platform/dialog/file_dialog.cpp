@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <map>
 #include <mutex>
 #include <system_error>
 
@@ -52,12 +51,8 @@ struct DialogState {
   std::string chosen;  // full path, bytes
 };
 
-std::mutex& ShownLock() {
-  static std::mutex m;
-  return m;
-}
-std::map<HWND, FileDialogShown>& Shown() {
-  static std::map<HWND, FileDialogShown> shown;
+ShownByDialogs<FileDialogShown>& Shown() {
+  static ShownByDialogs<FileDialogShown> shown;
   return shown;
 }
 
@@ -125,8 +120,7 @@ void Publish(const DialogState& s) {
   shown.folder = Show(s.folder.string());
   shown.filter = s.filters[s.filter].description;
   for (const Entry& e : s.entries) shown.entries.push_back(Row(e));
-  std::lock_guard lock(ShownLock());
-  Shown()[s.hwnd] = std::move(shown);
+  Shown().Publish(s.hwnd, std::move(shown));
 }
 
 void List(DialogState* s) {
@@ -304,18 +298,6 @@ LRESULT DialogProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   }
 }
 
-void RegisterDialogClass() {
-  static std::once_flag once;
-  std::call_once(once, [] {
-    WNDCLASSEX wc;
-    wc.lpfnWndProc = DialogProc;
-    wc.lpszClassName = kFileDialogClass;
-    wc.hCursor = IDC_ARROW;
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<std::intptr_t>(COLOR_BTNFACE + 1));
-    RegisterClassEx(&wc);
-  });
-}
-
 HWND CreateDialogWindow(DialogState* s, const std::u16string& title, const std::u16string& name) {
   const int listTop = kMargin + kRow;
   const int nameTop = listTop + kListHeight + kMargin;
@@ -347,27 +329,20 @@ HWND CreateDialogWindow(DialogState* s, const std::u16string& title, const std::
 
 // Enter in the list takes its row; elsewhere the dialog keys do what they do in every dialog.
 void RunModal(DialogState* s) {
-  MSG msg;
-  while (!s->result && IsWindow(s->hwnd)) {
-    if (!GetMessage(&msg, nullptr, 0, 0)) {
-      PostQuitMessage(static_cast<int>(msg.wParam));
-      break;
-    }
-    if (msg.message == WM_KEYDOWN && msg.wParam == VK_RETURN &&
-        msg.hwnd == GetDlgItem(s->hwnd, kFileDialogListId)) {
-      ActivateSelected(s);
-      continue;
-    }
-    if (IsInDialog(msg.hwnd, s->hwnd) && IsDialogMessage(s->hwnd, &msg)) continue;
-    TranslateMessage(&msg);
-    DispatchMessage(&msg);
-  }
+  RunDialogLoop(s->hwnd, s->result, [s](const MSG& msg) {
+    if (msg.message != WM_KEYDOWN || msg.wParam != VK_RETURN ||
+        msg.hwnd != GetDlgItem(s->hwnd, kFileDialogListId))
+      return false;
+    ActivateSelected(s);
+    return true;
+  });
 }
 
 BOOL RunFileDialog(OPENFILENAME* ofn, bool save) {
   if (!ofn || !ofn->lpstrFile || ofn->nMaxFile == 0) return FALSE;
   EnsureSystemClasses();
-  RegisterDialogClass();
+  static std::once_flag registered;
+  std::call_once(registered, [] { RegisterDialogClass(kFileDialogClass, DialogProc); });
   DialogState s;
   s.save = save;
   s.flags = ofn->Flags;
@@ -383,17 +358,14 @@ BOOL RunFileDialog(OPENFILENAME* ofn, bool save) {
                         : fs::current_path(ec);
   if (!fs::is_directory(folder, ec)) folder = fs::current_path(ec);
 
-  const bool ownerWasEnabled = ofn->hwndOwner && IsWindowEnabled(ofn->hwndOwner);
-  if (ownerWasEnabled) EnableWindow(ofn->hwndOwner, FALSE);
-  const std::u16string title = ofn->lpstrTitle ? ofn->lpstrTitle : (save ? u"Save as" : u"Open");
-  CreateDialogWindow(&s, title, name);
-  EnterFolder(&s, folder);
-  RunModal(&s);
-  if (ownerWasEnabled) EnableWindow(ofn->hwndOwner, TRUE);
   {
-    std::lock_guard lock(ShownLock());
-    Shown().erase(s.hwnd);
+    DisabledOwner disabled(ofn->hwndOwner);
+    const std::u16string title = ofn->lpstrTitle ? ofn->lpstrTitle : (save ? u"Save as" : u"Open");
+    CreateDialogWindow(&s, title, name);
+    EnterFolder(&s, folder);
+    RunModal(&s);
   }
+  Shown().Forget(s.hwnd);
   SetWindowLongPtr(s.hwnd, GWLP_USERDATA, 0);
   DestroyWindow(s.hwnd);
   if (s.result != IDOK) return FALSE;
@@ -423,11 +395,7 @@ BOOL GetSaveFileName(OPENFILENAME* ofn) {
 }
 
 bool ShownByFileDialog(HWND dialog, FileDialogShown* shown) {
-  std::lock_guard lock(ShownLock());
-  auto it = Shown().find(dialog);
-  if (it == Shown().end()) return false;
-  *shown = it->second;
-  return true;
+  return Shown().Read(dialog, shown);
 }
 
 }  // namespace platform
