@@ -9,3 +9,5 @@
 platform::LOGFONT TakeTrueTypeFont();
 // TrueTypeFont becomes a font made from `description` (null when none can be made).
 void MakeTrueTypeFont(const platform::LOGFONT& description);
+// guv_tttc as the graphics system takes a colour.
+platform::COLORREF TrueTypeTextColour();

@@ -2,7 +2,6 @@
 // lands in the pixel memory like every other drawing.
 #include "imaging/truetype_text.h"
 
-#include "core/colour_split.h"
 #include "core/process_values.h"
 #include "guvkit.h"
 #include "imaging/truetype_font.h"
@@ -84,11 +83,7 @@ void DrawTrueTypeChar(int code) {
   }
   const platform::WCHAR c = WideCharacter(code);
   platform::HDC dc = ImageSlotTable[CurrentImage].memoryDC;
-  int r, g, b;
-  SplitRgb(guv_tttc, &r, &g, &b);
-  platform::SetTextColor(
-      dc, platform::RGB(static_cast<platform::BYTE>(r), static_cast<platform::BYTE>(g),
-                        static_cast<platform::BYTE>(b)));
+  platform::SetTextColor(dc, TrueTypeTextColour());
   platform::SetBkMode(dc, platform::TRANSPARENT);
   platform::HGDIOBJ previous = platform::SelectObject(dc, TrueTypeFont);
   platform::TextOut(dc, TextX, TextY - TrueTypeFontHeight + 1, &c, 1);

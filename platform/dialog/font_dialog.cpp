@@ -38,6 +38,7 @@ struct Choice {
 struct DialogState {
   HWND hwnd = nullptr;
   Choice choice;
+  COLORREF colour = 0;
   int result = 0;
 };
 
@@ -120,20 +121,20 @@ DialogState* StateOf(HWND hwnd) {
   return reinterpret_cast<DialogState*>(GetWindowLongPtr(hwnd, GWLP_USERDATA));
 }
 
-// The sample text centred on white in the font chosen so far.
+// The sample text centred on black, in the font chosen so far and the colour given.
 void PaintSample(HWND sample) {
   PAINTSTRUCT ps;
   HDC dc = BeginPaint(sample, &ps);
   RECT client;
   GetClientRect(sample, &client);
-  FillRect(dc, &client, reinterpret_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  FillRect(dc, &client, reinterpret_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
   if (DialogState* s = StateOf(GetParent(sample))) {
     LOGFONT lf;
     WriteChoice(s->choice, &lf);
     HFONT font = CreateFontIndirect(&lf);
     HGDIOBJ previous = SelectObject(dc, font);
     SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, RGB(0, 0, 0));
+    SetTextColor(dc, s->colour);
     DrawText(dc, kSampleText, -1, &client, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     SelectObject(dc, previous);
     DeleteObject(font);
@@ -158,8 +159,9 @@ void OnFaceListChange(DialogState* s) {
       u'\0');
   SendMessage(list, LB_GETTEXT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(face.data()));
   face.resize(face.size() - 1);
-  // Setting the field's text notifies EN_CHANGE, which takes the face into the choice.
   SetWindowText(GetDlgItem(s->hwnd, kFontDialogFaceId), face.c_str());
+  s->choice.face = std::move(face);
+  ChoiceChanged(s);
 }
 
 void OnCommand(DialogState* s, WORD id, WORD code) {
@@ -285,6 +287,7 @@ BOOL ChooseFont(CHOOSEFONT* cf) {
   RegisterClasses();
   DialogState s;
   if (cf->Flags & CF_INITTOLOGFONTSTRUCT) s.choice = ChoiceOf(*cf->lpLogFont);
+  s.colour = cf->rgbColors;
   {
     DisabledOwner disabled(cf->hwndOwner);
     s.hwnd = CreateCentredDialog(kFontDialogClass, u"Font", kWidth, kHeight);

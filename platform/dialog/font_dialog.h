@@ -1,6 +1,6 @@
 // ChooseFont: a modal chooser of a TrueType face, its style (regular, italic, bold, bold
 // italic), its size in points and the underline and strike-out effects, with a sample drawn in
-// the font chosen so far.
+// the font chosen so far, in the caller's colour on black.
 #pragma once
 
 #include <string>
@@ -23,7 +23,7 @@ struct CHOOSEFONT {
   LOGFONT* lpLogFont = nullptr;
   INT iPointSize = 0;  // out: tenths of a point
   DWORD Flags = 0;
-  COLORREF rgbColors = 0;  // shown in the effects; the chooser offers no other colour
+  COLORREF rgbColors = 0;  // the sample's colour; the chooser offers no other
   WORD nFontType = 0;
 };
 

@@ -40,6 +40,7 @@ using CommandTable = std::vector<Command>;
 void AddInputCommands(CommandTable* table);
 void AddMenuCommands(CommandTable* table);
 void AddDialogCommands(CommandTable* table);
+void AddFontDialogCommands(CommandTable* table);
 void AddSyncCommands(CommandTable* table);
 void AddFileCommands(CommandTable* table);
 void AddStateCommands(CommandTable* table);

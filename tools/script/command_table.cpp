@@ -10,6 +10,7 @@ CommandTable BuildTable() {
   AddInputCommands(&table);
   AddMenuCommands(&table);
   AddDialogCommands(&table);
+  AddFontDialogCommands(&table);
   AddSyncCommands(&table);
   AddFileCommands(&table);
   AddStateCommands(&table);

@@ -10,20 +10,15 @@ struct StateSection {
 
 // running, startRequested, stopRequested, exitState, instance | currentImage,
 // selectionStack | status | mainWindow | currentTextWindow, lineInput, textWindows |
-// inputBox, buttonBox | windows | fileDialog |
+// inputBox, buttonBox | windows | fileDialog | fontDialog |
 // menus | images | ended, exitCode
 constexpr StateSection kSections[] = {
-    {"run control", WriteRunControlState},
-    {"image selection", WriteImageSelectionState},
-    {"status", WriteStatusState},
-    {"main window", WriteMainWindowState},
-    {"text windows", WriteTextWindowState},
-    {"boxes", WriteBoxesState},
-    {"windows", WriteWindowsState},
-    {"file dialog", WriteFileDialogState},
-    {"menus", WriteMenusState},
-    {"images", WriteImagesState},
-    {"program", WriteProgramState},
+    {"run control", WriteRunControlState},  {"image selection", WriteImageSelectionState},
+    {"status", WriteStatusState},           {"main window", WriteMainWindowState},
+    {"text windows", WriteTextWindowState}, {"boxes", WriteBoxesState},
+    {"windows", WriteWindowsState},         {"file dialog", WriteFileDialogState},
+    {"font dialog", WriteFontDialogState},  {"menus", WriteMenusState},
+    {"images", WriteImagesState},           {"program", WriteProgramState},
 };
 
 }  // namespace
