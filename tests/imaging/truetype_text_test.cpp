@@ -4,13 +4,19 @@
 
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/process_values.h"
 #include "guvkit.h"
+#include "imaging/font_change.h"
 #include "imaging/pixels.h"
 #include "imaging/truetype_text.h"
+#include "platform/controls/controls.h"
+#include "platform/dialog/font_dialog.h"
 #include "platform/gdi/gdi.h"
+#include "platform/window/inspect.h"
+#include "platform/window/window.h"
 #include "tests/imagewindow/image_window_env.h"
 
 using namespace platform;
@@ -187,6 +193,35 @@ TEST_F(TrueTypeText, HalvesTheWidthTowardZero) {
   EXPECT_EQ(TrueTypeFontHeight, 10);
   EXPECT_EQ(SetTrueTypeFontSize(-3, 10), 0);
   EXPECT_EQ(TrueTypeFontWidth, -1);
+}
+
+// The font dialog answered with Cancel makes the font again from the same description: the
+// same text draws the same pixels with it.
+TEST_F(TrueTypeText, FontChangeCancelledLeavesAnEquivalentFont) {
+  DrawTrueTypeChar(kTrueTypeBold);
+  const LOGFONT before = Description();
+  Place(4, 30);
+  DrawTrueTypeString("Ag");
+  const std::vector<int> drawn = Pixels(0);
+  std::thread person([] {
+    for (;;) {
+      for (const inspect::WindowInfo& w : inspect::TopLevelWindows()) {
+        if (w.visible && w.className == kFontDialogClass) {
+          PostMessage(w.hwnd, WM_COMMAND, IDCANCEL, 0);
+          return;
+        }
+      }
+      std::this_thread::yield();
+    }
+  });
+  RunFontChange(ImageSlotTable[0].window);
+  person.join();
+  const LOGFONT after = Description();
+  EXPECT_EQ(std::memcmp(&before, &after, sizeof before), 0);
+  ClearImage(0);
+  Place(4, 30);
+  DrawTrueTypeString("Ag");
+  EXPECT_EQ(Pixels(0), drawn);
 }
 
 }  // namespace
