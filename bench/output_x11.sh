@@ -1,7 +1,8 @@
 #!/bin/sh
 # The output benchmarks on an X server of their own (Xvfb): GUV_Printf's 10 000 lines against
 # xterm writing the same lines on the same server (lines per second of both and their ratio),
-# GUV_ShowImage in a loop without pumping (presents per second), and the GUI program's idle
+# the same lines on the headless backend (the X11 run's time over the headless one's: the aim is
+# at most 1.2), GUV_ShowImage in a loop without pumping (presents per second), and the GUI program's idle
 # wake-ups. Skipped with a message where Xvfb or xterm is not installed.
 # usage: output_x11.sh TEXTWINDOW-BENCH IMAGEWINDOW-BENCH IDLE-WAKEUPS-BENCH GUI-PROGRAM
 set -eu
@@ -25,6 +26,14 @@ export DISPLAY="$display"
 "$printf_bench" --x11 --benchmark_filter=PrintLines --benchmark_repetitions=3 \
   --benchmark_out="$folder/printf.json" --benchmark_out_format=json
 ours=$(sed -n 's/.*"items_per_second": \([0-9.e+]*\).*/\1/p' "$folder/printf.json" | sort -g | tail -n 1)
+"$printf_bench" --benchmark_filter=PrintLines --benchmark_repetitions=3 \
+  --benchmark_out="$folder/printf_headless.json" --benchmark_out_format=json > /dev/null
+headless=$(sed -n 's/.*"items_per_second": \([0-9.e+]*\).*/\1/p' "$folder/printf_headless.json" |
+  sort -g | tail -n 1)
+awk -v x11="$ours" -v headless="$headless" 'BEGIN {
+  printf "GUV_Printf headless: %.0f lines/s; on X11: %.0f lines/s; X11 time / headless time %.2f\n",
+    headless, x11, headless / x11
+}'
 
 # xterm in a window of the Text Window's size in cells (50 x 18), in the server's fixed font,
 # jump scrolling as it does by default; the time is cat's, from its start until xterm has taken

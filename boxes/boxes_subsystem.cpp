@@ -2,6 +2,7 @@
 // (the Input Box first), and their opening requests, which replace an open box.
 #include "boxes/boxes_subsystem.h"
 
+#include "boxes/boxes_window_info.h"
 #include "boxes/button_box.h"
 #include "boxes/input_box.h"
 #include "guvkit.h"
@@ -48,5 +49,6 @@ const SubsystemRecord BoxesSubsystem = {
     .windowClasses = kClasses,
     .listWindowsToSnapTo = ListBoxes,
     .offerDialogMessage = OfferDialogMessage,
+    .listWindowInfo = ListBoxesWindowInfo,
     .requests = kRequests,
 };

@@ -13,6 +13,11 @@ bool IsAnsiLeadByte(unsigned char byte) {
   return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
 }
 
+// CP932 trail bytes: 0x40..0x7E and 0x80..0xFC.
+bool IsAnsiTrailByte(unsigned char byte) {
+  return (byte >= 0x40 && byte <= 0x7E) || (byte >= 0x80 && byte <= 0xFC);
+}
+
 int AnsiWholeCharacterBytes(const char* text, int length, int room) {
   int kept = 0;
   while (kept < length) {

@@ -10,6 +10,7 @@ constexpr int kTextUnits = 256;
 void AnsiToTextUnits(const char* ansi, platform::WCHAR (&wide)[kTextUnits]);
 
 bool IsAnsiLeadByte(unsigned char byte);
+bool IsAnsiTrailByte(unsigned char byte);
 // The number of leading bytes of `text` (`length` bytes) that fit into `room` bytes without
 // splitting a double-byte character.
 int AnsiWholeCharacterBytes(const char* text, int length, int room);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/request_channel_record.h"
+#include "core/window_info_listing.h"
 #include "platform/types.h"
 #include "platform/window/window.h"
 
@@ -24,20 +25,15 @@ struct WindowClassEntry {
   ClassBackground background;
 };
 
-// One of the Main Window's by-hand commands (1026 Paste, 1027 Image Window, 1028 Text Window,
-// 1044 Input Box, 1045 Window Info, 1051 Button Box), run on the UI thread.
-struct HandCommandEntry {
-  int id;
-  void (*run)() = nullptr;
-};
-
 // A request code the subsystem carries out on the worker. `openAlready`, when given, answers
 // the window the request would open if it is open already: the poster then brings that window
-// to the front instead of posting.
+// to the front instead of posting. `lowestFree`, when given, answers the lowest index the
+// request could open now, -1 when every one is in use (the Main Window's by-hand commands).
 struct RequestEntry {
   int code;
   void (*carry)(RequestChannelRecord& request) = nullptr;
-  platform::HWND (*openAlready)(int index);
+  platform::HWND (*openAlready)(int index) = nullptr;
+  int (*lowestFree)() = nullptr;
 };
 
 struct SubsystemRecord {
@@ -56,6 +52,9 @@ struct SubsystemRecord {
   bool (*holdsMessage)(const platform::MSG& msg) = nullptr;
   // True while a line input runs (the Main Window's menu greys Start meanwhile).
   bool (*lineInputRunning)() = nullptr;
-  std::span<const HandCommandEntry> handCommands = {};
+  // Lists the subsystem's open windows and the source lines that recreate them (worker).
+  void (*listWindowInfo)(WindowInfoListing& listing) = nullptr;
+  // The current Text Window's window while it is open, else null (any thread).
+  platform::HWND (*currentTextWindow)() = nullptr;
   std::span<const RequestEntry> requests = {};
 };

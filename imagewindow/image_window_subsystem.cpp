@@ -7,6 +7,7 @@
 #include "guvkit.h"
 #include "imagewindow/image_slots.h"
 #include "imagewindow/image_window.h"
+#include "imagewindow/image_window_info.h"
 #include "platform/window/window.h"
 
 namespace {
@@ -39,8 +40,16 @@ void CarryLoadImage(RequestChannelRecord& r) {
   r.result = kLoadFailed;
 }
 
+int LowestFreeImageSlot() {
+  std::lock_guard guard(ImageSlotUseLock());
+  for (int slot = 0; slot < kImageSlotCount; ++slot) {
+    if (!ImageSlotTable[slot].inUse) return slot;
+  }
+  return -1;
+}
+
 constexpr RequestEntry kRequests[] = {
-    {RequestCreateImage, CarryCreateImage, nullptr},
+    {RequestCreateImage, CarryCreateImage, nullptr, LowestFreeImageSlot},
     {RequestShowImage, CarryShowImage, nullptr},
     {RequestLoadImage, CarryLoadImage, nullptr},
 };
@@ -50,5 +59,6 @@ constexpr RequestEntry kRequests[] = {
 const SubsystemRecord ImageWindowSubsystem = {
     .windowClasses = kClasses,
     .listWindowsToSnapTo = ListImageWindows,
+    .listWindowInfo = ListImageWindowInfo,
     .requests = kRequests,
 };

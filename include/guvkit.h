@@ -28,6 +28,10 @@ void GUV_Pause(const char* text);
 // Waits `ms` milliseconds while the program's windows go on reacting (boxes, Text Windows,
 // Image Windows); 1 when Stop was chosen meanwhile (then at once), else 0.
 int GUV_Wait(int ms);
+// Designates the Main Window to GUV_SetForeground (the window information's source ends with it).
+constexpr int GUVMAINWINDOW = -1;
+// Brings the designated framework window to the front: 0 done, 1 no such window is open.
+int GUV_SetForeground(int window);
 
 // --- Text Windows
 // --------------------------------------------------------------------------------- Console windows

@@ -45,10 +45,18 @@ bool LineInputRunning() {
   return false;
 }
 
-const HandCommandEntry* FindHandCommand(int id) {
-  return FindEntry(&SubsystemRecord::handCommands, &HandCommandEntry::id, id);
-}
-
 const RequestEntry* FindRequest(int code) {
   return FindEntry(&SubsystemRecord::requests, &RequestEntry::code, code);
+}
+
+int LowestFreeIndex(int code) {
+  const RequestEntry* entry = FindRequest(code);
+  return entry != nullptr && entry->lowestFree != nullptr ? entry->lowestFree() : -1;
+}
+
+platform::HWND CurrentTextWindowHandle() {
+  for (const SubsystemRecord* record : InstalledSubsystems()) {
+    if (record->currentTextWindow != nullptr) return record->currentTextWindow();
+  }
+  return nullptr;
 }

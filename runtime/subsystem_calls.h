@@ -12,6 +12,9 @@ void EndSubsystemWaits();
 void CloseSubsystems();
 // Whether a line input runs in some subsystem (the Main Window's menu greys Start).
 bool LineInputRunning();
-// The record entry of a by-hand command or a request code; null when no subsystem has one.
-const HandCommandEntry* FindHandCommand(int id);
+// The record entry of a request code; null when no subsystem has one.
 const RequestEntry* FindRequest(int code);
+// The lowest index request `code` could open now; -1 when none is free or no subsystem says.
+int LowestFreeIndex(int code);
+// The current Text Window's window while it is open, else null.
+platform::HWND CurrentTextWindowHandle();

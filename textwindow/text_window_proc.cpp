@@ -13,6 +13,7 @@
 #include "textwindow/line_input.h"
 #include "textwindow/text_log.h"
 #include "textwindow/text_window.h"
+#include "textwindow/window_info.h"
 
 using namespace platform;
 
@@ -130,6 +131,9 @@ void Command(int i, int id) {
       CopyLogToClipboard(i);
       break;
     case kTextCommandWindowInfo:
+      SelectTextWindow(i);
+      ShowWindowInfo();
+      break;
     case kTextCommandSelect:
       SelectTextWindow(i);
       break;

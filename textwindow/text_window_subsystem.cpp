@@ -7,6 +7,7 @@
 #include "textwindow/line_input.h"
 #include "textwindow/text_log.h"
 #include "textwindow/text_window.h"
+#include "textwindow/window_info.h"
 
 namespace {
 
@@ -36,8 +37,20 @@ void CarryOpenTextWindow(RequestChannelRecord& r) {
   GUV_OpenTextWindow(r.index, r.x, r.y, r.width, r.height);
 }
 
+int LowestClosedTextWindow() {
+  TextWindowGuard guard(TextWindowLock());
+  for (int i = 0; i < kTextWindowCount; ++i) {
+    if (!TextWindowTable[i].open) return i;
+  }
+  return -1;
+}
+
+platform::HWND CurrentTextWindowHandle() {
+  return TextWindowHandle(CurrentTextWindow.load());
+}
+
 constexpr RequestEntry kRequests[] = {
-    {RequestOpenTextWindow, CarryOpenTextWindow, TextWindowHandle},
+    {RequestOpenTextWindow, CarryOpenTextWindow, TextWindowHandle, LowestClosedTextWindow},
 };
 
 }  // namespace
@@ -49,5 +62,7 @@ const SubsystemRecord TextWindowSubsystem = {
     .listWindowsToSnapTo = ListTextWindows,
     .holdsMessage = HoldsTypedCharacter,
     .lineInputRunning = LineInputRunning,
+    .listWindowInfo = ListTextWindowInfo,
+    .currentTextWindow = CurrentTextWindowHandle,
     .requests = kRequests,
 };

@@ -247,6 +247,7 @@ std::vector<QueueState> Queues() {
     s.pending = !q->posted.empty() || !q->sent.empty() || q->inSendDelivery > 0 || q->quit ||
                 (q->paintFlag && paint);
     s.waiting = q->waiting;
+    s.woken = q->woken;
     s.rests = q->rests;
     all.push_back(s);
   }

@@ -88,6 +88,7 @@ struct QueueState {
   DWORD thread = 0;
   bool pending = false;  // posted, sent or input messages, or windows waiting to be painted
   bool waiting = false;  // blocked in a wait right now
+  bool woken = false;    // woken without a message, and not yet back from the wait
   std::uint64_t rests = 0;
 };
 std::vector<QueueState> Queues();

@@ -18,6 +18,8 @@ class ScratchFolder {
   ScratchFolder(const ScratchFolder&) = delete;
   ScratchFolder& operator=(const ScratchFolder&) = delete;
 
+  bool Made() const { return !path_.empty(); }
+
   // The file `name` in the folder; empty names the folder itself with a trailing '/'.
   std::string File(const std::string& name) const { return path_ + "/" + name; }
 

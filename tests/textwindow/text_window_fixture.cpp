@@ -16,6 +16,7 @@
 #include "platform/window/input.h"
 #include "platform/window/platform_host.h"
 #include "platform/window/window.h"
+#include "tests/support/scratch_folder.h"
 #include "tests/support/window_classes.h"
 #include "textwindow/line_input.h"
 
@@ -125,9 +126,10 @@ void TextWindowTest::SetUpTestSuite() {
   if (!HasBackend()) InstallBackend(CreateHeadlessBackend(), PlatformHost());
   static bool registered = false;
   if (registered) return;
-  char directory[] = "/tmp/guvkit-textwindow-XXXXXX";
-  ASSERT_NE(mkdtemp(directory), nullptr);
-  StartDirectoryPath = std::string(directory) + "/";
+  // Every test runs in a process of its own: the folder lives (and is removed) with the process.
+  static const ScratchFolder logFolder;
+  ASSERT_TRUE(logFolder.Made());
+  StartDirectoryPath = logFolder.File("");
   registered = RegisterTestWindowClasses();
 }
 

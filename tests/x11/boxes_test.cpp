@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "tests/support/child_process.h"
+#include "tests/support/scratch_folder.h"
 #include "tests/x11/xvfb.h"
 
 namespace x11test {
@@ -92,13 +93,10 @@ class BoxesOnX11 : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!server_.Start(true)) GTEST_SKIP() << "Xvfb could not be started";
-    char pattern[] = "/tmp/guvkit-x11-boxes-XXXXXX";
-    const char* dir = mkdtemp(pattern);
-    ASSERT_NE(dir, nullptr);
-    dir_ = dir;
-    log_ = dir_ + "/polls.log";
+    ASSERT_TRUE(dir_.Made());
+    log_ = dir_.File("polls.log");
     ChildSetup setup;
-    setup.environment = {{"XDG_RUNTIME_DIR", dir_}, {"GUVKIT_BOXES_LOG", log_}};
+    setup.environment = {{"XDG_RUNTIME_DIR", dir_.File("")}, {"GUVKIT_BOXES_LOG", log_}};
     pid_ = StartChild({GUVKIT_BOXES_PROGRAM}, setup);
     ASSERT_GT(pid_, 0);
     display_ = XOpenDisplay(server_.Name().c_str());
@@ -179,7 +177,8 @@ class BoxesOnX11 : public ::testing::Test {
   Xvfb server_;
   Display* display_ = nullptr;
   pid_t pid_ = -1;
-  std::string dir_, log_;
+  ScratchFolder dir_;
+  std::string log_;
   Area inputClient_, buttonClient_;
 };
 

@@ -14,6 +14,7 @@
 
 #include "tests/support/child_process.h"
 #include "tests/support/png_picture.h"
+#include "tests/support/scratch_folder.h"
 #include "tests/x11/xvfb.h"
 
 namespace x11test {
@@ -23,13 +24,6 @@ constexpr int kScreenW = 1280, kScreenH = 1024;
 // The Main Window's resting place on that screen: centred, its bottom on the work area's.
 constexpr int kMainW = 248, kMainH = 83;
 constexpr int kMainX = (kScreenW - kMainW) / 2, kMainY = kScreenH - kMainH;
-
-// A private runtime folder, so that instances of other tests running meanwhile don't count.
-std::string PrivateRuntimeDir() {
-  char pattern[] = "/tmp/guvkit-x11-test-XXXXXX";
-  const char* dir = mkdtemp(pattern);
-  return dir ? dir : "/tmp";
-}
 
 // Starts a program with `runtimeDir` as its runtime folder (the test's own stays unchanged).
 pid_t Spawn(const std::vector<std::string>& args, const std::string& runtimeDir,
@@ -74,13 +68,17 @@ bool OverrideRedirectMapped(Display* d) {
 }
 
 TEST(Program, WithoutADisplayItSaysHowToRunAScript) {
-  std::string dir = PrivateRuntimeDir();
-  pid_t pid = Spawn({GUVKIT_GUI}, dir, /*withDisplay=*/false);
+  // A private runtime folder, so that instances of other tests running meanwhile don't count.
+  const ScratchFolder runtime;
+  ASSERT_TRUE(runtime.Made());
+  pid_t pid = Spawn({GUVKIT_GUI}, runtime.File(""), /*withDisplay=*/false);
   EXPECT_EQ(WaitFor(pid, std::chrono::seconds(10)), 1);
 }
 
 TEST(Program, MainWindowOnX11MatchesHeadlessAndAnswersInput) {
-  std::string dir = PrivateRuntimeDir();
+  const ScratchFolder runtime;
+  ASSERT_TRUE(runtime.Made());
+  const std::string dir = runtime.File("");
   Picture expected = HeadlessMainWindow(dir);
   ASSERT_EQ(expected.width, kMainW);
   ASSERT_EQ(expected.height, kMainH);

@@ -41,7 +41,8 @@ Snapshot Look() {
   const platform::DWORD worker = WorkerThreadId.load();
   bool uiWaiting = false;
   for (const auto& queue : platform::inspect::Queues()) {
-    if (queue.thread == ui) uiWaiting = queue.waiting;
+    // A woken UI thread has work: a Main Window dialogue's line input has a key to take.
+    if (queue.thread == ui) uiWaiting = queue.waiting && !queue.woken;
     if (queue.thread == worker) {
       s.worker.platform = queue.rests;
       s.worker.waiting = queue.waiting;
