@@ -44,16 +44,17 @@ void DrawTrueType() {
   GUV_ShowImage(8);
 }
 
-// Slot 9: text in the font the script chooses.
-void DrawChosenFont() {
-  GUV_CreateImage(9, "chosen", 0, 0, 240, 60, 100);
-  RunFontChange(ImageSlotTable[9].window);
+// Text in the font the font dialog leaves: slot 9 after the script's choice, slot 10 after a
+// second dialog the script cancels, which leaves the same font.
+void DrawChangedFont(int slot) {
+  GUV_CreateImage(slot, "chosen", 0, 0, 240, 60, 100);
+  RunFontChange(ImageSlotTable[slot].window);
   guv_tttc = 0xFFFFFF;
   TextY = 40;
   TextX = TextLeft = 4;
   SetTrueTypeFontSize(24, 32);
   DrawTrueTypeString("Font g");
-  GUV_ShowImage(9);
+  GUV_ShowImage(slot);
 }
 
 }  // namespace
@@ -64,5 +65,6 @@ void UserMain() {
   GraphThePattern();
   GraphTheRamp();
   DrawTrueType();
-  DrawChosenFont();
+  DrawChangedFont(9);
+  DrawChangedFont(10);
 }
