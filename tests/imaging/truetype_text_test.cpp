@@ -130,6 +130,22 @@ TEST_F(TrueTypeText, AdvancesByTheWidthsOfMixedCodePageText) {
   }
 }
 
+// A bitmap face has no ABC widths: the plain character width (Unifont's 8 and 16) advances.
+TEST_F(TrueTypeText, AdvancesByThePlainWidthWithoutAbcWidths) {
+  DeleteObject(TrueTypeFont);
+  TrueTypeFont =
+      CreateFont(16, 8, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                 CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, 0, u"Fixedsys");
+  HDC dc = ImageSlotTable[0].memoryDC;
+  HGDIOBJ previous = SelectObject(dc, TrueTypeFont);
+  ABC abc;
+  EXPECT_FALSE(GetCharABCWidths(dc, u'A', u'A', &abc));
+  SelectObject(dc, previous);
+  Place(4, 30);
+  DrawTrueTypeString("A\x82\xA0");
+  EXPECT_EQ(TextX, 4 + 8 + 16);
+}
+
 TEST_F(TrueTypeText, ALoneLeadByteDrawsNothing) {
   Place(4, 30);
   DrawTrueTypeString("A");
