@@ -8,6 +8,13 @@
 #include "platform/text/codepage.h"
 #include "platform/window/window.h"
 
+void Utf16ToAnsiOrEmpty(const platform::WCHAR* wide, char* ansi, int bytes) {
+  if (platform::WideCharToMultiByte(platform::CP_ACP, 0, wide, -1, ansi, bytes, nullptr, nullptr) ==
+      0) {
+    ansi[0] = '\0';
+  }
+}
+
 // CP932 lead bytes: 0x81..0x9F and 0xE0..0xFC.
 bool IsAnsiLeadByte(unsigned char byte) {
   return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);

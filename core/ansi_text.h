@@ -9,6 +9,10 @@ constexpr int kTextUnits = 256;
 // units, terminated; text that does not fit keeps the whole characters that do.
 void AnsiToTextUnits(const char* ansi, platform::WCHAR (&wide)[kTextUnits]);
 
+// `wide` (zero-terminated) in the ANSI code page into `bytes` bytes with its terminator; empty
+// when it does not fit: a cut path would name another file.
+void Utf16ToAnsiOrEmpty(const platform::WCHAR* wide, char* ansi, int bytes);
+
 bool IsAnsiLeadByte(unsigned char byte);
 bool IsAnsiTrailByte(unsigned char byte);
 // The number of leading bytes of `text` (`length` bytes) that fit into `room` bytes without

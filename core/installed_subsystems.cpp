@@ -34,3 +34,19 @@ bool OfferDialogMessage(platform::MSG* msg) {
   }
   return false;
 }
+
+bool LineInputRunning() {
+  for (const SubsystemRecord* record : Installed) {
+    if (record->lineInputRunning != nullptr && record->lineInputRunning()) return true;
+  }
+  return false;
+}
+
+const ImageCommandEntry* FindImageCommand(int id) {
+  for (const SubsystemRecord* record : Installed) {
+    for (const ImageCommandEntry& entry : record->imageCommands) {
+      if (entry.id == id) return &entry;
+    }
+  }
+  return nullptr;
+}

@@ -20,3 +20,7 @@ void ListWindowsToSnapTo(std::vector<platform::HWND>* windows);
 bool HeldBySubsystem(const platform::MSG& msg);
 // Offers `msg` to the records' dialog message filters in order; true when one took it.
 bool OfferDialogMessage(platform::MSG* msg);
+// True while a record's line input runs.
+bool LineInputRunning();
+// The first record's Image Window command `id`, or null when none has it.
+const ImageCommandEntry* FindImageCommand(int id);

@@ -1,6 +1,7 @@
 // The process-wide values: written once during start-up, before the worker thread starts,
 // and only read by both threads afterwards (the thread ids are atomic, since tests and the
-// script runner set them apart from start-up).
+// script runner set them apart from start-up). The load and save directories are the
+// exception: the image file dialogs, on the worker, set them to the folder of the file chosen.
 #pragma once
 
 #include <atomic>

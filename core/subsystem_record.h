@@ -25,6 +25,14 @@ struct WindowClassEntry {
   ClassBackground background;
 };
 
+// One of the Image Window's commands (1004 to 1071), run on the worker for the window whose
+// menu or key chose it. Each is the subsystem's that has what the command needs (the image
+// clipboard and files, the drawing and the pickers, the Text Window prompts).
+struct ImageCommandEntry {
+  int id;
+  void (*run)(platform::HWND window) = nullptr;
+};
+
 // A request code the subsystem carries out on the worker. `openAlready`, when given, answers
 // the window the request would open if it is open already: the poster then brings that window
 // to the front instead of posting. `lowestFree`, when given, answers the lowest index the
@@ -57,4 +65,5 @@ struct SubsystemRecord {
   // The current Text Window's window while it is open, else null (any thread).
   platform::HWND (*currentTextWindow)() = nullptr;
   std::span<const RequestEntry> requests = {};
+  std::span<const ImageCommandEntry> imageCommands = {};
 };

@@ -1,12 +1,17 @@
-// The Image Window procedure: painting, closing, moving and sizing, the keyboard and the wheel.
+// The Image Window procedure: painting, closing, moving and sizing, the keyboard, the wheel and
+// the popup menus.
 // Every message handled here returns 0; the rest go to DefWindowProc.
 #include "imagewindow/image_window.h"
 
+#include "core/installed_subsystems.h"
+#include "core/menu_items.h"
 #include "core/point_picking_flag.h"
 #include "core/process_values.h"
 #include "core/snap.h"
 #include "guvkit.h"
 #include "imagewindow/image_slots.h"
+#include "imagewindow/image_window_drop.h"
+#include "imagewindow/image_window_menus.h"
 #include "platform/gdi/gdi.h"
 #include "platform/window/window.h"
 
@@ -83,25 +88,18 @@ void OnWheel(HWND hwnd, WPARAM wParam) {
   if (delta > 0) ZoomStep(slot, false);
 }
 
-// The commands that need no menu machinery; the others are not carried out yet.
+// The middle button, or the right one with Ctrl, opens the process menu, the right one alone
+// the edit menu. During a point pick the buttons belong to the picker, and during a line input
+// no menu opens.
+void OnMenuButton(HWND hwnd, bool middle, WPARAM wParam) {
+  if (PointPickingActive.load() != 0 || LineInputRunning()) return;
+  const bool process = middle || (wParam & MK_CONTROL);
+  ShowPopupMenuAtCursor(process ? BuildProcessMenu(FindImageByWindow(hwnd)) : BuildEditMenu(hwnd),
+                        hwnd);
+}
+
 void OnCommand(HWND hwnd, int id) {
-  const int slot = FindImageByWindow(hwnd);
-  switch (id) {
-    case kCommandDestroy:
-      GUV_DestroyImage(slot);
-      break;
-    case kCommandZoom50:
-      GUV_SetZoom(slot, 50);
-      break;
-    case kCommandZoom100:
-      GUV_SetZoom(slot, 100);
-      break;
-    case kCommandZoom200:
-      GUV_SetZoom(slot, 200);
-      break;
-    default:
-      break;
-  }
+  if (const ImageCommandEntry* command = FindImageCommand(id)) command->run(hwnd);
 }
 
 }  // namespace
@@ -136,8 +134,15 @@ LRESULT ImageWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_MOUSEWHEEL:
       OnWheel(hwnd, wParam);
       return 0;
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+      OnMenuButton(hwnd, msg == WM_MBUTTONDOWN, wParam);
+      return 0;
     case WM_COMMAND:
       OnCommand(hwnd, LOWORD(wParam));
+      return 0;
+    case WM_DROPFILES:
+      OnImageWindowDrop(hwnd, reinterpret_cast<HDROP>(wParam));
       return 0;
     default:
       return DefWindowProc(hwnd, msg, wParam, lParam);

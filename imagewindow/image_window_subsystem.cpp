@@ -5,15 +5,14 @@
 #include <mutex>
 
 #include "guvkit.h"
+#include "imagewindow/image_clipboard.h"
 #include "imagewindow/image_slots.h"
 #include "imagewindow/image_window.h"
+#include "imagewindow/image_window_commands.h"
 #include "imagewindow/image_window_info.h"
 #include "platform/window/window.h"
 
 namespace {
-
-// What a load of a missing file answers; image files are not read yet.
-constexpr int kLoadFailed = 3;
 
 constexpr WindowClassEntry kClasses[] = {
     {u"guv_iw", ImageWindowProc, platform::CS_OWNDC, ClassBackground::kBlack}};
@@ -32,12 +31,21 @@ void CarryCreateImage(RequestChannelRecord& r) {
       CreateImageSlot(r.index, r.title, r.x, r.y, r.width, r.height, r.zoom, r.bits, kLimitScreen);
 }
 
+// The shown image was opened by the UI thread, which leaves the current image to the worker.
 void CarryShowImage(RequestChannelRecord& r) {
   GUV_ShowImage(r.index);
+  GUV_RestoreImage();
 }
 
 void CarryLoadImage(RequestChannelRecord& r) {
-  r.result = kLoadFailed;
+  GUV_SelectImage(r.index);
+  r.result = GUV_LoadImage(r.path, r.x, r.y);
+  GUV_RestoreImage();
+}
+
+// The worker takes the bitmap over and deletes it.
+void CarryPasteBitmap(RequestChannelRecord& r) {
+  PasteBitmapToImage(r.bitmap.exchange(nullptr));
 }
 
 int LowestFreeImageSlot() {
@@ -52,6 +60,7 @@ constexpr RequestEntry kRequests[] = {
     {RequestCreateImage, CarryCreateImage, nullptr, LowestFreeImageSlot},
     {RequestShowImage, CarryShowImage, nullptr},
     {RequestLoadImage, CarryLoadImage, nullptr},
+    {RequestPasteBitmap, CarryPasteBitmap, nullptr},
 };
 
 }  // namespace
@@ -61,4 +70,5 @@ const SubsystemRecord ImageWindowSubsystem = {
     .listWindowsToSnapTo = ListImageWindows,
     .listWindowInfo = ListImageWindowInfo,
     .requests = kRequests,
+    .imageCommands = ImageSlotCommands(),
 };

@@ -3,9 +3,11 @@
 #include "imaging/image_operations.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <vector>
 
 #include "guvkit.h"
+#include "imagewindow/image_clipboard.h"
 #include "imagewindow/image_slots.h"
 #include "imaging/pixels.h"
 #include "platform/gdi/gdi.h"
@@ -102,4 +104,43 @@ void ScaleImage(int slot, int factor) {
   SelectObject(copyDC, previous);
   DeleteObject(copy);
   DeleteDC(copyDC);
+}
+
+void CutImage(int slot) {
+  if (!SlotInUse(slot)) return;
+  CopyImageToClipboard(slot);
+  ClearImage(slot);
+  RepaintImage(slot);
+}
+
+namespace {
+
+// The lowest slot in which the new image can be made; -1 when none takes it.
+int CreateInLowestSlot(const char* name, int width, int height, int depth) {
+  for (int slot = 0; slot < kImageSlotCount; ++slot) {
+    if (CreateImageSlot(slot, name, 0, 0, width, height, 100, depth, kLimitScreen) == 0)
+      return slot;
+  }
+  return -1;
+}
+
+}  // namespace
+
+void ClipRectangleToNewImage(int slot, int x1, int y1, int x2, int y2) {
+  if (!SlotInUse(slot)) return;
+  const ImageSlot& source = ImageSlotTable[slot];
+  char name[64];
+  std::snprintf(name, sizeof name, "(%d,%d)-(%d,%d)", x1, y1, x2, y2);
+  const int w = x2 - x1 + 1;
+  const int h = y2 - y1 + 1;
+  const int clipped = CreateInLowestSlot(name, w, h, source.depth);
+  if (clipped < 0) return;
+  const ImageSlot& image = ImageSlotTable[clipped];
+  if (source.depth == 8) {
+    RGBQUAD table[256];
+    GetDIBColorTable(source.memoryDC, 0, 256, table);
+    SetDIBColorTable(image.memoryDC, 0, 256, table);
+  }
+  BitBlt(image.memoryDC, 0, 0, w, h, source.memoryDC, x1, y1, SRCCOPY);
+  GUV_ShowImage(CurrentImage);
 }

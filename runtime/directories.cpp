@@ -3,30 +3,9 @@
 // a different name, perhaps of a directory someone else made.
 #include "runtime/directories.h"
 
-#include <utility>
-
+#include "core/directory_record.h"
 #include "core/process_values.h"
 #include "platform/system/system.h"
-#include "platform/text/codepage.h"
-
-namespace {
-
-void RecordDirectory(std::string path, std::string* bytes,
-                     platform::WCHAR (&shown)[kDirectoryUnits],
-                     char (&shownAnsi)[kDirectoryUnits]) {
-  *bytes = std::move(path);
-  // The shown forms are cut nowhere: too long for its buffer, a form is left empty.
-  if (platform::MultiByteToWideChar(platform::CP_UTF8, 0, bytes->c_str(), -1, shown,
-                                    kDirectoryUnits) == 0) {
-    shown[0] = 0;
-  }
-  if (platform::WideCharToMultiByte(platform::CP_ACP, 0, shown, -1, shownAnsi, kDirectoryUnits,
-                                    nullptr, nullptr) == 0) {
-    shownAnsi[0] = 0;
-  }
-}
-
-}  // namespace
 
 std::string WithSeparator(std::string path) {
   if (!path.empty() && path.back() != '/') path += '/';

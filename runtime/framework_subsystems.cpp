@@ -1,6 +1,6 @@
 // The framework's subsystems in their layer order: Image Windows, imaging, Text Windows, the
-// boxes (imaging has no record: it registers no class and carries no request). The order is
-// also that of their window classes and of the windows snapped to before the Main Window.
+// boxes. The order is also that of their window classes and of the windows snapped to before
+// the Main Window.
 //
 // The table is installed before main, so that every part of the framework sees the same
 // records whether GuvkitMain runs or a test drives the subsystems directly. Every executable
@@ -9,12 +9,13 @@
 #include "boxes/boxes_subsystem.h"
 #include "core/installed_subsystems.h"
 #include "imagewindow/image_window_subsystem.h"
+#include "imaging/imaging_subsystem.h"
 #include "textwindow/text_window_subsystem.h"
 
 namespace {
 
-const SubsystemRecord* const FrameworkSubsystems[] = {&ImageWindowSubsystem, &TextWindowSubsystem,
-                                                      &BoxesSubsystem};
+const SubsystemRecord* const FrameworkSubsystems[] = {&ImageWindowSubsystem, &ImagingSubsystem,
+                                                      &TextWindowSubsystem, &BoxesSubsystem};
 
 }  // namespace
 

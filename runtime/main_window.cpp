@@ -11,6 +11,7 @@
 #include "platform/system/system.h"
 #include "platform/window/window.h"
 #include "runtime/guvkit_main.h"
+#include "runtime/main_window_drop.h"
 #include "runtime/worker.h"
 
 namespace {
@@ -130,6 +131,9 @@ platform::LRESULT MainWindowProc(platform::HWND hwnd, platform::UINT msg, platfo
     case platform::WM_RBUTTONDOWN:
     case platform::WM_NCRBUTTONDOWN:
       ShowMainWindowMenu(hwnd);
+      return 0;
+    case platform::WM_DROPFILES:
+      OnMainWindowDrop(reinterpret_cast<platform::HDROP>(wParam));
       return 0;
     default:
       return platform::DefWindowProc(hwnd, msg, wParam, lParam);

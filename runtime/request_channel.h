@@ -14,6 +14,9 @@ extern RequestChannelRecord RequestChannel;
 
 // Posting functions, UI thread only.
 int AskCreateImage(int slot, const char* title, int width, int height, int bits);
+// Shows the image and makes the image current again that was current before the create
+// request that opened it: the UI thread opens a window with create (which makes the new image
+// current), fill and show, and only the worker may change the current image.
 void AskShowImage(int slot);
 int AskLoadImage(int slot, const char* path);
 void AskPasteBitmap(platform::HBITMAP bitmap);

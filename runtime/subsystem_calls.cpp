@@ -38,13 +38,6 @@ void CloseSubsystems() {
   CallEach(&SubsystemRecord::closeAtExit);
 }
 
-bool LineInputRunning() {
-  for (const SubsystemRecord* record : InstalledSubsystems()) {
-    if (record->lineInputRunning != nullptr && record->lineInputRunning()) return true;
-  }
-  return false;
-}
-
 const RequestEntry* FindRequest(int code) {
   return FindEntry(&SubsystemRecord::requests, &RequestEntry::code, code);
 }

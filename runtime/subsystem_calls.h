@@ -2,6 +2,7 @@
 // subsystem records (core/installed_subsystems.h) in their order.
 #pragma once
 
+#include "core/installed_subsystems.h"
 #include "core/subsystem_record.h"
 
 // Start-up step 4: every subsystem's tables in their start-up state.
@@ -10,8 +11,6 @@ void ResetSubsystems();
 // has been asked to stop, close what is open (every log).
 void EndSubsystemWaits();
 void CloseSubsystems();
-// Whether a line input runs in some subsystem (the Main Window's menu greys Start).
-bool LineInputRunning();
 // The record entry of a request code; null when no subsystem has one.
 const RequestEntry* FindRequest(int code);
 // The lowest index request `code` could open now; -1 when none is free or no subsystem says.

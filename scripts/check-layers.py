@@ -34,9 +34,10 @@ import sys
 SUBSYSTEMS = ["imagewindow", "imaging", "textwindow", "boxes"]
 
 PUBLIC_HEADERS = {
-    "imagewindow": {"image_slots.h", "image_window.h", "image_window_subsystem.h"},
+    "imagewindow": {"image_slots.h", "image_window.h", "image_window_subsystem.h",
+                    "image_clipboard.h"},
     "imaging": {"pixels.h", "drawing.h", "colour_models.h", "image_operations.h",
-                "test_patterns.h"},
+                "test_patterns.h", "imaging_subsystem.h"},
     "textwindow": {"text_window.h", "line_input.h", "text_log.h", "text_window_subsystem.h"},
     "boxes": {"boxes_subsystem.h"},
 }

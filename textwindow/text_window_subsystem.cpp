@@ -4,6 +4,7 @@
 
 #include "guvkit.h"
 #include "platform/window/window.h"
+#include "textwindow/image_window_prompts.h"
 #include "textwindow/line_input.h"
 #include "textwindow/text_log.h"
 #include "textwindow/text_window.h"
@@ -65,4 +66,5 @@ const SubsystemRecord TextWindowSubsystem = {
     .listWindowInfo = ListTextWindowInfo,
     .currentTextWindow = CurrentTextWindowHandle,
     .requests = kRequests,
+    .imageCommands = ImageWindowPromptCommands(),
 };

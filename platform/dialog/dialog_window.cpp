@@ -1,11 +1,27 @@
 #include "platform/dialog/dialog_window.h"
 
 #include <cstdint>
+#include <mutex>
+#include <set>
+#include <string>
 
 #include "platform/controls/controls.h"
 #include "platform/gdi/gdi.h"
 
 namespace platform {
+
+void RegisterDialogClass(const WCHAR* className, WNDPROC procedure) {
+  static std::mutex lock;
+  static std::set<std::u16string> registered;
+  std::lock_guard guard(lock);
+  if (!registered.insert(className).second) return;
+  WNDCLASSEX wc;
+  wc.lpfnWndProc = procedure;
+  wc.lpszClassName = className;
+  wc.hCursor = IDC_ARROW;
+  wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<std::intptr_t>(COLOR_BTNFACE + 1));
+  RegisterClassEx(&wc);
+}
 
 HWND CreateCentredDialog(const WCHAR* className, const WCHAR* caption, int clientWidth,
                          int clientHeight) {
@@ -31,15 +47,6 @@ HWND DialogChild(HWND dialog, const WCHAR* className, const WCHAR* text, DWORD s
 
 bool IsInDialog(HWND hwnd, HWND dialog) {
   return hwnd == dialog || GetParent(hwnd) == dialog;
-}
-
-void RegisterDialogClass(const WCHAR* className, WNDPROC procedure) {
-  WNDCLASSEX wc;
-  wc.lpfnWndProc = procedure;
-  wc.lpszClassName = className;
-  wc.hCursor = IDC_ARROW;
-  wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<std::intptr_t>(COLOR_BTNFACE + 1));
-  RegisterClassEx(&wc);
 }
 
 void RunDialogLoop(HWND dialog, const int& result,

@@ -1,6 +1,7 @@
-// What the platform's modal dialogs (message boxes, file and font dialogs) share: a captioned
-// popup centred on the screen above every other window, its controls in the GUI font, the
-// owner disabled while it runs, its modal loop, and what it shows published for inspection.
+// What the platform's modal dialogs (message boxes, file, colour and font dialogs) share:
+// their class, a captioned popup centred on the screen above every other window, its controls
+// in the GUI font, the owner disabled while it runs, the modal loop, and what it shows
+// published for inspection.
 #pragma once
 
 #include <functional>
@@ -11,18 +12,18 @@
 
 namespace platform {
 
+// Registers the dialog class `className` (arrow cursor, button-face background) the first time
+// it is asked for.
+void RegisterDialogClass(const WCHAR* className, WNDPROC procedure);
 HWND CreateCentredDialog(const WCHAR* className, const WCHAR* caption, int clientWidth,
                          int clientHeight);
 HWND DialogChild(HWND dialog, const WCHAR* className, const WCHAR* text, DWORD style, RECT r,
                  int id);
 // The dialog itself or one of its controls.
 bool IsInDialog(HWND hwnd, HWND dialog);
-// A dialog class: arrow cursor, the button face behind the controls.
-void RegisterDialogClass(const WCHAR* className, WNDPROC procedure);
-
-// Pumps the calling thread's messages, the dialog keys going to the dialog, until `result` is
-// set or the dialog is gone. `intercept`, when given, sees each message first and returns true
-// for one it has handled. A WM_QUIT ends the loop and is posted again.
+// The modal loop: the thread's messages until `result` is set or the dialog is gone, the
+// dialog's own through its keys (Tab, Enter for IDOK, Esc for IDCANCEL). `intercept`, when
+// given, sees each message first and returns true for one it has handled itself.
 void RunDialogLoop(HWND dialog, const int& result,
                    const std::function<bool(const MSG&)>& intercept = {});
 

@@ -341,8 +341,7 @@ void RunModal(DialogState* s) {
 BOOL RunFileDialog(OPENFILENAME* ofn, bool save) {
   if (!ofn || !ofn->lpstrFile || ofn->nMaxFile == 0) return FALSE;
   EnsureSystemClasses();
-  static std::once_flag registered;
-  std::call_once(registered, [] { RegisterDialogClass(kFileDialogClass, DialogProc); });
+  RegisterDialogClass(kFileDialogClass, DialogProc);
   DialogState s;
   s.save = save;
   s.flags = ofn->Flags;

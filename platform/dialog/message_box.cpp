@@ -78,19 +78,6 @@ LRESULT BoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   }
 }
 
-void RegisterBoxClass() {
-  static bool done = [] {
-    WNDCLASSEX wc;
-    wc.lpfnWndProc = BoxProc;
-    wc.lpszClassName = kDialogClass;
-    wc.hCursor = IDC_ARROW;
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<std::intptr_t>(COLOR_BTNFACE + 1));
-    RegisterClassEx(&wc);
-    return true;
-  }();
-  (void)done;
-}
-
 HWND CreateBox(const std::u16string& text, const std::u16string& caption, BoxState* state) {
   SIZE t = gdi::GuiFontMeasure().Extent(text, kMaxTextWidth, DT_WORDBREAK | DT_NOPREFIX);
   int textLeft = kMargin + (state->icon ? kIcon + kMargin : 0);
@@ -124,7 +111,7 @@ HWND CreateBox(const std::u16string& text, const std::u16string& caption, BoxSta
 }  // namespace
 
 int MessageBox(HWND owner, const WCHAR* text, const WCHAR* caption, UINT type) {
-  RegisterBoxClass();
+  RegisterDialogClass(kDialogClass, BoxProc);
   BoxState state;
   state.icon = (type & 0xF0) == MB_ICONERROR;
   state.yesNo = (type & 0x0F) == MB_YESNO;

@@ -8,6 +8,7 @@
 #include "platform/dragdrop/drop_delivery.h"
 #include "platform/rect.h"
 #include "platform/text/codepage.h"
+#include "platform/window/inspect.h"
 #include "platform/window/window.h"
 #include "platform/window/window_state.h"
 
@@ -113,6 +114,12 @@ void DragFinish(HDROP drop) {
   DropRegistry& registry = Drops();
   std::lock_guard guard(registry.lock);
   registry.drops.erase(drop);
+}
+
+int inspect::UnfinishedDrops() {
+  DropRegistry& registry = Drops();
+  std::lock_guard guard(registry.lock);
+  return static_cast<int>(registry.drops.size());
 }
 
 }  // namespace platform

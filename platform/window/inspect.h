@@ -94,5 +94,8 @@ struct QueueState {
 std::vector<QueueState> Queues();
 // True when no queue holds anything and no SendMessage is in flight.
 bool AllQueuesEmpty();
+// Drops delivered to a window and not yet finished with DragFinish. A receiver that waits for
+// other threads while it handles a drop looks at rest meanwhile; this tells it is not done.
+int UnfinishedDrops();
 
 }  // namespace platform::inspect

@@ -166,6 +166,44 @@ TEST_F(Operations, GreyPatternSetsAGreyTableOnEightBit) {
   for (int y = 5; y < 10; ++y) EXPECT_EQ(GUV_GetPixel(0, y), 255);
 }
 
+TEST_F(Operations, ClippingMakesANamedImageInTheLowestFreeSlot) {
+  MakeNumbered(40, 40, 32);
+  ClipRectangleToNewImage(1, 10, 20, 19, 29);
+  ASSERT_EQ(CurrentImage, 0) << "slot 0 was free";
+  const ImageSlot& clip = ImageSlotTable[0];
+  EXPECT_STREQ(clip.name, "(10,20)-(19,29)");
+  EXPECT_EQ(clip.width, 10);
+  EXPECT_EQ(clip.height, 10);
+  EXPECT_EQ(clip.depth, 32);
+  RECT r;
+  GetWindowRect(clip.window, &r);
+  EXPECT_EQ(r.left, 0);
+  EXPECT_EQ(r.top, 0);
+  EXPECT_EQ(GUV_GetPixel(0, 0), 1 + 10 + 200);
+  EXPECT_EQ(GUV_GetPixel(9, 9), 1 + 19 + 290);
+}
+
+TEST_F(Operations, ClippingBeyondTheSourceAndInEightBits) {
+  MakeNumbered(5, 4, 8);
+  RGBQUAD table[256] = {};
+  table[7].rgbRed = 200;
+  GUV_SetPalette(table, 256);
+  ASSERT_EQ(GUV_CreateImage(0, "busy", 0, 0, 5, 5, 100), 0);
+  ClipRectangleToNewImage(1, 3, 2, 6, 3);
+  ASSERT_EQ(CurrentImage, 2) << "slots 0 and 1 are in use";
+  EXPECT_EQ(ImageSlotTable[2].depth, 8);
+  RGBQUAD copied[256];
+  GetDIBColorTable(ImageSlotTable[2].memoryDC, 0, 256, copied);
+  EXPECT_EQ(copied[7].rgbRed, 200);
+  EXPECT_EQ((Rows()), (Grid{{24, 25, 0, 0}, {34, 35, 0, 0}})) << "outside the source: 0";
+}
+
+TEST_F(Operations, CutClearsTheImage) {
+  MakeNumbered(3, 2, 32);
+  CutImage(1);
+  EXPECT_EQ((Rows()), (Grid{{0, 0, 0}, {0, 0, 0}}));
+}
+
 TEST_F(Operations, FreeSlotsAreLeftAlone) {
   for (int slot : {-1, 5, 256}) {
     InvertImage(slot);
@@ -174,6 +212,8 @@ TEST_F(Operations, FreeSlotsAreLeftAlone) {
     RotateRight(slot);
     RotateLeft(slot);
     ScaleImage(slot, 500);
+    CutImage(slot);
+    ClipRectangleToNewImage(slot, 0, 0, 1, 1);
   }
   EXPECT_FALSE(ImageSlotTable[5].inUse);
 }

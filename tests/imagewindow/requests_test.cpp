@@ -1,5 +1,5 @@
-// Requests 9001 (create) and 9002 (show) posted from another thread, carried out by a worker
-// thread that owns the Image Windows, as the runtime's idle loop does.
+// Requests 9001 (create), 9002 (show) and 9003 (load) posted from another thread, carried out by a
+// worker thread that owns the Image Windows, as the runtime's idle loop does.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -21,7 +21,7 @@ struct SlotRecord {
   int inUse, depth, width, zoom, displayWidth, current;
 };
 
-TEST(Requests, CreateAndShowRunOnTheWorker) {
+TEST(Requests, CreateLoadAndShowRunOnTheWorker) {
   RegisterImageWindowClass();
   UiThreadId = platform::GetCurrentThreadId();
   // Carries out requests until told to stop, then frees every slot on its own thread.
@@ -31,6 +31,7 @@ TEST(Requests, CreateAndShowRunOnTheWorker) {
   EXPECT_EQ(AskCreateImage(4, "tall", 1, 2000, 32), 2);
   EXPECT_EQ(AskCreateImage(5, "odd", 40, 30, 16), 3);
   EXPECT_EQ(AskCreateImage(6, "grey", 50, 20, 8), 0);
+  EXPECT_EQ(AskLoadImage(3, "/nonexistent/picture.png"), 1);
   AskShowImage(3);
   AskShowImage(200);  // free: nothing to show
   EXPECT_EQ(AskCreateImage(256, "out", 4, 4, 32), 4) << "waits for the shows to be taken";
@@ -44,7 +45,8 @@ TEST(Requests, CreateAndShowRunOnTheWorker) {
   EXPECT_EQ(three.width, 40);
   EXPECT_EQ(three.zoom, 300);
   EXPECT_EQ(three.displayWidth, 120);
-  EXPECT_EQ(three.current, 6) << "each creation makes its image current";
+  EXPECT_EQ(three.current, 3)
+      << "each creation makes its image current, the loads leave it, the first show restores 3";
   EXPECT_EQ(ImageSlotTable[6].depth, 8);
   EXPECT_FALSE(ImageSlotTable[4].inUse);
   EXPECT_FALSE(ImageSlotTable[5].inUse);

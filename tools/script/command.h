@@ -38,6 +38,7 @@ struct Command {
 using CommandTable = std::vector<Command>;
 
 void AddInputCommands(CommandTable* table);
+void AddDropCommands(CommandTable* table);
 void AddMenuCommands(CommandTable* table);
 void AddDialogCommands(CommandTable* table);
 void AddFontDialogCommands(CommandTable* table);
@@ -47,6 +48,7 @@ void AddStateCommands(CommandTable* table);
 void AddProgramCommands(CommandTable* table);
 void AddTextWindowCommands(CommandTable* table);
 void AddImageCommands(CommandTable* table);
+void AddClipboardImageCommands(CommandTable* table);
 void AddBoxCommands(CommandTable* table);
 
 // Every command; null for an unknown name.

@@ -8,6 +8,7 @@ namespace {
 CommandTable BuildTable() {
   CommandTable table;
   AddInputCommands(&table);
+  AddDropCommands(&table);
   AddMenuCommands(&table);
   AddDialogCommands(&table);
   AddFontDialogCommands(&table);
@@ -17,6 +18,7 @@ CommandTable BuildTable() {
   AddProgramCommands(&table);
   AddTextWindowCommands(&table);
   AddImageCommands(&table);
+  AddClipboardImageCommands(&table);
   AddBoxCommands(&table);
   return table;
 }

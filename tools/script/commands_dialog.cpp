@@ -1,13 +1,20 @@
-// Message box and dialog commands: dialog-ok, dialog-cancel, expect-dialog, dialog-file.
+// Message box and dialog commands: dialog-ok, dialog-cancel, expect-dialog, dialog-file,
+// dialog-colour.
+#include <cstdlib>
+#include <string>
+
+#include "platform/dialog/colour_dialog.h"
 #include "platform/dialog/file_dialog.h"
 #include "platform/dialog/message_box.h"
 #include "platform/text/codepage.h"
 #include "platform/window/inspect.h"
 #include "platform/window/window.h"
+#include "tools/script/colour_dialog_front.h"
 #include "tools/script/command.h"
 #include "tools/script/font_dialog_view.h"
 #include "tools/script/inject.h"
 #include "tools/script/quoted.h"
+#include "tools/script/settle.h"
 #include "tools/script/uncover.h"
 
 namespace {
@@ -79,6 +86,56 @@ Outcome DialogFileCommand(const RunnerOptions&, const Args& args) {
   return Wrong("the file dialog has no name field");
 }
 
+bool ParseRgb(const std::string& word, int channels[3]) {
+  if (word.size() != 6) return false;
+  for (int i = 0; i < 3; ++i) {
+    const std::string pair = word.substr(2 * i, 2);
+    char* end = nullptr;
+    channels[i] = static_cast<int>(std::strtol(pair.c_str(), &end, 16));
+    if (end != pair.c_str() + 2) return false;
+  }
+  return true;
+}
+
+// Selects a field's text and types `text` over it, as a person would; keys go where the focus
+// is when they arrive, so the click into the field is taken first.
+Outcome RetypeField(const RunnerOptions& options, platform::HWND dialog,
+                    const platform::RECT& field, const std::u16string& text) {
+  const platform::POINT at = Centre(field);
+  Outcome reached = Uncover(dialog, at);
+  if (reached.status != 0) return reached;
+  Click(at, platform::input::Button::kLeft, false, {});
+  if (!Settle(options.timeoutMs)) return Failed("the click into the field was not taken in time");
+  TapKey('A', u"", {true, false});
+  TypeText(text);
+  return Done();
+}
+
+// dialog-colour RRGGBB: types the three values into the red, green and blue fields and presses
+// OK.
+Outcome DialogColourCommand(const RunnerOptions& options, const Args& args) {
+  int channels[3];
+  if (args.size() != 1 || !ParseRgb(args[0], channels)) return Wrong("dialog-colour needs RRGGBB");
+  const platform::HWND dialog = FrontColourDialog();
+  if (!dialog) return Wrong("window not found: colour dialog");
+  const int fields[3] = {platform::kColourRedId, platform::kColourGreenId, platform::kColourBlueId};
+  platform::RECT ok{};
+  bool hasOk = false;
+  for (const auto& child : platform::inspect::Children(dialog)) {
+    if (child.id == platform::IDOK) ok = child.rect, hasOk = true;
+    for (int i = 0; i < 3; ++i) {
+      if (child.id != fields[i]) continue;
+      Outcome typed = RetypeField(options, dialog, child.rect,
+                                  platform::Utf8ToUtf16(std::to_string(channels[i])));
+      if (typed.status != 0) return typed;
+    }
+  }
+  if (!hasOk) return Wrong("the colour dialog has no OK button");
+  Outcome reached = Uncover(dialog, Centre(ok));
+  if (reached.status == 0) Click(Centre(ok), platform::input::Button::kLeft, false, {});
+  return reached;
+}
+
 }  // namespace
 
 void AddDialogCommands(CommandTable* table) {
@@ -86,4 +143,5 @@ void AddDialogCommands(CommandTable* table) {
   table->push_back({"dialog-cancel", DialogCancelCommand});
   table->push_back({"expect-dialog", ExpectDialogCommand});
   table->push_back({"dialog-file", DialogFileCommand});
+  table->push_back({"dialog-colour", DialogColourCommand});
 }

@@ -1,11 +1,11 @@
 // Text Window commands: answer, and the text clipboard (clipboard-set-text, clipboard-get-text).
-#include <cstring>
 #include <string>
 
 #include "platform/clipboard/clipboard.h"
 #include "platform/text/codepage.h"
 #include "platform/window/window.h"
 #include "textwindow/line_input.h"
+#include "tools/script/clipboard_access.h"
 #include "tools/script/command.h"
 #include "tools/script/file_output.h"
 #include "tools/script/inject.h"
@@ -23,20 +23,6 @@ Outcome AnswerCommand(const RunnerOptions& options, const Args& args) {
   TypeText(platform::Utf8ToUtf16(args[0]));
   TapKey(platform::VK_RETURN, u"\r", {});
   return Done();
-}
-
-platform::HGLOBAL BlockOf(const void* bytes, std::size_t size) {
-  platform::HGLOBAL block = platform::GlobalAlloc(platform::GMEM_MOVEABLE, size);
-  if (block) {
-    std::memcpy(platform::GlobalLock(block), bytes, size);
-    platform::GlobalUnlock(block);
-  }
-  return block;
-}
-
-// Opens the clipboard, waiting while the program has it open.
-bool OpenClipboardWhenFree(const RunnerOptions& options) {
-  return SettleUntil([] { return platform::OpenClipboard(nullptr) != 0; }, options.timeoutMs);
 }
 
 // clipboard-set-text TEXT: as CF_UNICODETEXT and CF_TEXT.
@@ -59,13 +45,9 @@ Outcome ClipboardGetTextCommand(const RunnerOptions& options, const Args& args) 
   if (args.size() != 1) return Wrong("clipboard-get-text needs FILE");
   std::string bytes;
   if (!OpenClipboardWhenFree(options)) return Failed("the clipboard stays open");
-  platform::HGLOBAL block = platform::GetClipboardData(platform::CF_TEXT);
-  if (const auto* text = static_cast<const char*>(platform::GlobalLock(block))) {
-    bytes.assign(text, strnlen(text, platform::GlobalSize(block)));
-    platform::GlobalUnlock(block);
-  }
+  ClipboardBlockBytes(platform::CF_TEXT, &bytes);
   platform::CloseClipboard();
-  return WriteWholeFile(args[0], bytes);
+  return WriteWholeFile(args[0], bytes.substr(0, bytes.find('\0')));
 }
 
 }  // namespace

@@ -10,15 +10,22 @@ struct StateSection {
 
 // running, startRequested, stopRequested, exitState, instance | currentImage,
 // selectionStack | status | mainWindow | currentTextWindow, lineInput, textWindows |
-// inputBox, buttonBox | windows | fileDialog | fontDialog |
+// inputBox, buttonBox | windows | fileDialog | colourDialog | fontDialog |
 // menus | images | ended, exitCode
 constexpr StateSection kSections[] = {
-    {"run control", WriteRunControlState},  {"image selection", WriteImageSelectionState},
-    {"status", WriteStatusState},           {"main window", WriteMainWindowState},
-    {"text windows", WriteTextWindowState}, {"boxes", WriteBoxesState},
-    {"windows", WriteWindowsState},         {"file dialog", WriteFileDialogState},
-    {"font dialog", WriteFontDialogState},  {"menus", WriteMenusState},
-    {"images", WriteImagesState},           {"program", WriteProgramState},
+    {"run control", WriteRunControlState},
+    {"image selection", WriteImageSelectionState},
+    {"status", WriteStatusState},
+    {"main window", WriteMainWindowState},
+    {"text windows", WriteTextWindowState},
+    {"boxes", WriteBoxesState},
+    {"windows", WriteWindowsState},
+    {"file dialog", WriteFileDialogState},
+    {"colour dialog", WriteColourDialogState},
+    {"font dialog", WriteFontDialogState},
+    {"menus", WriteMenusState},
+    {"images", WriteImagesState},
+    {"program", WriteProgramState},
 };
 
 }  // namespace

@@ -14,6 +14,7 @@ void WriteStatusState(Json* state);
 void WriteMainWindowState(Json* state);
 void WriteWindowsState(Json* state);
 void WriteFileDialogState(Json* state);
+void WriteColourDialogState(Json* state);
 void WriteFontDialogState(Json* state);
 void WriteMenusState(Json* state);
 void WriteProgramState(Json* state);

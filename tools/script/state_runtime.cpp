@@ -88,15 +88,23 @@ void WriteWindowsState(Json* state) {
   state->Set("windows", std::move(windows));
 }
 
-// Open popup menus, outermost first, each a list of its items' labels ("-" a separator).
+// Open popup menus, outermost first, each a list of its items' labels ("-" a separator), and
+// beside them which of the items carry a check mark.
 void WriteMenusState(Json* state) {
   Json menus = Json::EmptyArray();
+  Json checks = Json::EmptyArray();
   for (const auto& menu : platform::inspect::OpenPopupMenus()) {
     Json items = Json::EmptyArray();
-    for (const auto& item : menu) items.Push(item.separator ? "-" : MenuItemLabel(item.text));
+    Json checked = Json::EmptyArray();
+    for (const auto& item : menu) {
+      items.Push(item.separator ? "-" : MenuItemLabel(item.text));
+      checked.Push(item.checked);
+    }
     menus.Push(std::move(items));
+    checks.Push(std::move(checked));
   }
   state->Set("menus", std::move(menus));
+  state->Set("menuChecks", std::move(checks));
 }
 
 void WriteProgramState(Json* state) {

@@ -1,0 +1,8 @@
+// The save behind the Image Window's "&Save as" command, once the save dialog has given a path
+// and the filter entry it was chosen with.
+#pragma once
+
+// Saves the current image whole in the format the save dialog's filter entry stands for
+// ("All Files" saves BMP), a JPEG at quality 100 while JpegQuality keeps its value. The code of
+// GUV_SaveImage; 1 for an entry outside the save list.
+int SaveImageWithFilter(const char* path, int filterIndex);

@@ -1,0 +1,49 @@
+// Each prompt opens Text Window 0 (which only brings it forward and makes it current when it is
+// open), prints its question with the slot number, and reads a line, whose leading decimal
+// number is taken as atoi does (no digits: 0). What GUV_SetZoom and GUV_ResizeImage answer is
+// not shown.
+#include "textwindow/image_window_prompts.h"
+
+#include <cstdlib>
+
+#include "guvkit.h"
+#include "imagewindow/image_slots.h"
+#include "imagewindow/image_window.h"
+
+namespace {
+
+int AskNumber(const char* question, int slot) {
+  GUV_Printf(question, slot);
+  char line[256];
+  GUV_InputText(line);
+  return std::atoi(line);
+}
+
+void OpenFirstTextWindow() {
+  GUV_OpenTextWindow(0, -1, -1, -1, -1);
+}
+
+void AskZoom(platform::HWND window) {
+  const int slot = FindImageByWindow(window);
+  OpenFirstTextWindow();
+  GUV_SetZoom(slot, AskNumber("[%d] Zoom(%%)=", slot));
+}
+
+void AskSize(platform::HWND window) {
+  const int slot = FindImageByWindow(window);
+  OpenFirstTextWindow();
+  const int width = AskNumber("[%d] New x-size(pixel)=", slot);
+  const int height = AskNumber("[%d] New y-size(pixel)=", slot);
+  GUV_ResizeImage(slot, width, height);
+}
+
+constexpr ImageCommandEntry kCommands[] = {
+    {kCommandZoomPrompt, AskZoom},
+    {kCommandResizePrompt, AskSize},
+};
+
+}  // namespace
+
+std::span<const ImageCommandEntry> ImageWindowPromptCommands() {
+  return kCommands;
+}
