@@ -62,6 +62,8 @@ struct SubsystemRecord {
   bool (*lineInputRunning)() = nullptr;
   // Lists the subsystem's open windows and the source lines that recreate them (worker).
   void (*listWindowInfo)(WindowInfoListing& listing) = nullptr;
+  // A bitmap read from the clipboard, which the caller owns, or null (the Main Window's paste).
+  platform::HBITMAP (*readClipboardBitmap)() = nullptr;
   // The current Text Window's window while it is open, else null (any thread).
   platform::HWND (*currentTextWindow)() = nullptr;
   std::span<const RequestEntry> requests = {};

@@ -48,6 +48,13 @@ void CarryPasteBitmap(RequestChannelRecord& r) {
   PasteBitmapToImage(r.bitmap.exchange(nullptr));
 }
 
+// A new image takes the bitmap's pixels only: its colour table is not the image's business.
+platform::HBITMAP ClipboardBitmap() {
+  ClipboardColours colours;
+  int count = 0;
+  return ReadClipboardBitmap(colours, &count);
+}
+
 int LowestFreeImageSlot() {
   std::lock_guard guard(ImageSlotUseLock());
   for (int slot = 0; slot < kImageSlotCount; ++slot) {
@@ -69,6 +76,7 @@ const SubsystemRecord ImageWindowSubsystem = {
     .windowClasses = kClasses,
     .listWindowsToSnapTo = ListImageWindows,
     .listWindowInfo = ListImageWindowInfo,
+    .readClipboardBitmap = ClipboardBitmap,
     .requests = kRequests,
     .imageCommands = ImageSlotCommands(),
 };

@@ -52,6 +52,9 @@ void OnMainWindowCommand(platform::HWND hwnd, int id) {
     case kCommandExit:
       ExitProgram();
       break;
+    case kCommandPaste:
+      PasteAsNewImage();
+      break;
     case kCommandImageWindow:
       CreateImageWindowByHand();
       break;

@@ -3,8 +3,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <string>
 
 #include "guvkit.h"
+#include "platform/gdi/gdi.h"
 #include "platform/window/window.h"
 #include "runtime/main_window.h"
 #include "runtime/request_channel.h"
@@ -21,7 +23,30 @@ std::optional<int> AskNumber(const char* prompt) {
   return std::atoi(answer);
 }
 
+std::string SlotName(int slot) {
+  char name[256];
+  std::snprintf(name, sizeof name, "%03d", slot);
+  return name;
+}
+
 }  // namespace
+
+void PasteAsNewImage() {
+  if (Running.load() == 1) return;
+  platform::HBITMAP bitmap = ReadClipboardBitmap();
+  if (!bitmap) return;
+  platform::BITMAP size{};
+  platform::GetObject(bitmap, sizeof size, &size);
+  for (int slot = 0; slot < kImageSlotCount; ++slot) {
+    if (AskCreateImage(slot, SlotName(slot).c_str(), size.bmWidth, size.bmHeight, 32) == 0) {
+      // The worker takes the bitmap over; showing gives it back the image current before.
+      AskPasteBitmap(bitmap);
+      AskShowImage(slot);
+      return;
+    }
+  }
+  platform::DeleteObject(bitmap);
+}
 
 void CreateImageWindowByHand() {
   AskOpenTextWindow(0);
@@ -34,9 +59,7 @@ void CreateImageWindowByHand() {
   if (!bits || (*bits != 32 && *bits != 8)) return;
   const int slot = LowestFreeIndex(RequestCreateImage);
   if (slot < 0) return;
-  char name[256];
-  std::snprintf(name, sizeof name, "%03d", slot);
-  AskCreateImage(slot, name, *width, *height, *bits);
+  AskCreateImage(slot, SlotName(slot).c_str(), *width, *height, *bits);
 }
 
 void OpenTextWindowByHand() {

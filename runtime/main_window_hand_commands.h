@@ -3,6 +3,9 @@
 // run on the UI thread; the worker creates every window through the request channel.
 #pragma once
 
+// The clipboard's bitmap as a new 32-bit image "NNN" in the lowest free slot, shown; the image
+// current before stays current. Nothing while the user program runs.
+void PasteAsNewImage();
 void CreateImageWindowByHand();
 void OpenTextWindowByHand();
 void OpenInputBoxByHand();

@@ -53,3 +53,10 @@ platform::HWND CurrentTextWindowHandle() {
   }
   return nullptr;
 }
+
+platform::HBITMAP ReadClipboardBitmap() {
+  for (const SubsystemRecord* record : InstalledSubsystems()) {
+    if (record->readClipboardBitmap != nullptr) return record->readClipboardBitmap();
+  }
+  return nullptr;
+}

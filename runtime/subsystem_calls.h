@@ -15,5 +15,7 @@ void CloseSubsystems();
 const RequestEntry* FindRequest(int code);
 // The lowest index request `code` could open now; -1 when none is free or no subsystem says.
 int LowestFreeIndex(int code);
+// The clipboard's bitmap, which the caller owns; null when there is none.
+platform::HBITMAP ReadClipboardBitmap();
 // The current Text Window's window while it is open, else null.
 platform::HWND CurrentTextWindowHandle();

@@ -1,8 +1,32 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds GUVKIT and starts it on the X display.
+# Installs what is needed, builds GUVKIT and starts it on the X display. Without a display it
+# interlaces the sample stereo pair headless instead, through the script runner, and says
+# where the result is.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake -G Ninja -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 ninja -C build guvkit_gui guvkit-script
-exec ./build/bin/guvkit "$@"
+if [ -n "${DISPLAY:-}" ]; then
+  exec ./build/bin/guvkit "$@"
+fi
+
+runner="$PWD/build/bin/guvkit-script"
+sample="$PWD/app/sample/sample_pair.png"
+out="$PWD/build/sample-run"
+mkdir -p "$out"
+echo "No X display (DISPLAY is not set): interlacing the sample pair without one."
+# The runner starts the program in its current directory, where "cap" writes lenti_test.png;
+# the program has taken the press once its counter is back to 0.
+(cd "$out" && "$runner" - <<SCRIPT
+drop main "$sample"
+settle
+start
+settle
+button cap
+settle
+wait-state buttonBox.presses.7 0
+settle
+SCRIPT
+)
+echo "The interlaced result is $out/lenti_test.png"

@@ -20,21 +20,6 @@ void Update(HWND hwnd, const State& s) {
   InvalidateRect(hwnd, nullptr, TRUE);
 }
 
-void Edge(HDC dc, RECT r, bool sunken) {
-  HPEN light = CreatePen(PS_SOLID, 1, SystemColour(COLOR_BTNHIGHLIGHT));
-  HPEN dark = CreatePen(PS_SOLID, 1, SystemColour(COLOR_BTNSHADOW));
-  HGDIOBJ old = SelectObject(dc, sunken ? dark : light);
-  MoveToEx(dc, r.left, r.bottom - 1, nullptr);
-  LineTo(dc, r.left, r.top);
-  LineTo(dc, r.right - 1, r.top);
-  SelectObject(dc, sunken ? light : dark);
-  LineTo(dc, r.right - 1, r.bottom - 1);
-  LineTo(dc, r.left, r.bottom - 1);
-  SelectObject(dc, old);
-  DeleteObject(light);
-  DeleteObject(dark);
-}
-
 void Paint(HWND hwnd) {
   State s = StatesOf<State>().Get(hwnd);
   PAINTSTRUCT ps;
@@ -44,7 +29,7 @@ void Paint(HWND hwnd) {
   FillRect(dc, &r, SystemColourBrush(COLOR_BTNFACE));
   FrameRect(dc, &r, SystemColourBrush(s.focused ? COLOR_WINDOWTEXT : COLOR_BTNSHADOW));
   RECT inner{r.left + 1, r.top + 1, r.right - 1, r.bottom - 1};
-  Edge(dc, inner, s.pressed);
+  DrawEdge3D(dc, inner, s.pressed);
   WCHAR text[512];
   const Caption caption = PrepareCaption(hwnd, dc, text, 512);
   const int n = caption.length;

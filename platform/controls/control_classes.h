@@ -23,6 +23,9 @@ struct Caption {
 };
 Caption PrepareCaption(HWND hwnd, HDC dc, WCHAR* text, int capacity);
 
+// The one-pixel edge of a raised (or, `sunken`, pressed) surface along the inside of `r`.
+void DrawEdge3D(HDC dc, RECT r, bool sunken);
+
 LRESULT StaticProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 LRESULT EditProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 LRESULT ButtonProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);

@@ -1,10 +1,12 @@
 // The "LISTBOX" control: a column of text rows with one selected row, scrolled to keep the
-// selection in view. It keeps its rows as given; the owner decides what they mean.
+// selection in view, with a scroll bar while the rows outgrow it. It keeps its rows as given;
+// the owner decides what they mean.
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "platform/controls/control_classes.h"
+#include "platform/controls/list_scroll_bar.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/system_colours.h"
 #include "platform/virtual_keys.h"
@@ -19,6 +21,7 @@ struct ListState {
   std::vector<std::u16string> rows;
   int selected = -1;
   int top = 0;
+  int thumbGrip = -1;  // while the thumb is dragged: the pointer's distance below its top
 };
 
 ListState* StateOf(HWND hwnd) {
@@ -29,6 +32,61 @@ int VisibleRows(HWND hwnd) {
   RECT r;
   GetClientRect(hwnd, &r);
   return std::max(1, static_cast<int>((r.bottom - r.top) / kRowHeight));
+}
+
+ListScroll ScrollOf(HWND hwnd, const ListState& s) {
+  return {static_cast<int>(s.rows.size()), VisibleRows(hwnd), s.top};
+}
+
+// The scroll bar's parts, or nothing when the rows fit.
+bool ScrollBarOf(HWND hwnd, const ListState& s, ScrollBarParts* parts) {
+  const ListScroll scroll = ScrollOf(hwnd, s);
+  if (!NeedsScrollBar(scroll)) return false;
+  RECT client;
+  GetClientRect(hwnd, &client);
+  *parts = LayOutScrollBar(client, scroll);
+  return true;
+}
+
+void ScrollTo(HWND hwnd, ListState* s, int top) {
+  const int most = std::max(0, static_cast<int>(s->rows.size()) - VisibleRows(hwnd));
+  s->top = std::clamp(top, 0, most);
+  InvalidateRect(hwnd, nullptr, TRUE);
+}
+
+// A press on the scroll bar; false when `lParam` lies beside it.
+bool PressScrollBar(HWND hwnd, ListState* s, LPARAM lParam) {
+  ScrollBarParts parts;
+  if (!ScrollBarOf(hwnd, *s, &parts)) return false;
+  const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+  const int page = VisibleRows(hwnd);
+  switch (HitScrollBar(parts, at)) {
+    case ScrollBarHit::kNone:
+      return false;
+    case ScrollBarHit::kLineUp:
+      ScrollTo(hwnd, s, s->top - 1);
+      break;
+    case ScrollBarHit::kLineDown:
+      ScrollTo(hwnd, s, s->top + 1);
+      break;
+    case ScrollBarHit::kPageUp:
+      ScrollTo(hwnd, s, s->top - page);
+      break;
+    case ScrollBarHit::kPageDown:
+      ScrollTo(hwnd, s, s->top + page);
+      break;
+    case ScrollBarHit::kThumb:
+      s->thumbGrip = at.y - parts.thumb.top;
+      SetCapture(hwnd);
+      break;
+  }
+  return true;
+}
+
+void DragThumb(HWND hwnd, ListState* s, LPARAM lParam) {
+  ScrollBarParts parts;
+  if (s->thumbGrip < 0 || !ScrollBarOf(hwnd, *s, &parts)) return;
+  ScrollTo(hwnd, s, TopForThumb(parts, ScrollOf(hwnd, *s), GET_Y_LPARAM(lParam) - s->thumbGrip));
 }
 
 void Select(HWND hwnd, ListState* s, int row, bool notify) {
@@ -50,6 +108,11 @@ void Paint(HWND hwnd, const ListState& s) {
   FillRect(dc, &client, SystemColourBrush(COLOR_WINDOW));
   WCHAR unused[1];
   const Caption caption = PrepareCaption(hwnd, dc, unused, 1);
+  ScrollBarParts bar;
+  if (ScrollBarOf(hwnd, s, &bar)) {
+    DrawScrollBar(dc, bar);
+    client.right = bar.bar.left;
+  }
   for (int i = s.top; i < static_cast<int>(s.rows.size()); ++i) {
     RECT row{client.left, (i - s.top) * kRowHeight, client.right, (i - s.top + 1) * kRowHeight};
     if (row.top >= client.bottom) break;
@@ -124,19 +187,33 @@ LRESULT ListProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       return OnKey(hwnd, s, wParam);
     case WM_LBUTTONDOWN: {
       SetFocus(hwnd);
+      if (PressScrollBar(hwnd, s, lParam)) return 0;
       const int row = RowAt(*s, lParam);
       if (row >= 0) Select(hwnd, s, row, true);
       return 0;
     }
+    // The second press of a quick pair on the scroll bar scrolls again.
     case WM_LBUTTONDBLCLK:
+      if (PressScrollBar(hwnd, s, lParam)) return 0;
       if (RowAt(*s, lParam) >= 0) NotifyParent(hwnd, LBN_DBLCLK);
       return 0;
-    case WM_MOUSEWHEEL: {
-      const int most = std::max(0, static_cast<int>(s->rows.size()) - VisibleRows(hwnd));
-      s->top = std::clamp(s->top - static_cast<short>(HIWORD(wParam)) / 40, 0, most);
-      InvalidateRect(hwnd, nullptr, TRUE);
+    case WM_MOUSEMOVE:
+      DragThumb(hwnd, s, lParam);
       return 0;
-    }
+    case WM_LBUTTONUP:
+      if (s->thumbGrip >= 0) {
+        s->thumbGrip = -1;
+        ReleaseCapture();
+      }
+      return 0;
+    case WM_CAPTURECHANGED:
+      s->thumbGrip = -1;
+      return 0;
+    case WM_MOUSEWHEEL:
+      ScrollTo(hwnd, s, s->top - static_cast<short>(HIWORD(wParam)) / 40);
+      return 0;
+    case LB_GETTOPINDEX:
+      return s->top;
     case LB_ADDSTRING:
       s->rows.emplace_back(reinterpret_cast<const WCHAR*>(lParam));
       InvalidateRect(hwnd, nullptr, TRUE);

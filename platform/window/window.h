@@ -191,6 +191,7 @@ constexpr int SM_CYDOUBLECLK = 37;
 constexpr int SM_CXMAXTRACK = 59;
 constexpr int SM_CYMAXTRACK = 60;
 
+constexpr int COLOR_SCROLLBAR = 0;
 constexpr int COLOR_WINDOW = 5;
 constexpr int COLOR_WINDOWTEXT = 8;
 constexpr int COLOR_BTNFACE = 15;

@@ -188,6 +188,7 @@ TEST_F(ImageFileDialogs, SaveAsWritesTheFormatOfTheFilterAndTheWholeImage) {
   struct Case {
     int filterIndex;
     const char* extension;
+    std::string leading;  // the format's signature
   };
   ASSERT_EQ(GUV_CreateImageFL(0, "saved", 0, 0, 64, 48, 100), 0);
   GUV_SelectImage(0);
@@ -195,11 +196,15 @@ TEST_F(ImageFileDialogs, SaveAsWritesTheFormatOfTheFilterAndTheWholeImage) {
     for (int x = 0; x < 64; ++x) GUV_SetPixel(x, y, (x * 37 + y * 91) * 2654435761u & 0xFFFFFF);
   }
   JpegQuality = 20;
-  for (const Case& c : {Case{1, ".bmp"}, Case{2, ".bmp"}, Case{3, ".jpg"}, Case{4, ".gif"},
-                        Case{5, ".png"}, Case{6, ".tif"}}) {
+  for (const Case& c :
+       {Case{1, ".bmp", "BM"}, Case{2, ".bmp", "BM"}, Case{3, ".jpg", "\xFF\xD8"},
+        Case{4, ".gif", "GIF8"}, Case{5, ".png", "\x89PNG"}, Case{6, ".tif", "II*"}}) {
     SCOPED_TRACE(c.filterIndex);
     const std::string name = root_ + "/as" + std::to_string(c.filterIndex);
     ASSERT_EQ(SaveImageWithFilter(name.c_str(), c.filterIndex), 0);
+    std::string leading(c.leading.size(), '\0');
+    std::ifstream(name + c.extension, std::ios::binary).read(leading.data(), leading.size());
+    EXPECT_EQ(leading, c.leading);
     const auto picture = platform::codec::DecodePictureFile(name + c.extension);
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->width, 64);

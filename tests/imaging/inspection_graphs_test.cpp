@@ -102,7 +102,7 @@ TEST_F(Graphs, LineRgbOfABlackRowMakesTheGraphInTheLowestFreeSlot) {
   EXPECT_EQ(graph.height, 128);
   EXPECT_STREQ(graph.name, "RGB(Y=10)");
   EXPECT_EQ(CurrentImage, 1);
-  EXPECT_EQ(SelectionStack[0], 2);
+  EXPECT_EQ(SelectionStack.At(0), 2);
   // Blue is drawn last, over red and green, along the bottom row.
   for (int x : {12, 300, 651}) EXPECT_EQ(GUV_GetPixel(x, 127), 0x0000FF) << x;
   EXPECT_EQ(GUV_GetPixel(11, 127), 0);

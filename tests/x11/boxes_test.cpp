@@ -4,7 +4,6 @@
 // and the test waits, within bounds, for the lines that show the values arrived.
 #include <gtest/gtest.h>
 
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <unistd.h>
 
@@ -18,6 +17,9 @@
 
 #include "tests/support/child_process.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/x11/program_on_x11.h"
+#include "tests/x11/top_windows.h"
+#include "tests/x11/xclip.h"
 #include "tests/x11/xvfb.h"
 
 namespace x11test {
@@ -31,80 +33,32 @@ constexpr int kInputClientWidth = kLabelWidth + kFieldWidth + 12;
 constexpr int kInputClientHeight = kRow * kItems + 2;
 constexpr int kButtonColumns = 2, kButtonRows = 2;
 
-struct Area {
-  int x = 0, y = 0, width = 0, height = 0;
-};
-
-struct Point {
-  int x = 0, y = 0;
-};
-
-// The WM_NAME of a window as its bytes, whatever its type (the backend writes UTF8_STRING).
-std::string NameOf(Display* d, Window window) {
-  Atom type = None;
-  int format = 0;
-  unsigned long count = 0, remaining = 0;
-  unsigned char* data = nullptr;
-  std::string name;
-  if (XGetWindowProperty(d, window, XA_WM_NAME, 0, 256, False, AnyPropertyType, &type, &format,
-                         &count, &remaining, &data) == Success &&
-      data != nullptr && format == 8)
-    name.assign(reinterpret_cast<const char*>(data), count);
-  if (data != nullptr) XFree(data);
-  return name;
-}
-
-// The screen area of the mapped top-level window whose name begins with `prefix`. With no
-// window manager a top-level window is a child of the root, where its position is the screen's.
-std::optional<Area> MappedWindow(Display* d, const std::string& prefix) {
-  Window root, parent, *children = nullptr;
-  unsigned count = 0;
-  std::optional<Area> found;
-  if (!XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count)) return found;
-  for (unsigned i = 0; i < count && !found; ++i) {
-    XWindowAttributes a;
-    if (XGetWindowAttributes(d, children[i], &a) && a.map_state == IsViewable &&
-        NameOf(d, children[i]).rfind(prefix, 0) == 0)
-      found = Area{a.x, a.y, a.width, a.height};
-  }
-  if (children) XFree(children);
-  return found;
-}
-
-// The frame and caption of a box window, from its outer size and the client size it was made
-// for: the frame is as wide on every side, the caption above the client area.
-struct Client {
-  Area area;
-  bool plausible = false;
-};
-Client ClientOf(const Area& outer, int clientWidth, int clientHeight) {
-  const int frame = (outer.width - clientWidth) / 2;
-  const int caption = outer.height - clientHeight - 2 * frame;
-  return {{outer.x + frame, outer.y + frame + caption, clientWidth, clientHeight},
-          frame >= 0 && caption > 0};
-}
-
 // A point in the Main Window's client area, below its caption and menu bar.
 Point InMainWindow(const Area& a) {
   return {a.x + a.width / 2, a.y + a.height - 12};
 }
 
-class BoxesOnX11 : public ::testing::Test {
+class BoxesOnX11 : public ProgramOnX11 {
  protected:
   void SetUp() override {
-    if (!server_.Start(true)) GTEST_SKIP() << "Xvfb could not be started";
-    ASSERT_TRUE(dir_.Made());
     log_ = dir_.File("polls.log");
-    ChildSetup setup;
-    setup.environment = {{"XDG_RUNTIME_DIR", dir_.File("")}, {"GUVKIT_BOXES_LOG", log_}};
-    pid_ = StartChild({GUVKIT_BOXES_PROGRAM}, setup);
-    ASSERT_GT(pid_, 0);
-    display_ = XOpenDisplay(server_.Name().c_str());
-    ASSERT_NE(display_, nullptr);
+    std::vector<std::pair<std::string, std::string>> environment = {{"GUVKIT_BOXES_LOG", log_}};
+    if (ReadsALine()) environment.push_back({"GUVKIT_BOXES_READ_LINE", "1"});
+    StartProgram(GUVKIT_BOXES_PROGRAM, environment);
   }
   void TearDown() override {
-    if (pid_ > 0) Kill(pid_);
-    if (display_) XCloseDisplay(display_);
+    Kill(xclip_);
+    ProgramOnX11::TearDown();
+  }
+
+  // Whether the program reads a line in a Text Window before it polls the boxes.
+  virtual bool ReadsALine() const { return false; }
+
+  // xclip, the other program, takes the clipboard with `text`.
+  void XclipServes(const std::string& text) {
+    Kill(xclip_);
+    xclip_ = StartXclipServing(text, "UTF8_STRING", dir_.File("served"));
+    ASSERT_GT(xclip_, 0);
   }
 
   std::string LogText() const {
@@ -124,16 +78,6 @@ class BoxesOnX11 : public ::testing::Test {
     if (Eventually([&] { return Logged(line); }, limit, std::chrono::milliseconds(20)))
       return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "no \"" << line << "\" in the log:\n" << LogText();
-  }
-  std::optional<Area> WindowWithin(const std::string& prefix) {
-    std::optional<Area> area;
-    Eventually([&] { return (area = MappedWindow(display_, prefix)).has_value(); },
-               std::chrono::seconds(20), std::chrono::milliseconds(20));
-    return area;
-  }
-  // The pointer goes first: without a window manager the keys go where it is.
-  static bool ClickAt(Point p) {
-    return RunXdotool("mousemove " + std::to_string(p.x) + " " + std::to_string(p.y) + " click 1");
   }
   static bool Keys(const std::string& keys) { return RunXdotool("key --delay 30 " + keys); }
   static bool Type(const std::string& text) { return RunXdotool("type --delay 30 " + text); }
@@ -174,11 +118,8 @@ class BoxesOnX11 : public ::testing::Test {
     return RootPixels(display_, p.x - kFieldWidth / 2 + 2, p.y - 8, kFieldWidth - 4, 16);
   }
 
-  Xvfb server_;
-  Display* display_ = nullptr;
-  pid_t pid_ = -1;
-  ScratchFolder dir_;
   std::string log_;
+  pid_t xclip_ = -1;
   Area inputClient_, buttonClient_;
 };
 
@@ -198,6 +139,36 @@ TEST_F(BoxesOnX11, TypedValuesReachTheProgramOnTabAndPasteCarriesCopiedText) {
   ASSERT_TRUE(ClickAt(Field(1)));
   ASSERT_TRUE(Keys("End ctrl+v Tab"));
   EXPECT_TRUE(LogsWithin("field 1 45123")) << "Ctrl+V pastes the text copied from the other field";
+}
+
+TEST_F(BoxesOnX11, TextOfAnotherProgramPastesIntoAFieldAndACopiedFieldReachesIt) {
+  ASSERT_NO_FATAL_FAILURE(StartUserProgram());
+  ASSERT_NO_FATAL_FAILURE(XclipServes("678"));
+  ASSERT_TRUE(ClickAt(Field(0)));
+  ASSERT_TRUE(Keys("ctrl+a ctrl+v Tab"));
+  EXPECT_TRUE(LogsWithin("field 0 678")) << "Ctrl+V pastes what xclip holds";
+
+  ASSERT_TRUE(Type("91"));
+  ASSERT_TRUE(Keys("ctrl+a ctrl+c"));
+  EXPECT_TRUE(Eventually([] { return XclipOutput("UTF8_STRING") == "91"; },
+                         std::chrono::seconds(10), std::chrono::milliseconds(50)))
+      << "xclip reads the text copied from the field";
+}
+
+class BoxesReadingALine : public BoxesOnX11 {
+ protected:
+  bool ReadsALine() const override { return true; }
+};
+
+TEST_F(BoxesReadingALine, TextOfAnotherProgramPastesIntoTheLineInput) {
+  ASSERT_NO_FATAL_FAILURE(StartUserProgram());
+  ASSERT_TRUE(LogsWithin("reading"));
+  const std::optional<Area> text = WindowWithin("TextWindow 0");
+  ASSERT_TRUE(text);
+  ASSERT_NO_FATAL_FAILURE(XclipServes("pasted 42\nsecond line"));
+  ASSERT_TRUE(ClickAt({text->x + text->width / 2, text->y + text->height / 2}));
+  ASSERT_TRUE(Keys("ctrl+v Return"));
+  EXPECT_TRUE(LogsWithin("line pasted 42")) << "the first line of what xclip holds is typed";
 }
 
 TEST_F(BoxesOnX11, TheFocusedFieldsCaretBlinks) {

@@ -1,6 +1,6 @@
-// The open dialog on a real X server, used with the keys as a person uses it: xdotool types a
-// path and presses Enter, or presses Esc; the user program (file_dialog_program.cpp) logs what
-// the dialog gave it.
+// The open dialog on a real X server, used with the pointer and the keys as a person uses it:
+// xdotool double-clicks entries, types a path and presses Enter, or presses Esc; the user program
+// (file_dialog_program.cpp) logs what the dialog gave it.
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
@@ -55,13 +55,15 @@ class FileDialogOnX11 : public ::testing::Test {
     const char* dir = mkdtemp(pattern);
     ASSERT_NE(dir, nullptr);
     dir_ = fs::canonical(dir);
-    fs::create_directories(dir_ / "sub");
-    std::ofstream(dir_ / "sub" / "picked.png") << "x";
+    // The listed folder is one of its own: the runtime folder and the log would be entries too.
+    files_ = dir_ / "files";
+    fs::create_directories(files_ / "sub");
+    std::ofstream(files_ / "sub" / "picked.png") << "x";
     log_ = (dir_ / "dialog.log").string();
     ChildSetup setup;
     setup.environment = {{"XDG_RUNTIME_DIR", dir_.string()},
                          {"GUVKIT_DIALOG_LOG", log_},
-                         {"GUVKIT_DIALOG_FOLDER", dir_.string()}};
+                         {"GUVKIT_DIALOG_FOLDER", files_.string()}};
     display_ = XOpenDisplay(server_.Name().c_str());
     ASSERT_NE(display_, nullptr);
     pid_ = StartChild({GUVKIT_DIALOG_PROGRAM}, setup);
@@ -106,6 +108,7 @@ class FileDialogOnX11 : public ::testing::Test {
   Display* display_ = nullptr;
   pid_t pid_ = -1;
   fs::path dir_;
+  fs::path files_;
   std::string log_;
   Area dialog_, client_;
 };
@@ -115,7 +118,16 @@ TEST_F(FileDialogOnX11, ATypedPathAndEnterChooseTheFile) {
   ASSERT_TRUE(OpenDialog());
   ASSERT_TRUE(RunXdotool("mousemove " + AtRow(0) + " type --delay 30 sub/picked.png"));
   ASSERT_TRUE(RunXdotool("key Return"));
-  EXPECT_TRUE(Logs("chose " + (dir_ / "sub" / "picked.png").string()));
+  EXPECT_TRUE(Logs("chose " + (files_ / "sub" / "picked.png").string()));
+}
+
+// The folder lists "..", "sub/"; "sub" lists "..", "picked.png".
+TEST_F(FileDialogOnX11, DoubleClicksEnterAFolderAndChooseAFile) {
+  ASSERT_TRUE(Logs("setup"));
+  ASSERT_TRUE(OpenDialog());
+  ASSERT_TRUE(RunXdotool("mousemove " + AtRow(1) + " click --repeat 2 --delay 80 1"));
+  ASSERT_TRUE(RunXdotool("mousemove " + AtRow(1) + " click --repeat 2 --delay 80 1"));
+  EXPECT_TRUE(Logs("chose " + (files_ / "sub" / "picked.png").string()));
 }
 
 TEST_F(FileDialogOnX11, EscapeCancels) {

@@ -104,8 +104,10 @@ TEST(Program, MainWindowOnX11MatchesHeadlessAndAnswersInput) {
              std::chrono::milliseconds(20));
   EXPECT_FALSE(OverrideRedirectMapped(d)) << "Esc did not close the popup menu";
 
-  // X on the Main Window is Exit.
+  // X on the Main Window is Exit. The program's own windows, opened after it, have the focus
+  // until a click activates the Main Window again.
   ASSERT_TRUE(RunXdotool("mousemove " + std::to_string(cx) + " " + std::to_string(cy)));
+  ASSERT_TRUE(RunXdotool("click 1"));
   ASSERT_TRUE(RunXdotool("key x"));
   EXPECT_EQ(WaitFor(pid, std::chrono::seconds(15)), 0);
   XCloseDisplay(d);

@@ -15,7 +15,7 @@ Outcome StateCommand(const RunnerOptions&, const Args& args) {
 
 // Empty when KEY has VALUE, else what it has instead.
 std::string Mismatch(const std::string& key, const std::string& value) {
-  const Json state = BuildState();
+  const Json state = BuildStateFor(key);
   const Json* found = state.Find(key);
   if (found == nullptr) return "the state has no " + Quoted(key);
   if (found->Plain() == value) return {};

@@ -12,6 +12,7 @@
 #include "guvkit.h"
 #include "platform/window/inspect.h"
 #include "platform/window/window.h"
+#include "runtime/request_channel.h"
 #include "tools/script/program.h"
 
 namespace {
@@ -51,7 +52,9 @@ Snapshot Look() {
   s.worker.runtime = WorkerRestCount();
   // A worker that has just started may have no queue yet; it counts all the same.
   s.workerGone = worker == 0 || ExitState.load() == 2;
-  s.quiet = platform::inspect::AllQueuesEmpty() && (uiWaiting || ProgramEnded());
+  // A request the worker has yet to carry out (a show, which posts without waiting) is work too.
+  s.quiet = platform::inspect::AllQueuesEmpty() && RequestChannel.code.load() == 0 &&
+            (uiWaiting || ProgramEnded());
   return s;
 }
 

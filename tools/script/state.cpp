@@ -10,14 +10,15 @@ struct StateSection {
 
 // running, startRequested, stopRequested, exitState, instance | currentImage,
 // selectionStack | status | mainWindow | currentTextWindow, lineInput, textWindows |
-// inputBox, buttonBox | windows | fileDialog | colourDialog | fontDialog |
-// menus | images | ended, exitCode
+// pointPicking | inputBox, buttonBox | windows | fileDialog | colourDialog | fontDialog |
+// menus | images | ended, exitCode | the user program's keys
 constexpr StateSection kSections[] = {
     {"run control", WriteRunControlState},
     {"image selection", WriteImageSelectionState},
     {"status", WriteStatusState},
     {"main window", WriteMainWindowState},
     {"text windows", WriteTextWindowState},
+    {"point picking", WritePointPickingState},
     {"boxes", WriteBoxesState},
     {"windows", WriteWindowsState},
     {"file dialog", WriteFileDialogState},
@@ -26,6 +27,7 @@ constexpr StateSection kSections[] = {
     {"menus", WriteMenusState},
     {"images", WriteImagesState},
     {"program", WriteProgramState},
+    {"user program", WriteUserProgramState},
 };
 
 }  // namespace
@@ -34,6 +36,13 @@ Json BuildState() {
   Json state = Json::EmptyObject();
   for (const StateSection& section : kSections) section.write(&state);
   return state;
+}
+
+Json BuildStateFor(const std::string& key) {
+  Json program = Json::EmptyObject();
+  WriteUserProgramState(&program);
+  if (program.Find(key) != nullptr) return program;
+  return BuildState();
 }
 
 Json RectJson(const platform::RECT& rect) {

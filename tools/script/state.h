@@ -3,10 +3,16 @@
 // with one row in state.cpp and a writer in a file of its own.
 #pragma once
 
+#include <string>
+
 #include "platform/types.h"
 #include "tools/script/json.h"
 
 Json BuildState();
+// The state to look `key` up in: the user program's section alone when the key is in it (the
+// section reads only what the program has published for other threads, so it may be looked at
+// while the program works, as `wait-state` does), else the whole state.
+Json BuildStateFor(const std::string& key);
 
 // Writers of the sections (state_*.cpp).
 void WriteRunControlState(Json* state);
@@ -21,7 +27,9 @@ void WriteProgramState(Json* state);
 void WriteTextWindowState(Json* state);
 void WriteBoxesState(Json* state);
 void WriteImageSelectionState(Json* state);
+void WritePointPickingState(Json* state);
 void WriteImagesState(Json* state);
+void WriteUserProgramState(Json* state);
 
 // [left, top, right, bottom]
 Json RectJson(const platform::RECT& rect);

@@ -1,0 +1,196 @@
+#include "buttons.h"
+
+#include <algorithm>
+
+#include "app_state.h"
+#include "guvkit.h"
+#include "image_access.h"
+#include "input_items.h"
+#include "parameter_limits.h"
+#include "platform/window/window.h"
+#include "render_modes.h"
+#include "status_print.h"
+#include "view_position.h"
+#include "work_images.h"
+
+namespace {
+
+constexpr int kLastProgramSlot = 8;
+constexpr int kPngFormat = 3;
+
+ButtonOutcome GoOn() {
+  return ButtonOutcome::kGoOn;
+}
+
+ButtonOutcome Full() {
+  RenderFull();
+  return GoOn();
+}
+
+ButtonOutcome Frame() {
+  RenderFrame();
+  return GoOn();
+}
+
+ButtonOutcome StepPitch(double step) {
+  App.pitch = std::clamp(App.pitch + step, kMinPitch, kMaxPitch);
+  App.pitch_field = App.pitch;
+  GUV_SetInputBoxDouble(kPitchItem, App.pitch);
+  return Full();
+}
+
+// The source goes as well: the next Start asks for a new one.
+ButtonOutcome Break() {
+  if (ImageSlotTable[kResultSlot].inUse) {
+    platform::RECT rect;
+    platform::GetWindowRect(ImageSlotTable[kResultSlot].window, &rect);
+    App.result_x = rect.left;
+    App.result_y = rect.top;
+  }
+  App.view_pos = 0;
+  for (int slot = kSourceSlot; slot <= kLastProgramSlot; ++slot) {
+    if (ImageSlotTable[slot].inUse) GUV_DestroyImage(slot);
+  }
+  return ButtonOutcome::kBreak;
+}
+
+// Every render leaves the result current.
+ButtonOutcome Capture() {
+  GUV_SaveImage(ImageSlotTable[kResultSlot].width, ImageSlotTable[kResultSlot].height, kPngFormat,
+                "lenti_test.png");
+  return GoOn();
+}
+
+// The Input Box items get the new counts; the synchronisation of the same pass applies them
+// (and rebuilds the work image for a new pic_num).
+ButtonOutcome FewerPictures() {
+  if (App.pic_num - 1 < kMinPicNum) return GoOn();
+  --App.pic_num;
+  App.view_num = std::min(App.view_num, App.pic_num);
+  GUV_SetInputBoxInt(kPicNumItem, App.pic_num);
+  HoldViewPos();
+  return Full();
+}
+
+ButtonOutcome MorePictures() {
+  ++App.pic_num;
+  GUV_SetInputBoxInt(kPicNumItem, App.pic_num);
+  return Full();
+}
+
+ButtonOutcome FewerViews() {
+  if (App.view_num - 1 < kMinViewNum) return GoOn();
+  --App.view_num;
+  GUV_SetInputBoxInt(kViewNumItem, App.view_num);
+  return Full();
+}
+
+ButtonOutcome MoreViews() {
+  if (App.view_num + 1 > App.pic_num) return GoOn();
+  ++App.view_num;
+  GUV_SetInputBoxInt(kViewNumItem, App.view_num);
+  HoldViewPos();
+  return Full();
+}
+
+ButtonOutcome ToggleAntiAliasing() {
+  App.aa = !App.aa;
+  return Full();
+}
+
+ButtonOutcome UsePrint() {
+  if (App.render_mode == kRenderPrint) return GoOn();
+  App.render_mode = kRenderPrint;
+  App.scale = 1;
+  RebuildWorkImages();
+  return Full();
+}
+
+// BETA and STABLE share the work image of scale 3.
+ButtonOutcome UseSubpixelMode(int mode) {
+  if (App.render_mode == mode) return GoOn();
+  App.render_mode = mode;
+  if (App.scale == 1) {
+    App.scale = 3;
+    RebuildWorkImages();
+  }
+  return Full();
+}
+
+ButtonOutcome PreviousPosition() {
+  --App.view_pos;
+  if (App.loop) {
+    if (App.view_pos < 0) App.view_pos = App.pic_num - 1;
+    return Frame();
+  }
+  if (App.view_pos < 0) {
+    App.view_pos = 0;
+    return GoOn();
+  }
+  return Frame();
+}
+
+ButtonOutcome NextPosition() {
+  ++App.view_pos;
+  if (App.loop) {
+    if (App.view_pos >= App.pic_num) App.view_pos = 0;
+    return Frame();
+  }
+  if (App.view_pos > App.pic_num - App.view_num) {
+    App.view_pos = App.pic_num - App.view_num;
+    return GoOn();
+  }
+  return Frame();
+}
+
+// The work window is resampled in place and not shown again.
+ButtonOutcome UseKernel(int mode) {
+  if (App.resample_mode == mode) return GoOn();
+  App.resample_mode = mode;
+  ResampleSource(App.pic_num * App.picture_width, App.scale * App.pic_num * App.width);
+  return Frame();
+}
+
+ButtonOutcome ToggleLoop() {
+  App.loop = !App.loop;
+  if (!App.loop) App.view_pos = std::min(App.view_pos, App.pic_num - App.view_num);
+  PrintStatus();
+  return GoOn();
+}
+
+ButtonOutcome NextDemoState() {
+  App.demo = (App.demo + 1) % 3;
+  if (App.demo == 0) PrintStatus();
+  return GoOn();
+}
+
+}  // namespace
+
+const Button kButtons[kButtonCount] = {
+    {"pitch-", [] { return StepPitch(-0.1); }},
+    {"pitch+", [] { return StepPitch(0.1); }},
+    {"pitch-0.01", [] { return StepPitch(-0.01); }},
+    {"pitch+0.01", [] { return StepPitch(0.01); }},
+    {"pitch-0.001", [] { return StepPitch(-0.001); }},
+    {"pitch+0.001", [] { return StepPitch(0.001); }},
+    {"break", Break},
+    {"cap", Capture},
+    {"pic-", FewerPictures},
+    {"pic+", MorePictures},
+    {"view-", FewerViews},
+    {"view+", MoreViews},
+    {"AA", ToggleAntiAliasing},
+    {"prn", UsePrint},
+    {"Beta", [] { return UseSubpixelMode(kRenderBeta); }},
+    {"stable", [] { return UseSubpixelMode(kRenderStable); }},
+    {"pos--", PreviousPosition},
+    {"pos++", NextPosition},
+    {"BLI_GUV", [] { return UseKernel(kResampleBilinear); }},
+    {"BCI_GUV", [] { return UseKernel(kResampleBicubic); }},
+    {"BLI_1", [] { return UseKernel(kResampleBilinear01); }},
+    {"BLI_2", [] { return UseKernel(kResampleBilinear02); }},
+    {"Nearest", [] { return UseKernel(kResampleNearest); }},
+    {nullptr, GoOn},
+    {"LOOP", ToggleLoop},
+    {"DEMO", NextDemoState},
+};

@@ -1,0 +1,39 @@
+// A whole program on an Xvfb of its own, for the tests that drive it with xdotool.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <sys/types.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/support/scratch_folder.h"
+#include "tests/x11/top_windows.h"
+#include "tests/x11/xvfb.h"
+
+namespace x11test {
+
+class ProgramOnX11 : public ::testing::Test {
+ protected:
+  // Starts Xvfb and `program` in a scratch folder, which is also its XDG_RUNTIME_DIR, with
+  // `environment` added; skips the test when no Xvfb can start.
+  void StartProgram(const std::string& program,
+                    const std::vector<std::pair<std::string, std::string>>& environment = {});
+  void TearDown() override;
+
+  // The mapped top-level window whose name begins with `prefix`, waited for within `limit`.
+  std::optional<Area> WindowWithin(const std::string& prefix,
+                                   std::chrono::seconds limit = std::chrono::seconds(20));
+  // The pointer goes first: without a window manager the keys go where it is.
+  static bool ClickAt(Point p);
+
+  Xvfb server_;
+  Display* display_ = nullptr;
+  pid_t pid_ = -1;
+  ScratchFolder dir_;
+};
+
+}  // namespace x11test
