@@ -6,6 +6,4 @@
 
 #include "platform/types.h"
 
-constexpr int kCommandTrueTypeFontChange = 1049;
-
 void RunFontChange(platform::HWND window);

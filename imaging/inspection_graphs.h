@@ -5,14 +5,7 @@
 // or the window cannot be fitted) nothing is made and nothing is reported.
 #pragma once
 
-// Command ids of the tools, as the process menu's "Information..." submenu offers them.
-constexpr int kCommandPixel = 1015;
-constexpr int kCommandLineRgb = 1016;
-constexpr int kCommandLineHsv = 1017;
-constexpr int kCommandLineYCrCb = 1018;
-constexpr int kCommandLineCrCb = 1021;
-constexpr int kCommandAreaCrCb = 1022;
-constexpr int kCommandLineLumi = 1070;
+#include "imagewindow/image_window.h"
 
 // The graph of row y of the current image for one of the five line tools: "RGB(Y=y)",
 // "HSV(Y=y)" and "Luminance(Y=y)" (W + 12) x 128, "YCrCb(Y=y)" (W + 20) x 128 with W the
