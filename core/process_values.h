@@ -33,7 +33,8 @@ extern char LoadDirectoryAnsi[kDirectoryUnits];
 extern platform::WCHAR SaveDirectory[kDirectoryUnits];
 extern char SaveDirectoryAnsi[kDirectoryUnits];
 
-// The TrueType text facility's font, created at start-up.
+// The TrueType text facility's font, its cell size and colour: made at start-up, then replaced
+// and used only by the worker (imaging/truetype_text.h and the commands that draw with it).
 extern platform::HFONT TrueTypeFont;
 extern int TrueTypeFontHeight;
 extern int TrueTypeFontWidth;

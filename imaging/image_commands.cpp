@@ -8,6 +8,8 @@
 #include "guvkit.h"
 #include "imagewindow/image_slots.h"
 #include "imagewindow/image_window.h"
+#include "imaging/font_change.h"
+#include "imaging/graph_tools.h"
 #include "imaging/image_operations.h"
 #include "imaging/pixels.h"
 #include "imaging/test_patterns.h"
@@ -30,6 +32,11 @@ void OnSelected(HWND window) {
 template <int kFactor>
 void Scale(HWND window) {
   ScaleImage(SelectImageByWindow(window), kFactor);
+}
+
+template <int kLineTool>
+void LineGraph(HWND window) {
+  RunLineGraphTool(window, kLineTool);
 }
 
 template <void (*kPattern)()>
@@ -82,6 +89,13 @@ constexpr ImageCommandEntry kCommands[] = {
     {kCommandPatternYiq, Pattern<TestPatternYiq>},
     {kCommandPatternGrey, Pattern<TestPatternGrey>},
     {kCommandColourChange, ChangeColour},
+    {kCommandLineRgb, LineGraph<kCommandLineRgb>},
+    {kCommandLineHsv, LineGraph<kCommandLineHsv>},
+    {kCommandLineYCrCb, LineGraph<kCommandLineYCrCb>},
+    {kCommandLineCrCb, LineGraph<kCommandLineCrCb>},
+    {kCommandLineLumi, LineGraph<kCommandLineLumi>},
+    {kCommandAreaCrCb, RunAreaGraphTool},
+    {kCommandTrueTypeFont, RunFontChange},
 };
 
 }  // namespace

@@ -37,7 +37,8 @@ PUBLIC_HEADERS = {
     "imagewindow": {"image_slots.h", "image_window.h", "image_window_subsystem.h",
                     "image_clipboard.h", "picking_reports.h"},
     "imaging": {"pixels.h", "drawing.h", "colour_models.h", "image_operations.h",
-                "test_patterns.h", "imaging_subsystem.h", "point_pickers.h"},
+                "test_patterns.h", "imaging_subsystem.h", "point_pickers.h", "pixel_report.h",
+                "truetype_text.h"},
     "textwindow": {"text_window.h", "line_input.h", "text_log.h", "text_window_subsystem.h"},
     "boxes": {"boxes_subsystem.h"},
 }

@@ -9,6 +9,8 @@
 #include "guvkit.h"
 #include "imagewindow/image_slots.h"
 #include "imagewindow/image_window.h"
+#include "textwindow/pixel_tool.h"
+#include "textwindow/truetype_draw.h"
 
 namespace {
 
@@ -40,6 +42,8 @@ void AskSize(platform::HWND window) {
 constexpr ImageCommandEntry kCommands[] = {
     {kCommandZoomPrompt, AskZoom},
     {kCommandResizePrompt, AskSize},
+    {kCommandPixel, RunPixelTool},
+    {kCommandTrueTypeDraw, RunTrueTypeDraw},
 };
 
 }  // namespace

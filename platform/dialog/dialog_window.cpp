@@ -64,4 +64,13 @@ void RunDialogLoop(HWND dialog, const int& result,
   }
 }
 
+DisabledOwner::DisabledOwner(HWND owner)
+    : owner_(owner && IsWindowEnabled(owner) ? owner : nullptr) {
+  if (owner_) EnableWindow(owner_, FALSE);
+}
+
+DisabledOwner::~DisabledOwner() {
+  if (owner_) EnableWindow(owner_, TRUE);
+}
+
 }  // namespace platform

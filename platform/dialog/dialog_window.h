@@ -1,9 +1,12 @@
-// What the platform's modal dialogs (message boxes, file and colour dialogs) share: their
-// class, a captioned popup centred on the screen above every other window, and its controls in
-// the GUI font.
+// What the platform's modal dialogs (message boxes, file, colour and font dialogs) share:
+// their class, a captioned popup centred on the screen above every other window, its controls
+// in the GUI font, the owner disabled while it runs, the modal loop, and what it shows
+// published for inspection.
 #pragma once
 
 #include <functional>
+#include <map>
+#include <mutex>
 
 #include "platform/window/window.h"
 
@@ -23,5 +26,42 @@ bool IsInDialog(HWND hwnd, HWND dialog);
 // given, sees each message first and returns true for one it has handled itself.
 void RunDialogLoop(HWND dialog, const int& result,
                    const std::function<bool(const MSG&)>& intercept = {});
+
+// Disables the owner (when it is an enabled window) for the life of the dialog.
+class DisabledOwner {
+ public:
+  explicit DisabledOwner(HWND owner);
+  ~DisabledOwner();
+  DisabledOwner(const DisabledOwner&) = delete;
+  DisabledOwner& operator=(const DisabledOwner&) = delete;
+
+ private:
+  HWND owner_;
+};
+
+// What open dialogs of one kind show, by window, for the inspection interface.
+template <typename Shown>
+class ShownByDialogs {
+ public:
+  void Publish(HWND dialog, Shown shown) {
+    std::lock_guard guard(lock_);
+    shown_[dialog] = std::move(shown);
+  }
+  void Forget(HWND dialog) {
+    std::lock_guard guard(lock_);
+    shown_.erase(dialog);
+  }
+  bool Read(HWND dialog, Shown* shown) const {
+    std::lock_guard guard(lock_);
+    auto it = shown_.find(dialog);
+    if (it == shown_.end()) return false;
+    *shown = it->second;
+    return true;
+  }
+
+ private:
+  mutable std::mutex lock_;
+  std::map<HWND, Shown> shown_;
+};
 
 }  // namespace platform

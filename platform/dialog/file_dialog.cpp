@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <map>
 #include <mutex>
 #include <system_error>
 
@@ -52,12 +51,8 @@ struct DialogState {
   std::string chosen;  // full path, bytes
 };
 
-std::mutex& ShownLock() {
-  static std::mutex m;
-  return m;
-}
-std::map<HWND, FileDialogShown>& Shown() {
-  static std::map<HWND, FileDialogShown> shown;
+ShownByDialogs<FileDialogShown>& Shown() {
+  static ShownByDialogs<FileDialogShown> shown;
   return shown;
 }
 
@@ -125,8 +120,7 @@ void Publish(const DialogState& s) {
   shown.folder = Show(s.folder.string());
   shown.filter = s.filters[s.filter].description;
   for (const Entry& e : s.entries) shown.entries.push_back(Row(e));
-  std::lock_guard lock(ShownLock());
-  Shown()[s.hwnd] = std::move(shown);
+  Shown().Publish(s.hwnd, std::move(shown));
 }
 
 void List(DialogState* s) {
@@ -363,17 +357,14 @@ BOOL RunFileDialog(OPENFILENAME* ofn, bool save) {
                         : fs::current_path(ec);
   if (!fs::is_directory(folder, ec)) folder = fs::current_path(ec);
 
-  const bool ownerWasEnabled = ofn->hwndOwner && IsWindowEnabled(ofn->hwndOwner);
-  if (ownerWasEnabled) EnableWindow(ofn->hwndOwner, FALSE);
-  const std::u16string title = ofn->lpstrTitle ? ofn->lpstrTitle : (save ? u"Save as" : u"Open");
-  CreateDialogWindow(&s, title, name);
-  EnterFolder(&s, folder);
-  RunModal(&s);
-  if (ownerWasEnabled) EnableWindow(ofn->hwndOwner, TRUE);
   {
-    std::lock_guard lock(ShownLock());
-    Shown().erase(s.hwnd);
+    DisabledOwner disabled(ofn->hwndOwner);
+    const std::u16string title = ofn->lpstrTitle ? ofn->lpstrTitle : (save ? u"Save as" : u"Open");
+    CreateDialogWindow(&s, title, name);
+    EnterFolder(&s, folder);
+    RunModal(&s);
   }
+  Shown().Forget(s.hwnd);
   SetWindowLongPtr(s.hwnd, GWLP_USERDATA, 0);
   DestroyWindow(s.hwnd);
   if (s.result != IDOK) return FALSE;
@@ -403,11 +394,7 @@ BOOL GetSaveFileName(OPENFILENAME* ofn) {
 }
 
 bool ShownByFileDialog(HWND dialog, FileDialogShown* shown) {
-  std::lock_guard lock(ShownLock());
-  auto it = Shown().find(dialog);
-  if (it == Shown().end()) return false;
-  *shown = it->second;
-  return true;
+  return Shown().Read(dialog, shown);
 }
 
 }  // namespace platform

@@ -60,6 +60,8 @@ FontFace& UnifontFace();
 // A TrueType face for a description through fontconfig and FreeType, shared between fonts
 // of equal description; null when no face can be loaded.
 FontFace* TrueTypeFace(const LOGFONT& logFont);
+// Held around every use of fontconfig's configuration.
+std::mutex& FontconfigLock();
 
 // Stock fonts.
 Font* StockFont(int index);

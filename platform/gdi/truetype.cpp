@@ -62,8 +62,7 @@ struct Match {
 // fontconfig is used under one lock. Its configuration stays for the life of the process
 // (leak checkers are told so in tests/lsan.supp): threads may still draw while it exits.
 bool FindFile(const LOGFONT& lf, Match* match) {
-  static std::mutex lock;
-  std::lock_guard<std::mutex> guard(lock);
+  std::lock_guard<std::mutex> guard(FontconfigLock());
   if (!FcInit()) return false;
   FcPattern* pattern = FcPatternCreate();
   const std::string family = FamilyFor(lf);
@@ -243,6 +242,11 @@ class TrueType final : public FontFace {
 };
 
 }  // namespace
+
+std::mutex& FontconfigLock() {
+  static std::mutex lock;
+  return lock;
+}
 
 FontFace* TrueTypeFace(const LOGFONT& lf) {
   Match match;

@@ -41,6 +41,7 @@ void AddInputCommands(CommandTable* table);
 void AddDropCommands(CommandTable* table);
 void AddMenuCommands(CommandTable* table);
 void AddDialogCommands(CommandTable* table);
+void AddFontDialogCommands(CommandTable* table);
 void AddSyncCommands(CommandTable* table);
 void AddFileCommands(CommandTable* table);
 void AddStateCommands(CommandTable* table);

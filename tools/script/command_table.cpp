@@ -11,6 +11,7 @@ CommandTable BuildTable() {
   AddDropCommands(&table);
   AddMenuCommands(&table);
   AddDialogCommands(&table);
+  AddFontDialogCommands(&table);
   AddSyncCommands(&table);
   AddFileCommands(&table);
   AddStateCommands(&table);

@@ -11,6 +11,7 @@
 #include "platform/window/window.h"
 #include "tools/script/colour_dialog_front.h"
 #include "tools/script/command.h"
+#include "tools/script/font_dialog_view.h"
 #include "tools/script/inject.h"
 #include "tools/script/quoted.h"
 #include "tools/script/settle.h"
@@ -35,7 +36,7 @@ bool PressButton(const MessageBoxInfo& box, int id, Outcome* outcome) {
 Outcome DialogOkCommand(const RunnerOptions&, const Args& args) {
   if (!args.empty()) return Wrong("dialog-ok takes no arguments");
   MessageBoxInfo box;
-  if (!platform::inspect::FrontMessageBox(&box)) return Wrong("window not found: dialog");
+  if (!platform::inspect::FrontMessageBox(&box)) return PressFontDialogButton(platform::IDOK);
   Outcome pressed;
   if (!PressButton(box, platform::IDOK, &pressed)) return Wrong("the dialog has no OK button");
   return pressed;
@@ -45,7 +46,7 @@ Outcome DialogOkCommand(const RunnerOptions&, const Args& args) {
 Outcome DialogCancelCommand(const RunnerOptions&, const Args& args) {
   if (!args.empty()) return Wrong("dialog-cancel takes no arguments");
   MessageBoxInfo box;
-  if (!platform::inspect::FrontMessageBox(&box)) return Wrong("window not found: dialog");
+  if (!platform::inspect::FrontMessageBox(&box)) return PressFontDialogButton(platform::IDCANCEL);
   Outcome pressed;
   if (!PressButton(box, platform::IDCANCEL, &pressed)) TapKey(platform::VK_ESCAPE, u"\x1b", {});
   return pressed;

@@ -10,7 +10,7 @@ struct StateSection {
 
 // running, startRequested, stopRequested, exitState, instance | currentImage,
 // selectionStack | status | mainWindow | currentTextWindow, lineInput, textWindows |
-// pointPicking | inputBox, buttonBox | windows | fileDialog | colourDialog |
+// pointPicking | inputBox, buttonBox | windows | fileDialog | colourDialog | fontDialog |
 // menus | images | ended, exitCode | the user program's keys
 constexpr StateSection kSections[] = {
     {"run control", WriteRunControlState},
@@ -23,6 +23,7 @@ constexpr StateSection kSections[] = {
     {"windows", WriteWindowsState},
     {"file dialog", WriteFileDialogState},
     {"colour dialog", WriteColourDialogState},
+    {"font dialog", WriteFontDialogState},
     {"menus", WriteMenusState},
     {"images", WriteImagesState},
     {"program", WriteProgramState},

@@ -21,6 +21,7 @@ void WriteMainWindowState(Json* state);
 void WriteWindowsState(Json* state);
 void WriteFileDialogState(Json* state);
 void WriteColourDialogState(Json* state);
+void WriteFontDialogState(Json* state);
 void WriteMenusState(Json* state);
 void WriteProgramState(Json* state);
 void WriteTextWindowState(Json* state);
