@@ -1,5 +1,5 @@
-// The Image Window commands that ask their numbers in Text Window 0: "&Zoom..." and
-// "&Resize...".
+// The Image Window commands that ask in a Text Window: "&Zoom..." and "&Resize..." their
+// numbers, "Draw Text" the line it draws.
 #pragma once
 
 #include <span>
