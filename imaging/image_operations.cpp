@@ -10,6 +10,7 @@
 #include "imagewindow/image_clipboard.h"
 #include "imagewindow/image_slots.h"
 #include "imaging/pixels.h"
+#include "imaging/point_pickers.h"
 #include "platform/gdi/gdi.h"
 
 using namespace platform;
@@ -143,4 +144,13 @@ void ClipRectangleToNewImage(int slot, int x1, int y1, int x2, int y2) {
   }
   BitBlt(image.memoryDC, 0, 0, w, h, source.memoryDC, x1, y1, SRCCOPY);
   GUV_ShowImage(CurrentImage);
+}
+
+void ClipToNewImage(int slot) {
+  int x1 = 0;
+  int y1 = 0;
+  int x2 = 0;
+  int y2 = 0;
+  if (PickRectangle(slot, &x1, &y1, &x2, &y2) != kPicked) return;
+  ClipRectangleToNewImage(slot, x1, y1, x2, y2);
 }

@@ -28,3 +28,6 @@ void CutImage(int slot);
 // leaves it current. Parts of the rectangle outside the source arrive black. Nothing happens
 // when no slot takes the new image.
 void ClipRectangleToNewImage(int slot, int x1, int y1, int x2, int y2);
+// The user picks the rectangle on the image (which the pick makes current); a cancelled pick
+// clips nothing.
+void ClipToNewImage(int slot);

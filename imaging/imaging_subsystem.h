@@ -1,5 +1,6 @@
 // The imaging subsystem's record for the runtime: the Image Window commands that run the
-// whole-image operations, the test patterns, the drawing colour and the cut to the clipboard.
+// whole-image operations, the test patterns, the colours and the drawing, the cut to the
+// clipboard and the placed paste.
 #pragma once
 
 #include "core/subsystem_record.h"

@@ -1,5 +1,5 @@
-// Each prompt opens Text Window 0 (which only brings it forward and makes it current when it is
-// open), prints its question with the slot number, and reads a line, whose leading decimal
+// Each number prompt opens Text Window 0 (which only brings it forward and makes it current when it
+// is open), prints its question with the slot number, and reads a line, whose leading decimal
 // number is taken as atoi does (no digits: 0). What GUV_SetZoom and GUV_ResizeImage answer is
 // not shown.
 #include "textwindow/image_window_prompts.h"
@@ -9,7 +9,10 @@
 #include "guvkit.h"
 #include "imagewindow/image_slots.h"
 #include "imagewindow/image_window.h"
+#include "imaging/pixels.h"
+#include "imaging/point_pickers.h"
 #include "textwindow/pixel_tool.h"
+#include "textwindow/text_window.h"
 #include "textwindow/truetype_draw.h"
 
 namespace {
@@ -39,11 +42,28 @@ void AskSize(platform::HWND window) {
   GUV_ResizeImage(slot, width, height);
 }
 
+// The typed line in the built-in font with its baseline at the picked point, in the drawing
+// colour; the line is asked in the current Text Window (Text Window 0 when none is open).
+void DrawTypedText(platform::HWND window) {
+  int x = 0;
+  int y = 0;
+  if (PickPoint(SelectImageByWindow(window), &x, &y) != kPicked) return;
+  EnsureTextWindow();
+  GUV_Printf("Text>");
+  char line[256];
+  GUV_InputText(line);
+  TextX = x;
+  TextLeft = x;
+  TextY = y;
+  guv_tc = DrawColor;
+  GUV_DrawText("%s", line);
+  RepaintImage(CurrentImage);
+}
+
 constexpr ImageCommandEntry kCommands[] = {
-    {kCommandZoomPrompt, AskZoom},
-    {kCommandResizePrompt, AskSize},
-    {kCommandPixel, RunPixelTool},
-    {kCommandTrueTypeDraw, RunTrueTypeDraw},
+    {kCommandZoomPrompt, AskZoom},     {kCommandResizePrompt, AskSize},
+    {kCommandPixel, RunPixelTool},     {kCommandTrueTypeDraw, RunTrueTypeDraw},
+    {kCommandDrawText, DrawTypedText},
 };
 
 }  // namespace
