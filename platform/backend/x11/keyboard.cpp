@@ -211,7 +211,11 @@ void Keyboard::Report(XKeyEvent* event, BackendHost& host) {
     char ignored[8];
     XLookupString(event, ignored, sizeof ignored, &typed, nullptr);
   }
-  const int vk = VirtualKeyOf(unshifted, typed);
+  // A release without a press seen (the key went down before we had the focus) is named by its
+  // keysym now.
+  int& pressed = pressed_[event->keycode % pressed_.size()];
+  const int vk = down || pressed == 0 ? VirtualKeyOf(unshifted, typed) : pressed;
+  pressed = down ? vk : 0;
   if (TypesNothing(vk)) text.clear();
   host.KeyChanged(vk, down, text);
 }

@@ -8,6 +8,7 @@
 
 #include <X11/Xlib.h>
 
+#include <array>
 #include <string>
 
 #include "platform/backend/host.h"
@@ -38,6 +39,9 @@ class Keyboard {
   XIM method_ = nullptr;
   XIC context_ = nullptr;
   Window focus_;
+  // The virtual key each keycode's last press reported: its release reports the same one, even
+  // when Num Lock changed in between and the keysym with it (a key must not stay down).
+  std::array<int, 256> pressed_{};
 };
 
 }  // namespace platform::x11
