@@ -1,4 +1,6 @@
 // What the three render modes share: the picture a band shows and the blend at a band start.
+// Both are inline: the renders call them inside their per-sample loops, where a call would
+// also make the compiler write the selection state back to memory and read it again.
 #pragma once
 
 #include "app_state.h"
@@ -12,4 +14,12 @@ inline int ViewOfBand(int band) {
 }
 
 // Per channel trunc((1 - w) a + w b): `a` is the starting band's colour, `b` the ending one's.
-int BlendColor(int a, int b, double w);
+inline int BlendColor(int a, int b, double w) {
+  int colour = 0;
+  for (int shift = 16; shift >= 0; shift -= 8) {
+    const int ca = (a >> shift) & 0xFF;
+    const int cb = (b >> shift) & 0xFF;
+    colour |= static_cast<int>((1 - w) * ca + w * cb) << shift;
+  }
+  return colour;
+}

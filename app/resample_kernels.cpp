@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "guvkit.h"
 #include "resample_frame.h"
@@ -48,6 +49,52 @@ Cell CellOf(double x, double y) {
   return {static_cast<int>(ixd), static_cast<int>(iyd), x - ixd, y - iyd};
 }
 
+// The four pixels a bicubic sample reads along one axis, from `first`, and their weights.
+// They depend on the position along that axis alone, so a resampling computes them once per
+// destination column and once per row instead of for every pixel.
+struct CubicTaps {
+  int first;
+  double weights[4];
+};
+
+CubicTaps CubicTapsAt(double position) {
+  const double whole = std::floor(position);
+  const double f = position - whole;
+  return {static_cast<int>(whole) - 1,
+          {CubicWeight(1 + f), CubicWeight(f), CubicWeight(1 - f), CubicWeight(2 - f)}};
+}
+
+std::vector<CubicTaps> CubicTapsAlong(int count, double step) {
+  std::vector<CubicTaps> taps(static_cast<std::size_t>(count));
+  for (int k = 0; k < count; ++k) taps[static_cast<std::size_t>(k)] = CubicTapsAt(k * step);
+  return taps;
+}
+
+// Each byte value as a double, read from a table: cheaper than converting the channel on each
+// of the sixteen reads, and the same number.
+struct ByteValues {
+  double of[256];
+  constexpr ByteValues() : of() {
+    for (int i = 0; i < 256; ++i) of[i] = i;
+  }
+};
+constexpr ByteValues kByteValues;
+
+// One sum per channel in its own variable, so that the compiler keeps the three in registers.
+int BicubicSample(const CubicTaps& tx, const CubicTaps& ty) {
+  double red = 0, green = 0, blue = 0;
+  for (int j = 0; j < 4; ++j) {
+    for (int i = 0; i < 4; ++i) {
+      const int p = GUV_GetPixel(tx.first + i, ty.first + j);
+      const double w = tx.weights[i] * ty.weights[j];
+      red += w * kByteValues.of[Channel(p, 16)];
+      green += w * kByteValues.of[Channel(p, 8)];
+      blue += w * kByteValues.of[Channel(p, 0)];
+    }
+  }
+  return Pack(RoundAndClamp(red), RoundAndClamp(green), RoundAndClamp(blue));
+}
+
 }  // namespace
 
 int SampleBilinear(double x, double y) {
@@ -65,20 +112,7 @@ int SampleBilinear(double x, double y) {
 }
 
 int SampleBicubic(double x, double y) {
-  const auto [ix, iy, fx, fy] = CellOf(x, y);
-  const double wx[4] = {CubicWeight(1 + fx), CubicWeight(fx), CubicWeight(1 - fx),
-                        CubicWeight(2 - fx)};
-  const double wy[4] = {CubicWeight(1 + fy), CubicWeight(fy), CubicWeight(1 - fy),
-                        CubicWeight(2 - fy)};
-  double sums[3] = {0, 0, 0};
-  for (int j = 0; j < 4; ++j) {
-    for (int i = 0; i < 4; ++i) {
-      const int p = GUV_GetPixel(ix - 1 + i, iy - 1 + j);
-      const double w = wx[i] * wy[j];
-      for (int c = 0; c < 3; ++c) sums[c] += w * Channel(p, 16 - 8 * c);
-    }
-  }
-  return Pack(RoundAndClamp(sums[0]), RoundAndClamp(sums[1]), RoundAndClamp(sums[2]));
+  return BicubicSample(CubicTapsAt(x), CubicTapsAt(y));
 }
 
 int Bilinear01Mix(int p00, int p10, int p01, int p11, double fx, double fy) {
@@ -103,7 +137,11 @@ void ResampleBilinear(int source_width, int source_height, int width, int height
 void ResampleBicubic(int source_width, int source_height, int width, int height) {
   const double sx = static_cast<double>(source_width) / width;
   const double sy = static_cast<double>(source_height) / height;
-  ResampleRows(width, height, [&](int x, int y) { return SampleBicubic(x * sx, y * sy); });
+  const std::vector<CubicTaps> columns = CubicTapsAlong(width, sx);
+  const std::vector<CubicTaps> rows = CubicTapsAlong(height, sy);
+  ResampleRows(width, height, [&](int x, int y) {
+    return BicubicSample(columns[static_cast<std::size_t>(x)], rows[static_cast<std::size_t>(y)]);
+  });
 }
 
 // The positions are running sums, so they drift from x * sx as the rounding errors add up.

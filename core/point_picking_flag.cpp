@@ -1,4 +1,4 @@
-// The point-pick flag, 0 until a point picker sets it.
+// The point-pick flag, 0 while no pick runs.
 #include "core/point_picking_flag.h"
 
 std::atomic<int> PointPickingActive{0};

@@ -1,5 +1,6 @@
-// Whether an interactive point pick runs in an Image Window. Text Windows show no menu
-// meanwhile. No point pick exists yet, so the flag stays 0; the point picker will own it.
+// Whether an interactive point pick runs in an Image Window (imaging/point_pickers.h sets and
+// clears it). Meanwhile no window opens a menu or takes keys, and the Text Windows show no
+// menu. Atomic: the Main Window reads it on the UI thread.
 #pragma once
 
 #include <atomic>

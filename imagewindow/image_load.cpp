@@ -82,20 +82,20 @@ void WritePictureColourTable(const Picture& picture) {
   if (count > 0) GUV_SetPalette(entries, static_cast<int>(count));
 }
 
-// Calls draw(pictureX, pictureY, imageX, imageY) for each picture pixel that lands inside.
-template <typename Draw>
-void ForEachDrawnPixel(const Picture& picture, const ImageSlot& image, int x, int y, Draw draw) {
+// Calls drawRow(picture row, image row, first image column, count) for the part of each
+// picture row that lands inside, its first pixel at picture row[0].
+template <typename DrawRow>
+void ForEachDrawnRow(const Picture& picture, const ImageSlot& image, int x, int y,
+                     DrawRow drawRow) {
   const int firstX = std::max(0, -x), firstY = std::max(0, -y);
   const int endX = static_cast<int>(std::min<long>(picture.width, long{image.width} - x));
   const int endY = static_cast<int>(std::min<long>(picture.height, long{image.height} - y));
+  if (endX <= firstX) return;
   for (int py = firstY; py < endY; ++py) {
-    for (int px = firstX; px < endX; ++px) draw(px, py, px + x, py + y);
+    const std::uint32_t* row =
+        picture.pixels.data() + static_cast<std::size_t>(py) * static_cast<unsigned>(picture.width);
+    drawRow(row + firstX, py + y, firstX + x, endX - firstX);
   }
-}
-
-std::uint32_t PicturePixel(const Picture& picture, int px, int py) {
-  return picture.pixels[static_cast<std::size_t>(py) * static_cast<unsigned>(picture.width) +
-                        static_cast<unsigned>(px)];
 }
 
 }  // namespace
@@ -110,24 +110,31 @@ int GUV_LoadImage(const char* path, int x, int y) {
   const std::optional<Picture> picture = platform::codec::DecodePictureFile(file);
   if (!picture || picture->width == 0 || picture->height == 0) return 1;
   const ImageSlot& image = ImageSlotTable[slot];
+  // Row by row through pointers: a store into the image's words could, for the compiler, change
+  // the slot table, which addressing each pixel afresh would then read again.
   if (image.depth == 32) {
-    ForEachDrawnPixel(*picture, image, x, y, [&](int px, int py, int ix, int iy) {
-      const std::uint32_t over = PicturePixel(*picture, px, py);
-      if (over >> 24 == 0) return;
-      std::uint32_t* pixel = PixelWord(slot, ix, iy);
-      *pixel = Composite(over, *pixel & 0xFFFFFFu);
-    });
+    ForEachDrawnRow(*picture, image, x, y,
+                    [&](const std::uint32_t* source, int iy, int ix, int count) {
+                      std::uint32_t* out = PixelWord(slot, ix, iy);
+                      for (int i = 0; i < count; ++i) {
+                        const std::uint32_t over = source[i];
+                        if (over >> 24 != 0) out[i] = Composite(over, out[i] & 0xFFFFFFu);
+                      }
+                    });
     return 0;
   }
   WritePictureColourTable(*picture);
   RGBQUAD table[256];
   platform::GetDIBColorTable(image.memoryDC, 0, 256, table);
   NearestEntry nearest(table);
-  ForEachDrawnPixel(*picture, image, x, y, [&](int px, int py, int ix, int iy) {
-    const std::uint32_t over = PicturePixel(*picture, px, py);
-    if (over >> 24 == 0) return;
-    unsigned char* pixel = PixelByte(slot, ix, iy);
-    *pixel = nearest(Composite(over, EntryColour(table[*pixel])));
-  });
+  ForEachDrawnRow(*picture, image, x, y,
+                  [&](const std::uint32_t* source, int iy, int ix, int count) {
+                    unsigned char* out = PixelByte(slot, ix, iy);
+                    for (int i = 0; i < count; ++i) {
+                      const std::uint32_t over = source[i];
+                      if (over >> 24 != 0)
+                        out[i] = nearest(Composite(over, EntryColour(table[out[i]])));
+                    }
+                  });
   return 0;
 }

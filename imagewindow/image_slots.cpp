@@ -6,7 +6,7 @@
 ImageSlot ImageSlotTable[kImageSlotCount];
 unsigned char* PixelPointerTable[kImageSlotCount];
 int CurrentImage = 0;
-int SelectionStack[kSelectionDepth];
+SelectionRing SelectionStack;
 
 platform::CheckedMutex& ImageSlotUseLock() {
   static platform::CheckedMutex lock;
@@ -16,7 +16,7 @@ platform::CheckedMutex& ImageSlotUseLock() {
 bool SlotInUse(int slot) {
   THREAD_RULE(OnWorkerThread() || ImageSlotUseLock().HeldByThisThread(),
               "another thread than the worker reads inUse under ImageSlotUseLock()");
-  return slot >= 0 && slot < kImageSlotCount && ImageSlotTable[slot].inUse;
+  return ImageSlotInUse(slot);
 }
 
 platform::HWND InUseSlotWindow(int slot) {
@@ -39,22 +39,4 @@ int SelectImageByWindow(platform::HWND window) {
   const int slot = FindImageByWindow(window);
   GUV_SelectImage(slot);
   return slot;
-}
-
-// The oldest entry falls off the bottom.
-int GUV_SelectImage(int slot) {
-  if (!SlotInUse(slot)) return 1;
-  for (int i = kSelectionDepth - 1; i > 0; --i) SelectionStack[i] = SelectionStack[i - 1];
-  SelectionStack[0] = CurrentImage;
-  CurrentImage = slot;
-  return 0;
-}
-
-// The bottom entry stays, so an emptied stack keeps giving back its last image.
-int GUV_RestoreImage() {
-  const int slot = SelectionStack[0];
-  if (!SlotInUse(slot)) return 1;
-  CurrentImage = slot;
-  for (int i = 0; i < kSelectionDepth - 1; ++i) SelectionStack[i] = SelectionStack[i + 1];
-  return 0;
 }

@@ -1,7 +1,7 @@
-// The image slot table's internal side: the selection stack, window limits and zoom fitting,
-// the one creation routine behind the four GUV_CreateImage forms, titles, stretch modes and
-// the grey ramp, repainting and window lookup.
-// The table itself, PixelPointerTable and CurrentImage are declared in guvkit.h. Everything
+// The image slot table's internal side: window limits and zoom fitting, the one creation
+// routine behind the four GUV_CreateImage forms, titles, stretch modes and the grey ramp,
+// repainting and window lookup. The table itself, PixelPointerTable, CurrentImage and the
+// selection stack are declared in guvkit.h. Everything
 // runs on the worker thread, which owns every Image Window, except the listing of the windows
 // for snapping, which the UI thread also does when the Main Window moves.
 #pragma once
@@ -13,10 +13,6 @@
 #include "platform/system/thread_rules.h"
 #include "platform/types.h"
 #include "platform/window/window.h"
-
-constexpr int kSelectionDepth = 8;
-// Previous current images, entry 0 the most recent.
-extern int SelectionStack[kSelectionDepth];
 
 // Image Window style: caption, system menu and sizing frame, no minimise or maximise box.
 constexpr platform::DWORD kImageWindowStyle =

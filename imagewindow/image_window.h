@@ -4,6 +4,7 @@
 // into zoom changes, stretch-mode toggles and commands, and opens the edit menu (right button)
 // and the process menu (middle button, or right with Ctrl). A command is carried out by the
 // subsystem record that has it (SubsystemRecord::imageCommands); an id none has does nothing.
+// It reports the pointer to a running point pick.
 #pragma once
 
 #include "platform/types.h"

@@ -1,6 +1,7 @@
 #include "imagewindow/image_window_drop.h"
 
 #include "core/ansi_text.h"
+#include "core/point_picking_flag.h"
 #include "guvkit.h"
 #include "imagewindow/image_slots.h"
 #include "platform/dragdrop/dragdrop.h"
@@ -14,6 +15,12 @@ constexpr int kDroppedPathSize = 256;
 }  // namespace
 
 void OnImageWindowDrop(platform::HWND hwnd, platform::HDROP drop) {
+  // During a point pick the rubber band lies in the pixels: a picture drawn under it would keep
+  // the band's inverted pixels once the pick erases it, and the pick's image would change.
+  if (PointPickingActive.load() != 0) {
+    platform::DragFinish(drop);
+    return;
+  }
   platform::WCHAR path[kDroppedPathSize] = {};
   platform::DragQueryFile(drop, 0, path, kDroppedPathSize);
   SelectImageByWindow(hwnd);

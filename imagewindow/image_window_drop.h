@@ -1,4 +1,5 @@
-// Files dropped on an Image Window: the first one is drawn into its image.
+// Files dropped on an Image Window: the first one is drawn into its image, unless a point pick
+// runs.
 #pragma once
 
 #include "platform/types.h"

@@ -1,5 +1,5 @@
-// The Image Window procedure: painting, closing, moving and sizing, the keyboard, the wheel and
-// the popup menus.
+// The Image Window procedure: painting, closing, moving and sizing, the keyboard, the wheel,
+// the popup menus and the pointer's reports to a running point pick.
 // Every message handled here returns 0; the rest go to DefWindowProc.
 #include "imagewindow/image_window.h"
 
@@ -12,6 +12,7 @@
 #include "imagewindow/image_slots.h"
 #include "imagewindow/image_window_drop.h"
 #include "imagewindow/image_window_menus.h"
+#include "imagewindow/picking_reports.h"
 #include "platform/gdi/gdi.h"
 #include "platform/window/window.h"
 
@@ -134,9 +135,15 @@ LRESULT ImageWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_MOUSEWHEEL:
       OnWheel(hwnd, wParam);
       return 0;
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+      ReportToPicker(hwnd, msg, wParam, lParam);
+      return 0;
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
-      OnMenuButton(hwnd, msg == WM_MBUTTONDOWN, wParam);
+      if (!ReportToPicker(hwnd, msg, wParam, lParam)) {
+        OnMenuButton(hwnd, msg == WM_MBUTTONDOWN, wParam);
+      }
       return 0;
     case WM_COMMAND:
       OnCommand(hwnd, LOWORD(wParam));

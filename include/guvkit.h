@@ -110,10 +110,7 @@ int GUV_CreateImage8FL(int slot, const char* name, int x, int y, int width, int 
 // 1 when the slot is out of range or free.
 int GUV_DestroyImage(int slot);
 int GUV_ShowImage(int slot);
-// Makes the slot current, pushing the previous current image (8 deep, oldest lost).
-int GUV_SelectImage(int slot);
-// Pops the selection stack into the current image; 1 (nothing changes) when its top is free.
-int GUV_RestoreImage();
+// GUV_SelectImage and GUV_RestoreImage are inline, with the slot table below.
 // Re-creates the image at a new size, all pixels 0, keeping name, position, zoom request,
 // stretch mode and 8-bit colour table. 1 out of range or free; else the creation code.
 int GUV_ResizeImage(int slot, int width, int height);
@@ -169,6 +166,56 @@ extern ImageSlot ImageSlotTable[kImageSlotCount];
 // images hold width words per row, 8-bit images width bytes padded to a multiple of 4.
 extern unsigned char* PixelPointerTable[kImageSlotCount];
 extern int CurrentImage;
+
+// Whether `slot` is within 0..255 and holds an image.
+inline bool ImageSlotInUse(int slot) {
+  return static_cast<unsigned>(slot) < static_cast<unsigned>(kImageSlotCount) &&
+         ImageSlotTable[slot].inUse;
+}
+
+// The previous current images, most recent first, kSelectionDepth deep. A ring: a push or a
+// pop moves the index of the top entry instead of shifting every entry, which matters because
+// the renders select an image before nearly every pixel they read.
+constexpr int kSelectionDepth = 8;
+static_assert((kSelectionDepth & (kSelectionDepth - 1)) == 0, "the ring index wraps by masking");
+struct SelectionRing {
+  int entries[kSelectionDepth];
+  unsigned top;  // where entry 0 is in `entries`
+
+  // Entry `depth`, 0 the most recent.
+  int At(int depth) const {
+    return entries[(top + static_cast<unsigned>(depth)) % kSelectionDepth];
+  }
+  // The oldest entry is overwritten.
+  void Push(int slot) {
+    top = (top - 1) % kSelectionDepth;
+    entries[top] = slot;
+  }
+  // The bottom entry is copied into the place that becomes the bottom, so an emptied stack
+  // keeps giving back its last image.
+  void Pop() {
+    entries[top] = At(kSelectionDepth - 1);
+    top = (top + 1) % kSelectionDepth;
+  }
+};
+extern SelectionRing SelectionStack;
+
+// Makes the slot current, pushing the previous current image (8 deep, oldest lost); 1 (nothing
+// changes) when the slot is out of range or free.
+inline int GUV_SelectImage(int slot) {
+  if (!ImageSlotInUse(slot)) return 1;
+  SelectionStack.Push(CurrentImage);
+  CurrentImage = slot;
+  return 0;
+}
+// Pops the selection stack into the current image; 1 (nothing changes) when its top is free.
+inline int GUV_RestoreImage() {
+  const int slot = SelectionStack.At(0);
+  if (!ImageSlotInUse(slot)) return 1;
+  CurrentImage = slot;
+  SelectionStack.Pop();
+  return 0;
+}
 
 // --- Pixels, colours and drawing
 // ------------------------------------------------------------------ Everything draws into the

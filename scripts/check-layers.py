@@ -35,9 +35,9 @@ SUBSYSTEMS = ["imagewindow", "imaging", "textwindow", "boxes"]
 
 PUBLIC_HEADERS = {
     "imagewindow": {"image_slots.h", "image_window.h", "image_window_subsystem.h",
-                    "image_clipboard.h"},
+                    "image_clipboard.h", "picking_reports.h"},
     "imaging": {"pixels.h", "drawing.h", "colour_models.h", "image_operations.h",
-                "test_patterns.h", "imaging_subsystem.h"},
+                "test_patterns.h", "imaging_subsystem.h", "point_pickers.h"},
     "textwindow": {"text_window.h", "line_input.h", "text_log.h", "text_window_subsystem.h"},
     "boxes": {"boxes_subsystem.h"},
 }

@@ -56,8 +56,10 @@ struct ClipboardState {
   }
 };
 
+// Never destroyed: a display backend's thread answers other programs from it until the process
+// has ended.
 ClipboardState& State() {
-  static ClipboardState state;
+  static ClipboardState& state = *new ClipboardState;
   return state;
 }
 

@@ -30,8 +30,10 @@ struct BlockRegistry {
   }
 };
 
+// Never destroyed: a display backend's thread may read the clipboard's blocks for another
+// program until the process has ended.
 BlockRegistry& Registry() {
-  static BlockRegistry registry;
+  static BlockRegistry& registry = *new BlockRegistry;
   return registry;
 }
 

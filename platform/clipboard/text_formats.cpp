@@ -61,6 +61,13 @@ bool UnicodeBlockFromUtf8(const std::vector<BYTE>& utf8, std::vector<BYTE>* unic
   return true;
 }
 
+bool Latin1FromUnicodeBlock(const std::vector<BYTE>& unicode, std::vector<BYTE>* latin1) {
+  latin1->clear();
+  for (char16_t unit : UnicodeTextOf(unicode))
+    latin1->push_back(unit <= 0xFF ? static_cast<BYTE>(unit) : BYTE{'?'});
+  return true;
+}
+
 bool UnicodeBlockFromLatin1(const std::vector<BYTE>& latin1, std::vector<BYTE>* unicode) {
   *unicode = UnicodeTextBlock(std::u16string(latin1.begin(), latin1.end()));
   return true;

@@ -16,6 +16,8 @@ bool AnsiBlockFromUnicode(const std::vector<BYTE>& unicode, std::vector<BYTE>* a
 bool UnicodeBlockFromAnsi(const std::vector<BYTE>& ansi, std::vector<BYTE>* unicode);
 bool Utf8FromUnicodeBlock(const std::vector<BYTE>& unicode, std::vector<BYTE>* utf8);
 bool UnicodeBlockFromUtf8(const std::vector<BYTE>& utf8, std::vector<BYTE>* unicode);
+// Characters outside Latin-1 become '?'.
+bool Latin1FromUnicodeBlock(const std::vector<BYTE>& unicode, std::vector<BYTE>* latin1);
 bool UnicodeBlockFromLatin1(const std::vector<BYTE>& latin1, std::vector<BYTE>* unicode);
 
 }  // namespace platform::clipboard

@@ -1,5 +1,7 @@
 #include "platform/codec/decode.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <initializer_list>
@@ -36,6 +38,15 @@ std::optional<Picture> DecodePictureFile(const std::string& path) {
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (!file) return std::nullopt;
   std::vector<std::uint8_t> bytes;
+  // Room for the whole file at once, so that a photograph's megabytes are not copied again
+  // and again as the buffer grows; up to the size of the largest picture stored plainly, since
+  // the size is only a hint (the reading below decides) and files beyond it are refused anyway
+  // once read.
+  struct stat status;
+  if (fstat(fileno(file), &status) == 0 && S_ISREG(status.st_mode) &&
+      static_cast<std::uint64_t>(status.st_size) <= 4 * kMaxPicturePixels) {
+    bytes.reserve(static_cast<std::size_t>(status.st_size));
+  }
   std::uint8_t chunk[65536];
   std::size_t got;
   while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0)

@@ -2,6 +2,7 @@
 // to the setjmp of the function that made the call, which owns no object with a destructor
 // after it, and say nothing on stderr.
 #include <png.h>
+#include <zlib.h>
 
 #include <csetjmp>
 #include <cstring>
@@ -93,6 +94,11 @@ bool WritePng(png_structp png, png_infop info, const SourceBitmap& bitmap,
               std::vector<std::uint8_t>& row, std::vector<std::uint8_t>& out) {
   if (setjmp(png_jmpbuf(png))) return false;
   png_set_write_fn(png, &out, AppendToVector, FlushNothing);
+  // zlib's largest hash table, and its default strategy rather than libpng's choice for
+  // filtered rows (which passes over short matches): on photographs deflate then runs faster
+  // at the same level and writes a few per cent fewer bytes, for the same pixels.
+  png_set_compression_mem_level(png, 9);
+  png_set_compression_strategy(png, Z_DEFAULT_STRATEGY);
   const auto width = static_cast<png_uint_32>(bitmap.width);
   if (bitmap.Indexed()) {
     png_set_IHDR(png, info, width, static_cast<png_uint_32>(bitmap.height), 8,

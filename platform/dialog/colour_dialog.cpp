@@ -26,7 +26,7 @@ constexpr int kCustomRows = 2;
 constexpr int kCustomCount = kColumns * kCustomRows;
 constexpr int kRow = 23;
 constexpr int kLabelW = 46;
-constexpr int kFieldW = 50;
+constexpr int kFieldW = 80;
 constexpr int kButtonW = 80;
 
 // The basic colours, row by row, as the desktop's chooser lays them out.
@@ -185,11 +185,10 @@ HWND CreateDialogWindow(DialogState* s, COLORREF initial) {
   AddField(dialog, 1, u"Green:", kColourGreenId);
   AddField(dialog, 2, u"Blue:", kColourBlueId);
   ShowInFields(dialog, initial);
-  const int addTop = kMargin + 7 * (kRow + kGap);
-  DialogChild(dialog, u"BUTTON", u"Add to Custom Colors", BS_PUSHBUTTON | WS_TABSTOP,
-              {kFieldsLeft, addTop, clientW - kMargin, addTop + kRow}, kColourAddCustomId);
   const int cancelLeft = clientW - kMargin - kButtonW;
   const int okLeft = cancelLeft - kMargin - kButtonW;
+  DialogChild(dialog, u"BUTTON", u"Add to Custom Colors", BS_PUSHBUTTON | WS_TABSTOP,
+              {kMargin, buttonsTop, okLeft - kMargin, buttonsTop + kRow}, kColourAddCustomId);
   HWND ok = DialogChild(dialog, u"BUTTON", u"OK", BS_DEFPUSHBUTTON | WS_TABSTOP,
                         {okLeft, buttonsTop, okLeft + kButtonW, buttonsTop + kRow}, IDOK);
   DialogChild(dialog, u"BUTTON", u"Cancel", BS_PUSHBUTTON | WS_TABSTOP,

@@ -2,8 +2,11 @@
 // arithmetic, the edge rules, and the progress counter's line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/app_state.h"
@@ -165,6 +168,64 @@ TEST_F(Lenticular, SamplesReadTheCurrentImage) {
   EXPECT_EQ(SampleBilinear(0.5, 0.5), Grey(75));  // (0 + 100 + 50 + 150) / 4
   EXPECT_EQ(SampleBicubic(1.0, 1.0), Grey(150));
   EXPECT_EQ(SampleBilinear(-1.0, 0.0), 0) << "outside the image is black";
+}
+
+// The resampling computes each column's and each row's taps once; every pixel must still be
+// the sample at (x·sx, y·sy), for ratios whose fractions do not repeat after a few columns and
+// on a colour source whose channels differ, so that a tap or weight given to the wrong column,
+// row or channel shows.
+TEST_F(Lenticular, BicubicResamplingIsTheSampleAtEachPoint) {
+  const struct { int width, height; } sizes[] = {{17, 4}, {5, 9}, {23, 13}};
+  for (const auto& size : sizes) {
+    SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
+    GUV_DestroyImage(kSourceSlot);
+    GUV_DestroyImage(kWorkSlot);
+    MakeImage(kSourceSlot, 7, 5, [](int x, int y) {
+      return Rgb((x * 37 + y * 11) % 256, (x * 5 + y * 71) % 256, (x * y * 29) % 256);
+    });
+    MakeImage(kWorkSlot, size.width, size.height, [](int, int) { return 0; });
+    ResampleBicubic(7, 5, size.width, size.height);
+    const double sx = 7.0 / size.width, sy = 5.0 / size.height;
+    GUV_SelectImage(kSourceSlot);
+    for (int y = 0; y < size.height; ++y) {
+      for (int x = 0; x < size.width; ++x) {
+        const int expected = SampleBicubic(x * sx, y * sy);
+        ASSERT_EQ(ReadPixelOf(kWorkSlot, x, y), expected) << x << ", " << y;
+        GUV_SelectImage(kSourceSlot);
+      }
+    }
+  }
+}
+
+// SampleBicubic itself, against the kernel's formula evaluated here term by term.
+TEST_F(Lenticular, BicubicSampleIsTheWeightedSumOfSixteenPixels) {
+  const auto value = [](int x, int y) {
+    return Rgb((x * 53 + y * 17) % 256, (x * 7 + y * 91) % 256, (x + y) * 13 % 256);
+  };
+  MakeImage(kSourceSlot, 6, 6, value);
+  const auto k = [](double d) {
+    return d < 1 ? 1 - 2 * d * d + d * d * d : d < 2 ? 4 - 8 * d + 5 * d * d - d * d * d : 0;
+  };
+  for (const auto& [px, py] :
+       std::vector<std::pair<double, double>>{{2.25, 1.5}, {0.4, 3.7}, {4.9, 4.1}}) {
+    const int ix = static_cast<int>(std::floor(px)), iy = static_cast<int>(std::floor(py));
+    const double fx = px - ix, fy = py - iy;
+    const double wx[4] = {k(1 + fx), k(fx), k(1 - fx), k(2 - fx)};
+    const double wy[4] = {k(1 + fy), k(fy), k(1 - fy), k(2 - fy)};
+    int expected = 0;
+    for (int shift = 16; shift >= 0; shift -= 8) {
+      double sum = 0;
+      for (int j = 0; j < 4; ++j) {
+        for (int i = 0; i < 4; ++i) {
+          const int x = ix - 1 + i, y = iy - 1 + j;
+          const int p = x >= 0 && x < 6 && y >= 0 && y < 6 ? value(x, y) : 0;
+          sum += wx[i] * wy[j] * ((p >> shift) & 0xFF);
+        }
+      }
+      expected |= std::clamp(static_cast<int>(std::floor(sum + 0.5)), 0, 255) << shift;
+    }
+    EXPECT_EQ(SampleBicubic(px, py), expected) << px << ", " << py;
+  }
 }
 
 TEST_F(Lenticular, ProgressCounterOverwritesItsLine) {

@@ -25,7 +25,7 @@ void DestroyAllImages() {
 
 void ResetImageSelection() {
   CurrentImage = 0;
-  for (int& entry : SelectionStack) entry = 0;
+  SelectionStack = {};
 }
 
 std::string WindowTitle(HWND window) {

@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cstring>
+#include <vector>
 
 #include "core/pumps.h"
 #include "image_window_env.h"
@@ -151,6 +152,13 @@ class SelectionStackTest : public ImageWindows {
   }
 };
 
+// Entry 0 (the most recent) first.
+std::vector<int> StackEntries() {
+  std::vector<int> entries;
+  for (int depth = 0; depth < kSelectionDepth; ++depth) entries.push_back(SelectionStack.At(depth));
+  return entries;
+}
+
 // Image c is slot 0, a1..a9 are slots 1..9.
 TEST_F(SelectionStackTest, NineSelectionsLoseTheOldest) {
   ASSERT_EQ(GUV_SelectImage(0), 0);
@@ -163,28 +171,113 @@ TEST_F(SelectionStackTest, NineSelectionsLoseTheOldest) {
 
 TEST_F(SelectionStackTest, SelectingAFreeSlotChangesNothing) {
   GUV_SelectImage(3);
-  const int before[kSelectionDepth] = {SelectionStack[0], SelectionStack[1], SelectionStack[2]};
-  EXPECT_EQ(GUV_SelectImage(42), 1);
-  EXPECT_EQ(GUV_SelectImage(-1), 1);
-  EXPECT_EQ(CurrentImage, 3);
-  EXPECT_EQ(SelectionStack[0], before[0]);
-  EXPECT_EQ(SelectionStack[1], before[1]);
+  const std::vector<int> before = StackEntries();
+  for (int slot : {42, -1, 256, INT_MIN, INT_MAX}) {
+    EXPECT_EQ(GUV_SelectImage(slot), 1) << slot;
+    EXPECT_EQ(CurrentImage, 3);
+    EXPECT_EQ(StackEntries(), before);
+  }
 }
 
 TEST_F(SelectionStackTest, RestoreOntoADestroyedSlotKeepsFailing) {
   GUV_SelectImage(4);
   GUV_SelectImage(5);  // stack top: 4
   GUV_DestroyImage(4);
-  int stack[kSelectionDepth];
-  std::memcpy(stack, SelectionStack, sizeof stack);
+  const std::vector<int> before = StackEntries();
   EXPECT_EQ(GUV_RestoreImage(), 1);
   EXPECT_EQ(GUV_RestoreImage(), 1);
   EXPECT_EQ(CurrentImage, 5);
-  EXPECT_EQ(std::memcmp(stack, SelectionStack, sizeof stack), 0);
+  EXPECT_EQ(StackEntries(), before);
   GUV_CreateImageFL(4, "back", 0, 0, 4, 4, 100);  // pushes 5, current 4
   GUV_SelectImage(5);                             // pushes 4
   EXPECT_EQ(GUV_RestoreImage(), 0);
   EXPECT_EQ(CurrentImage, 4);
+}
+
+// The stack as its definition reads: a push shifts every entry down and loses the last, a pop
+// shifts them up and keeps the last.
+struct ShiftingStack {
+  std::vector<int> entries = std::vector<int>(kSelectionDepth, 0);
+  int current = 0;
+
+  int Select(int slot) {
+    if (!ImageSlotTable[slot].inUse) return 1;
+    entries.insert(entries.begin(), current);
+    entries.pop_back();
+    current = slot;
+    return 0;
+  }
+  int Restore() {
+    if (!ImageSlotTable[entries[0]].inUse) return 1;
+    current = entries[0];
+    entries.erase(entries.begin());
+    entries.push_back(entries.back());
+    return 0;
+  }
+};
+
+// Runs of selections (a digit: that slot), restores ('r') and destructions ('x': slot 9) that
+// carry the ring's top index round past both ends several times, each step compared with the
+// shifting stack.
+TEST_F(SelectionStackTest, RingMatchesTheShiftingStackAcrossWrapArounds) {
+  const char* const runs[] = {
+      "123456789123456789rrrrrrrrrrrr",    // twice round, then more restores than entries
+      "12345678rrrrrrrr12345678rrrrrrrr",  // exactly the depth, down and up twice
+      "rrrrrrrrr1r2r3r4r5r6r7r8r9r",       // restores on the initial stack, then in step
+      "1r1r2r2r3r12r34r56r78r91rrr",       // the top index moving back and forth over one place
+      "9999999912r9x1r2rrrrrrrr",          // restores that stop at a destroyed slot
+      "12x3456789rrrrrrrrrr",              // a destroyed image kept deep in the stack
+  };
+  for (const char* run : runs) {
+    SCOPED_TRACE(run);
+    DestroyAllImages();
+    ResetImageSelection();
+    for (int slot = 0; slot <= 9; ++slot) GUV_CreateImageFL(slot, "s", 0, 0, 4, 4, 100);
+    ResetImageSelection();
+    ShiftingStack model;
+    for (const char* step = run; *step != 0; ++step) {
+      SCOPED_TRACE(step - run);
+      if (*step == 'r') {
+        EXPECT_EQ(GUV_RestoreImage(), model.Restore());
+      } else if (*step == 'x') {
+        GUV_DestroyImage(9);
+      } else {
+        EXPECT_EQ(GUV_SelectImage(*step - '0'), model.Select(*step - '0'));
+      }
+      ASSERT_EQ(CurrentImage, model.current);
+      ASSERT_EQ(StackEntries(), model.entries);
+    }
+  }
+}
+
+// The pixel calls read the current image's depth, width and pointer afresh after every
+// selection: interleaved writes into an 8-bit image three pixels wide (rows padded to four
+// bytes) and a 32-bit one land in each one's own layout.
+TEST_F(SelectionStackTest, PixelCallsFollowTheSelectedImagesDepth) {
+  ASSERT_EQ(GUV_CreateImage8FL(20, "eight", 0, 0, 3, 2, 100), 0);
+  ASSERT_EQ(GUV_CreateImageFL(21, "full", 0, 0, 3, 2, 100), 0);
+  for (int y = 0; y < 2; ++y) {
+    for (int x = 0; x < 3; ++x) {
+      const int colour = 0x123400 | (y * 3 + x + 1);
+      GUV_SelectImage(20);
+      GUV_SetPixel(x, y, colour);
+      GUV_SelectImage(21);
+      GUV_SetPixel(x, y, colour);
+    }
+  }
+  const unsigned char* eight = PixelPointerTable[20];
+  EXPECT_EQ(std::vector<int>(eight, eight + 8), (std::vector<int>{1, 2, 3, 0, 4, 5, 6, 0}));
+  for (int y = 0; y < 2; ++y) {
+    for (int x = 0; x < 3; ++x) {
+      GUV_SelectImage(20);
+      const int index = GUV_GetPixel(x, y);
+      GUV_SelectImage(21);
+      EXPECT_EQ(index, y * 3 + x + 1);
+      EXPECT_EQ(GUV_GetPixel(x, y), 0x123400 | index);
+    }
+  }
+  GUV_SelectImage(20);
+  EXPECT_EQ(GUV_GetPixel(3, 0), 0) << "the padding byte is outside";
 }
 
 TEST_F(Slots, RestoreAtStartUpGivesSlotZeroOnlyWhenInUse) {
@@ -289,7 +382,7 @@ TEST_F(Slots, FindAndSelectByWindow) {
   EXPECT_EQ(FindImageByWindow(nullptr), -1);
   EXPECT_EQ(SelectImageByWindow(ImageSlotTable[11].window), 11);
   EXPECT_EQ(CurrentImage, 11);
-  EXPECT_EQ(SelectionStack[0], 12);
+  EXPECT_EQ(SelectionStack.At(0), 12);
 }
 
 // Arguments a careless or hostile program passes: each makes a sane window or fails cleanly.

@@ -1,9 +1,11 @@
 // Files dropped on an Image Window: the first is drawn into the window's image at (0, 0), the
-// others are left alone, the current image stays, and the window comes to the front.
+// others are left alone, the current image stays, and the window comes to the front; during a
+// point pick nothing is drawn.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "core/point_picking_flag.h"
 #include "core/pumps.h"
 #include "image_window_env.h"
 #include "imagewindow/image_slots.h"
@@ -79,6 +81,21 @@ TEST_F(WindowDrop, AFileThatIsNoPictureChangesNothing) {
   PumpMessages();
   EXPECT_EQ(CurrentImage, 2);
   EXPECT_EQ(GUV_GetPixel(0, 0) & 0xFFFFFF, kBackground);
+}
+
+TEST_F(WindowDrop, ADropDuringAPointPickIsRefused) {
+  const std::string red = WritePicture(folder_, "red", 3, 2, 0xFF0000);
+  CreateFilled(2, 5, 5, kBackground);
+  GUV_SelectImage(2);
+  const platform::HWND window = ImageSlotTable[2].window;
+  platform::RECT frame;
+  platform::GetWindowRect(window, &frame);
+  PointPickingActive = 1;
+  platform::InjectedInput().FilesDropped(window, {frame.left + 20, frame.top + 40}, {red});
+  PumpMessages();
+  PointPickingActive = 0;
+  EXPECT_EQ(GUV_GetPixel(0, 0) & 0xFFFFFF, kBackground);
+  EXPECT_EQ(CurrentImage, 2);
 }
 
 }  // namespace

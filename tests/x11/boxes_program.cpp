@@ -1,7 +1,8 @@
 // A user program for the boxes on a real X server: it opens the Input Box and the Button Box
 // and, while it runs, writes what it polls to the file named by $GUVKIT_BOXES_LOG, one line
 // for each change: "field I VALUE" and "button I total N", so that a test can read what the
-// user's typing and clicking gave the program.
+// user's typing and clicking gave the program. With $GUVKIT_BOXES_READ_LINE set it first reads
+// a line typed into Text Window 0 and logs it as "line TEXT".
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -42,6 +43,13 @@ void UserSetup() {
 
 void UserMain() {
   Note("running\n");
+  if (std::getenv("GUVKIT_BOXES_READ_LINE")) {
+    GUV_OpenTextWindow(0, 500, 100, 300, 150);
+    Note("reading\n");
+    char line[256];
+    GUV_InputText(line);
+    Note("line %s\n", line);
+  }
   int fields[kFields] = {};
   long totals[kButtons] = {};
   for (;;) {

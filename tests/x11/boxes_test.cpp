@@ -19,6 +19,7 @@
 #include "tests/support/scratch_folder.h"
 #include "tests/x11/program_on_x11.h"
 #include "tests/x11/top_windows.h"
+#include "tests/x11/xclip.h"
 #include "tests/x11/xvfb.h"
 
 namespace x11test {
@@ -41,7 +42,23 @@ class BoxesOnX11 : public ProgramOnX11 {
  protected:
   void SetUp() override {
     log_ = dir_.File("polls.log");
-    StartProgram(GUVKIT_BOXES_PROGRAM, {{"GUVKIT_BOXES_LOG", log_}});
+    std::vector<std::pair<std::string, std::string>> environment = {{"GUVKIT_BOXES_LOG", log_}};
+    if (ReadsALine()) environment.push_back({"GUVKIT_BOXES_READ_LINE", "1"});
+    StartProgram(GUVKIT_BOXES_PROGRAM, environment);
+  }
+  void TearDown() override {
+    Kill(xclip_);
+    ProgramOnX11::TearDown();
+  }
+
+  // Whether the program reads a line in a Text Window before it polls the boxes.
+  virtual bool ReadsALine() const { return false; }
+
+  // xclip, the other program, takes the clipboard with `text`.
+  void XclipServes(const std::string& text) {
+    Kill(xclip_);
+    xclip_ = StartXclipServing(text, "UTF8_STRING", dir_.File("served"));
+    ASSERT_GT(xclip_, 0);
   }
 
   std::string LogText() const {
@@ -102,6 +119,7 @@ class BoxesOnX11 : public ProgramOnX11 {
   }
 
   std::string log_;
+  pid_t xclip_ = -1;
   Area inputClient_, buttonClient_;
 };
 
@@ -121,6 +139,36 @@ TEST_F(BoxesOnX11, TypedValuesReachTheProgramOnTabAndPasteCarriesCopiedText) {
   ASSERT_TRUE(ClickAt(Field(1)));
   ASSERT_TRUE(Keys("End ctrl+v Tab"));
   EXPECT_TRUE(LogsWithin("field 1 45123")) << "Ctrl+V pastes the text copied from the other field";
+}
+
+TEST_F(BoxesOnX11, TextOfAnotherProgramPastesIntoAFieldAndACopiedFieldReachesIt) {
+  ASSERT_NO_FATAL_FAILURE(StartUserProgram());
+  ASSERT_NO_FATAL_FAILURE(XclipServes("678"));
+  ASSERT_TRUE(ClickAt(Field(0)));
+  ASSERT_TRUE(Keys("ctrl+a ctrl+v Tab"));
+  EXPECT_TRUE(LogsWithin("field 0 678")) << "Ctrl+V pastes what xclip holds";
+
+  ASSERT_TRUE(Type("91"));
+  ASSERT_TRUE(Keys("ctrl+a ctrl+c"));
+  EXPECT_TRUE(Eventually([] { return XclipOutput("UTF8_STRING") == "91"; },
+                         std::chrono::seconds(10), std::chrono::milliseconds(50)))
+      << "xclip reads the text copied from the field";
+}
+
+class BoxesReadingALine : public BoxesOnX11 {
+ protected:
+  bool ReadsALine() const override { return true; }
+};
+
+TEST_F(BoxesReadingALine, TextOfAnotherProgramPastesIntoTheLineInput) {
+  ASSERT_NO_FATAL_FAILURE(StartUserProgram());
+  ASSERT_TRUE(LogsWithin("reading"));
+  const std::optional<Area> text = WindowWithin("TextWindow 0");
+  ASSERT_TRUE(text);
+  ASSERT_NO_FATAL_FAILURE(XclipServes("pasted 42\nsecond line"));
+  ASSERT_TRUE(ClickAt({text->x + text->width / 2, text->y + text->height / 2}));
+  ASSERT_TRUE(Keys("ctrl+v Return"));
+  EXPECT_TRUE(LogsWithin("line pasted 42")) << "the first line of what xclip holds is typed";
 }
 
 TEST_F(BoxesOnX11, TheFocusedFieldsCaretBlinks) {

@@ -50,6 +50,11 @@ int Floor(double u, int y) {
   return (square & 1) ? Rgb(200, 190, 160) : Rgb(70, 60, 50);
 }
 
+// The squared distance of (u, y) from (cx, cy).
+double SquaredDistance(double u, int y, double cx, double cy) {
+  return (u - cx) * (u - cx) + (y - cy) * (y - cy);
+}
+
 struct Object {
   double disparity;
   bool (*covers)(double u, int y);
@@ -70,9 +75,7 @@ constexpr double kBallX = 520;
 constexpr double kBallY = 300;
 constexpr double kBallRadius = 120;
 bool BallCovers(double u, int y) {
-  const double dx = u - kBallX;
-  const double dy = y - kBallY;
-  return dx * dx + dy * dy < kBallRadius * kBallRadius;
+  return SquaredDistance(u, y, kBallX, kBallY) < kBallRadius * kBallRadius;
 }
 int BallColour(double u, int y) {
   const double nx = (u - kBallX) / kBallRadius;
@@ -89,14 +92,10 @@ constexpr double kPlateX = 660;
 constexpr double kPlateY = 480;
 constexpr double kPlateRadius = 90;
 bool PlateCovers(double u, int y) {
-  const double dx = u - kPlateX;
-  const double dy = y - kPlateY;
-  return dx * dx + dy * dy < kPlateRadius * kPlateRadius;
+  return SquaredDistance(u, y, kPlateX, kPlateY) < kPlateRadius * kPlateRadius;
 }
 int PlateColour(double u, int y) {
-  const double dx = u - kPlateX;
-  const double dy = y - kPlateY;
-  return Grey(127.5 + 127.5 * std::cos((dx * dx + dy * dy) * 0.017));
+  return Grey(127.5 + 127.5 * std::cos(SquaredDistance(u, y, kPlateX, kPlateY) * 0.017));
 }
 
 // A thin frame of one pixel lines, nearest of all, in the lower left.

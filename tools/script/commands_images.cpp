@@ -1,16 +1,18 @@
-// Image slot commands: save-slot. The slot table and the pixel memory belong to the worker
-// thread and are not atomic, so unlike the rest of the runner these read the program's own
+// Image slot commands: save-slot, wait-pick. The slot table and the pixel memory belong to the
+// worker thread and are not atomic, so unlike the rest of the runner these read the program's own
 // variables: only while it is at rest, after `settle` (the worker's writes come before the
 // rest that settle sees through the window layer's queue lock). Scripts settle first.
 #include <cstdint>
 #include <vector>
 
+#include "core/point_picking_flag.h"
 #include "guvkit.h"
 #include "imagewindow/image_slots.h"
 #include "platform/gdi/gdi.h"
 #include "tools/script/command.h"
 #include "tools/script/png_writer.h"
 #include "tools/script/quoted.h"
+#include "tools/script/settle.h"
 
 namespace {
 
@@ -56,8 +58,19 @@ Outcome SaveSlotCommand(const RunnerOptions&, const Args& args) {
   return written ? Done() : Wrong("cannot write " + Quoted(args[1]));
 }
 
+// wait-pick: settles until a point pick runs, as `answer` does for a line input. Unlike a
+// wait-state, it reads nothing of the program's but atomics while the worker starts the pick.
+Outcome WaitPickCommand(const RunnerOptions& options, const Args& args) {
+  if (!args.empty()) return Wrong("unexpected argument: " + Quoted(args[0]));
+  if (!SettleUntil([] { return PointPickingActive.load() != 0; }, options.timeoutMs)) {
+    return Failed("no point pick runs");
+  }
+  return Done();
+}
+
 }  // namespace
 
 void AddImageCommands(CommandTable* table) {
   table->push_back({"save-slot", SaveSlotCommand});
+  table->push_back({"wait-pick", WaitPickCommand});
 }

@@ -1,4 +1,5 @@
-// Pointer and keyboard commands: click, caption-click, move, resize, release, wheel, key, type.
+// Pointer and keyboard commands: click, caption-click, move, hover, resize, release, wheel, key,
+// type.
 #include <string_view>
 
 #include "platform/text/codepage.h"
@@ -112,6 +113,24 @@ Outcome MoveCommand(const RunnerOptions&, const Args& args) {
   const Outcome uncovered = Uncover(named.window, from);
   if (uncovered.status != 0) return uncovered;
   Drag(from, dx, dy, ModifiersFrom(args, named.next + 2), HasFlag(args, named.next + 2, "hold"));
+  return Done();
+}
+
+// hover WINDOW X Y: the pointer moves to client coordinates X, Y with no button down.
+Outcome HoverCommand(const RunnerOptions&, const Args& args) {
+  const NamedWindow named = NameWindow(args);
+  if (named.window == nullptr) return Wrong(named.error);
+  int x = 0, y = 0;
+  if (!TwoInts(args, named.next, &x, &y)) return Wrong("hover needs client coordinates X Y");
+  if (named.next + 2 != args.size()) {
+    return Wrong("unexpected argument: " + Quoted(args[named.next + 2]));
+  }
+  platform::POINT at;
+  const Outcome placed = ClientPoint(named.window, x, y, &at);
+  if (placed.status != 0) return placed;
+  const Outcome uncovered = Uncover(named.window, at);
+  if (uncovered.status != 0) return uncovered;
+  Hover(at);
   return Done();
 }
 
@@ -266,6 +285,7 @@ void AddInputCommands(CommandTable* table) {
   table->push_back({"click", ClickCommand});
   table->push_back({"caption-click", CaptionClickCommand});
   table->push_back({"move", MoveCommand});
+  table->push_back({"hover", HoverCommand});
   table->push_back({"resize", ResizeCommand});
   table->push_back({"close", CloseCommand});
   table->push_back({"release", ReleaseCommand});

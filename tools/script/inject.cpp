@@ -45,16 +45,26 @@ void Click(platform::POINT at, platform::input::Button button, bool twice, const
   HoldModifiers(mods, false);
 }
 
-void Drag(platform::POINT from, int dx, int dy, const Modifiers& mods, bool hold) {
-  HoldModifiers(mods, true);
-  Press(platform::input::Button::kLeft, from);
+void StepPointer(platform::POINT from, int dx, int dy) {
   const int steps = std::max((std::abs(dx) + kDragStep - 1) / kDragStep,
                              (std::abs(dy) + kDragStep - 1) / kDragStep);
   for (int i = 1; i <= steps; ++i) {
     PointerTo({from.x + dx * i / steps, from.y + dy * i / steps});
   }
+}
+
+void Drag(platform::POINT from, int dx, int dy, const Modifiers& mods, bool hold) {
+  HoldModifiers(mods, true);
+  Press(platform::input::Button::kLeft, from);
+  StepPointer(from, dx, dy);
   if (!hold) Release(platform::input::Button::kLeft, LastPointer);
   HoldModifiers(mods, false);
+}
+
+void Hover(platform::POINT to) {
+  platform::POINT from;
+  platform::GetCursorPos(&from);
+  StepPointer(from, to.x - from.x, to.y - from.y);
 }
 
 void TapKey(int vk, const std::u16string& text, const Modifiers& mods) {

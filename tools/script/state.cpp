@@ -10,7 +10,7 @@ struct StateSection {
 
 // running, startRequested, stopRequested, exitState, instance | currentImage,
 // selectionStack | status | mainWindow | currentTextWindow, lineInput, textWindows |
-// inputBox, buttonBox | windows | fileDialog | colourDialog |
+// pointPicking | inputBox, buttonBox | windows | fileDialog | colourDialog |
 // menus | images | ended, exitCode | the user program's keys
 constexpr StateSection kSections[] = {
     {"run control", WriteRunControlState},
@@ -18,6 +18,7 @@ constexpr StateSection kSections[] = {
     {"status", WriteStatusState},
     {"main window", WriteMainWindowState},
     {"text windows", WriteTextWindowState},
+    {"point picking", WritePointPickingState},
     {"boxes", WriteBoxesState},
     {"windows", WriteWindowsState},
     {"file dialog", WriteFileDialogState},

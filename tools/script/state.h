@@ -26,6 +26,7 @@ void WriteProgramState(Json* state);
 void WriteTextWindowState(Json* state);
 void WriteBoxesState(Json* state);
 void WriteImageSelectionState(Json* state);
+void WritePointPickingState(Json* state);
 void WriteImagesState(Json* state);
 void WriteUserProgramState(Json* state);
 

@@ -1,6 +1,7 @@
-// The Image Windows' part of the state: the current image, the selection stack and every
-// image in use. The slot table belongs to the worker thread and is not atomic: it is read
-// while the program is at rest (after `settle`), when the worker writes nothing.
+// The Image Windows' part of the state: the current image, the selection stack, whether a
+// point pick runs, and every image in use. The slot table belongs to the worker thread and is not
+// atomic: it is read while the program is at rest (after `settle`), when the worker writes nothing.
+#include "core/point_picking_flag.h"
 #include "guvkit.h"
 #include "imagewindow/image_slots.h"
 #include "platform/text/codepage.h"
@@ -39,8 +40,12 @@ Json ImageJson(int slot) {
 void WriteImageSelectionState(Json* state) {
   state->Set("currentImage", CurrentImage);
   Json stack = Json::EmptyArray();
-  for (int entry : SelectionStack) stack.Push(entry);
+  for (int depth = 0; depth < kSelectionDepth; ++depth) stack.Push(SelectionStack.At(depth));
   state->Set("selectionStack", std::move(stack));
+}
+
+void WritePointPickingState(Json* state) {
+  state->Set("pointPicking", PointPickingActive.load());
 }
 
 // The slot table belongs to the worker and is not atomic: it is read while the program is at

@@ -86,8 +86,12 @@ constexpr std::array<Handler, LASTEvent> kHandlers = MakeHandlers();
 }  // namespace
 
 EventThread::EventThread(Display* display, const Atoms& atoms, Window helperWindow,
-                         BackendHost& host)
-    : display_(display), atoms_(atoms), host_(host), keyboard_(display, helperWindow) {
+                         BackendHost& host, X11Clipboard& clipboard)
+    : display_(display),
+      atoms_(atoms),
+      host_(host),
+      clipboard_(clipboard),
+      keyboard_(display, helperWindow) {
   int fds[2];
   if (pipe2(fds, O_NONBLOCK | O_CLOEXEC) == 0) {
     wakeRead_ = fds[0];
@@ -115,7 +119,7 @@ void EventThread::DispatchQueued() {
   while (!stopping_ && XPending(display_) > 0) {
     XEvent event;
     XNextEvent(display_, &event);
-    if (keyboard_.Filter(&event)) continue;
+    if (keyboard_.Filter(&event) || clipboard_.Take(event)) continue;
     if (event.type >= 0 && event.type < LASTEvent && kHandlers[event.type] != nullptr) {
       kHandlers[event.type](context, &event);
     }

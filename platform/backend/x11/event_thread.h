@@ -13,14 +13,17 @@
 #include "platform/backend/host.h"
 #include "platform/backend/x11/connection.h"
 #include "platform/backend/x11/keyboard.h"
+#include "platform/backend/x11/x11_clipboard.h"
 
 namespace platform::x11 {
 
 class EventThread {
  public:
   // `atoms` are the connection's (copied). `helperWindow` serves the input method as its
-  // client window; it and `host`, which hears every event, must outlive this.
-  EventThread(Display* display, const Atoms& atoms, Window helperWindow, BackendHost& host);
+  // client window; it, `host`, which hears every event, and `clipboard`, which takes the
+  // selection traffic first, must outlive this.
+  EventThread(Display* display, const Atoms& atoms, Window helperWindow, BackendHost& host,
+              X11Clipboard& clipboard);
   ~EventThread();  // stops the thread and waits for it
   EventThread(const EventThread&) = delete;
   EventThread& operator=(const EventThread&) = delete;
@@ -34,6 +37,7 @@ class EventThread {
   Display* display_;
   const Atoms atoms_;
   BackendHost& host_;
+  X11Clipboard& clipboard_;
   Keyboard keyboard_;
   int wakeRead_ = -1;
   int wakeWrite_ = -1;

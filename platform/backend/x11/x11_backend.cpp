@@ -14,6 +14,7 @@
 #include "platform/backend/x11/connection.h"
 #include "platform/backend/x11/event_thread.h"
 #include "platform/backend/x11/surface.h"
+#include "platform/backend/x11/x11_clipboard.h"
 
 namespace platform {
 namespace {
@@ -48,6 +49,7 @@ class X11Backend final : public Backend {
 
   ~X11Backend() override {
     events_.reset();
+    clipboard_.reset();
     std::lock_guard lock(mutex_);
     surfaces_.clear();
     XDestroyWindow(connection_->display, helper_);
@@ -56,8 +58,10 @@ class X11Backend final : public Backend {
   // Events are read from now on; until then they wait in the connection.
   void Start(BackendHost& host) override {
     std::lock_guard lock(mutex_);
-    events_ =
-        std::make_unique<x11::EventThread>(connection_->display, connection_->atoms, helper_, host);
+    clipboard_ = std::make_unique<x11::X11Clipboard>(connection_->display, connection_->root, host,
+                                                     [this] { AfterServerCalls(); });
+    events_ = std::make_unique<x11::EventThread>(connection_->display, connection_->atoms, helper_,
+                                                 host, *clipboard_);
   }
 
   SIZE ScreenSize() override {
@@ -115,6 +119,17 @@ class X11Backend final : public Backend {
     WithSurface(id, [&](Surface& s) { s.Present(pixels, damage); });
   }
 
+  // The clipboard serialises itself and waits for other clients: not under our lock.
+  void OfferClipboard(const std::vector<std::string>& formats) override {
+    if (clipboard_) clipboard_->Offer(formats);
+  }
+  std::vector<std::string> ClipboardFormats() override {
+    return clipboard_ ? clipboard_->Formats() : std::vector<std::string>{};
+  }
+  bool FetchClipboard(const std::string& format, std::vector<BYTE>* data) override {
+    return clipboard_ && clipboard_->Fetch(format, data);
+  }
+
  private:
   template <typename Action>
   void WithSurface(HWND id, Action action) {
@@ -134,6 +149,8 @@ class X11Backend final : public Backend {
   const Window helper_;
   std::mutex mutex_;
   std::unordered_map<HWND, std::unique_ptr<Surface>> surfaces_;
+  // Made in Start, before the event thread that hands it events; both live until the end.
+  std::unique_ptr<x11::X11Clipboard> clipboard_;
   std::unique_ptr<x11::EventThread> events_;
 };
 

@@ -31,7 +31,7 @@ TEST_F(Exchange, ChangedTextIsOfferedAndExportedAsUtf8) {
     std::lock_guard guard(Other().lock);
     ASSERT_EQ(Other().offers.size(), 1u);
     EXPECT_EQ(Other().offers[0],
-              (std::vector<std::string>{"UTF8_STRING", "text/plain;charset=utf-8"}));
+              (std::vector<std::string>{"UTF8_STRING", "text/plain;charset=utf-8", "STRING"}));
   }
   std::vector<BYTE> data;
   ASSERT_TRUE(ExportClipboard("text/plain;charset=utf-8", &data));

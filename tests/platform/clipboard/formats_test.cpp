@@ -65,7 +65,7 @@ std::vector<BYTE> Units(const std::u16string& s) {
   return b;
 }
 
-const std::vector<std::string> kTextNames = {"UTF8_STRING", "text/plain;charset=utf-8"};
+const std::vector<std::string> kTextNames = {"UTF8_STRING", "text/plain;charset=utf-8", "STRING"};
 
 // What another program gets under each external name for what we put on the clipboard.
 struct ExportCase {
@@ -102,16 +102,16 @@ INSTANTIATE_TEST_SUITE_P(
                                "text/plain;charset=utf-8", true, "日本é"},
                     ExportCase{"UnicodeEndsAtItsZero", CF_UNICODETEXT,
                                Units(std::u16string(u"a\0b", 3)), "UTF8_STRING", true, "a"},
-                    ExportCase{"StringIsNotOffered", CF_TEXT, Bytes("a"), "STRING", false, ""},
-                    ExportCase{"PicturesHaveNoNameYet", CF_TEXT, Bytes("a"), "image/png", false,
-                               ""}),
+                    ExportCase{"StringIsLatin1", CF_UNICODETEXT, Units(u"café日本"), "STRING", true,
+                               "caf\xe9??"},
+                    ExportCase{"TextIsNoPicture", CF_TEXT, Bytes("a"), "image/png", false, ""}),
     [](const testing::TestParamInfo<ExportCase>& info) { return info.param.name; });
 
-TEST_F(Formats, PicturesAloneOfferNothing) {
+TEST_F(Formats, PicturesAloneOfferNoText) {
   Put(CF_DIB, {40, 0, 0, 0});
   std::lock_guard guard(Other().lock);
   ASSERT_EQ(Other().offers.size(), 1u);
-  EXPECT_TRUE(Other().offers[0].empty());
+  EXPECT_EQ(Other().offers[0], (std::vector<std::string>{"image/png", "image/bmp"}));
 }
 
 // Text another program offers, read in each of our formats.
