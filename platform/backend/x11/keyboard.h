@@ -1,7 +1,8 @@
 // Key events to virtual-key codes and typed text.
 //
-// The text of a press comes from the input method (Xutf8LookupString on an input context),
-// or from XLookupString (Latin-1) when no input method opens. Auto-repeat is made detectable
+// The text of a press comes from the input method (Xutf8LookupString on an input context): the
+// server $XMODIFIERS names where one runs for the user's locale, else Xlib's own; from
+// XLookupString (Latin-1) when no input method opens. Auto-repeat is made detectable
 // where the server allows it, so a held key gives repeated presses without releases, as the
 // desktop's repeated key-down messages do; each repeat is reported like a press.
 #pragma once
