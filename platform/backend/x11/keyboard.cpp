@@ -6,6 +6,7 @@
 #include <X11/keysym.h>
 
 #include <clocale>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -142,8 +143,9 @@ int VirtualKeyOf(KeySym unshifted, KeySym typed) {
 Keyboard::Keyboard(Display* display, Window clientWindow) : focus_(clientWindow) {
   Bool detectable = False;
   XkbSetDetectableAutoRepeat(display, True, &detectable);
-  // The user's method ($XMODIFIERS) first, then Xlib's built-in one.
-  {
+  // The server $XMODIFIERS names first, then Xlib's built-in method in the program's locale.
+  const char* modifiers = std::getenv("XMODIFIERS");
+  if (modifiers != nullptr && *modifiers != '\0') {
     const UserLocale locale;
     if (locale.Supported() && XSetLocaleModifiers("") != nullptr)
       method_ = XOpenIM(display, nullptr, nullptr, nullptr);
