@@ -114,9 +114,38 @@ const KeyCase kKeyCases[] = {
     {"Delete", {"key 46 down", "key 46 up"}},
     {"Home End", {"key 36 down", "key 36 up", "key 35 down", "key 35 up"}},
     {"F5", {"key 116 down", "key 116 up"}},
+    {"F1 F12", {"key 112 down", "key 112 up", "key 123 down", "key 123 up"}},
+    {"F13 F24", {"key 124 down", "key 124 up", "key 135 down", "key 135 up"}},
+    {"Insert Prior Next",
+     {"key 45 down", "key 45 up", "key 33 down", "key 33 up", "key 34 down", "key 34 up"}},
+    {"Up Right Down",
+     {"key 38 down", "key 38 up", "key 39 down", "key 39 up", "key 40 down", "key 40 up"}},
+    {"Shift_L Control_L Alt_L",
+     {"key 16 down", "key 16 up", "key 17 down", "key 17 up", "key 18 down", "key 18 up"}},
+    // xdotool holds the left-hand key as the modifier it finds each right-hand one needs.
+    {"Shift_R", {"key 16 down", "key 16 down", "key 16 up", "key 16 up"}},
+    {"Control_R", {"key 17 down", "key 17 down", "key 17 up", "key 17 up"}},
+    {"Alt_R", {"key 18 down", "key 18 down", "key 18 up", "key 18 up"}},
+    {"Menu Pause Print",
+     {"key 93 down", "key 93 up", "key 19 down", "key 19 up", "key 44 down", "key 44 up"}},
     {"KP_Add KP_Subtract", {"key 107 down '+'", "key 107 up", "key 109 down '-'", "key 109 up"}},
-    // xdotool reaches KP_7 by pressing Num Lock, which stays on (so this case comes last).
+    {"KP_Multiply KP_Divide", {"key 106 down '*'", "key 106 up", "key 111 down '/'", "key 111 up"}},
+    {"KP_Enter", {"key 13 down '\\x0D'", "key 13 up"}},
+    // Num Lock off: the keypad's digits move the cursor.
+    {"KP_Home KP_Up KP_Prior",
+     {"key 36 down", "key 36 up", "key 38 down", "key 38 up", "key 33 down", "key 33 up"}},
+    {"KP_Left KP_Begin KP_Right",
+     {"key 37 down", "key 37 up", "key 12 down", "key 12 up", "key 39 down", "key 39 up"}},
+    {"KP_End KP_Down KP_Next",
+     {"key 35 down", "key 35 up", "key 40 down", "key 40 up", "key 34 down", "key 34 up"}},
+    {"KP_Insert KP_Delete", {"key 45 down", "key 45 up", "key 46 down", "key 46 up"}},
+    // xdotool reaches the keypad's digits by pressing Num Lock with them, so the release
+    // comes after Num Lock has changed: it still names the key the press named.
     {"KP_7", {"key 144 down", "key 103 down '7'", "key 144 up", "key 103 up"}},
+    {"KP_0 KP_9",
+     {"key 144 down", "key 96 down '0'", "key 144 up", "key 96 up", "key 144 down",
+      "key 105 down '9'", "key 144 up", "key 105 up"}},
+    {"KP_Decimal", {"key 144 down", "key 110 down '.'", "key 144 up", "key 110 up"}},
 };
 
 TEST_F(InputTest, KeysGiveVirtualKeysAndTypedText) {

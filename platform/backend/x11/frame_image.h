@@ -1,6 +1,7 @@
 // A surface's pixels on the client side, in the server's pixel format, and the request that
 // copies a rectangle of them into a drawable: XShmPutImage from a shared memory segment where
-// the server has MIT-SHM and attaching works, XPutImage otherwise.
+// the server has MIT-SHM and attaching works, XPutImage otherwise. Neither ever waits for the
+// server: a present costs one request and a flush, however many come in a burst.
 #pragma once
 
 #include <X11/Xlib.h>
@@ -22,8 +23,9 @@ class FrameImage {
 
   // Converts the rectangle (x, y, w, h) of `pixels` and sends it to the same place in `target`;
   // the request goes out with the next flush, no reply is awaited. The rectangle lies inside
-  // both. A shared image is read by the server some time after the request, so it holds two
-  // buffers used in turn, and a buffer is written again only once the server has read it.
+  // both. A shared buffer is read by the server some time after the request and is written
+  // again only once the server has told so; while both are still being read, the pixels travel
+  // in the request itself instead of waiting.
   void Send(const PixelView& pixels, Drawable target, GC gc, int x, int y, int w, int h);
   // Whether a surface of this size can use the image.
   bool Holds(int width, int height) const { return width <= width_ && height <= height_; }
@@ -32,18 +34,21 @@ class FrameImage {
   static constexpr int kSharedBuffers = 2;
 
   bool AttachShared(int width, int height);
-  void Store(const PixelView& pixels, int top, int x, int y, int w, int h);
-  void AwaitRead(int buffer);
+  // A shared buffer the server has finished reading, or -1.
+  int ReadSharedBuffer();
+  void SendShared(const PixelView& pixels, int buffer, Drawable target, GC gc, int x, int y, int w,
+                  int h);
+  void SendCopied(const PixelView& pixels, Drawable target, GC gc, int x, int y, int w, int h);
+  void Store(XImage* image, const PixelView& pixels, int top, int x, int y, int w, int h);
 
   const Connection& connection_;
   int width_ = 0;
-  int height_ = 0;  // of one buffer; buffer b's rows start at b * height_
-  XImage* image_ = nullptr;
+  int height_ = 0;  // of one buffer; shared buffer b's rows start at b * height_
+  XImage* shared_ = nullptr;
   XShmSegmentInfo segment_{};
-  bool shared_ = false;
-  int buffers_ = 1;
-  int nextBuffer_ = 0;
-  // The request number of each buffer's last shared put, 0 when the server has read it.
+  // Client memory whose pixels are copied into the request; made when first needed.
+  XImage* copied_ = nullptr;
+  // The request number of each shared buffer's last put, 0 when the server has read it.
   std::array<unsigned long, kSharedBuffers> lastPut_{};
 };
 

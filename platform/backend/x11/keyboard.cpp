@@ -5,6 +5,9 @@
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
 
+#include <clocale>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "platform/text/codepage.h"
@@ -101,12 +104,28 @@ bool TypesNothing(int vk) {
   return vk == VK_DELETE;
 }
 
-XIM OpenInputMethod(Display* display) {
-  // The user's method ($XMODIFIERS) first, then Xlib's built-in one.
-  XSetLocaleModifiers("");
-  if (XIM method = XOpenIM(display, nullptr, nullptr, nullptr)) return method;
-  XSetLocaleModifiers("@im=none");
-  return XOpenIM(display, nullptr, nullptr, nullptr);
+// Xlib opens an input method for the locale current at XOpenIM and keeps that locale's
+// conversions with it. The program runs in the C locale, which input method servers refuse,
+// so the user's locale ($LC_ALL, $LC_CTYPE, $LANG) is taken while the method and its context
+// are made, and the program's own is put back after.
+class UserLocale {
+ public:
+  UserLocale() : program_(std::setlocale(LC_CTYPE, nullptr)) {
+    supported_ = std::setlocale(LC_CTYPE, "") != nullptr && XSupportsLocale();
+  }
+  ~UserLocale() { std::setlocale(LC_CTYPE, program_.c_str()); }
+  UserLocale(const UserLocale&) = delete;
+  UserLocale& operator=(const UserLocale&) = delete;
+  bool Supported() const { return supported_; }
+
+ private:
+  const std::string program_;
+  bool supported_ = false;
+};
+
+XIC CreateContext(XIM method, Window clientWindow) {
+  return XCreateIC(method, XNInputStyle, XIMPreeditNothing | XIMStatusNothing, XNClientWindow,
+                   clientWindow, XNFocusWindow, clientWindow, nullptr);
 }
 
 std::u16string Latin1ToUtf16(const char* bytes, int count) {
@@ -124,10 +143,20 @@ int VirtualKeyOf(KeySym unshifted, KeySym typed) {
 Keyboard::Keyboard(Display* display, Window clientWindow) : focus_(clientWindow) {
   Bool detectable = False;
   XkbSetDetectableAutoRepeat(display, True, &detectable);
-  method_ = OpenInputMethod(display);
-  if (method_ == nullptr) return;
-  context_ = XCreateIC(method_, XNInputStyle, XIMPreeditNothing | XIMStatusNothing, XNClientWindow,
-                       clientWindow, XNFocusWindow, clientWindow, nullptr);
+  // The server $XMODIFIERS names first, then Xlib's built-in method in the program's locale.
+  const char* modifiers = std::getenv("XMODIFIERS");
+  if (modifiers != nullptr && *modifiers != '\0') {
+    const UserLocale locale;
+    if (locale.Supported() && XSetLocaleModifiers("") != nullptr)
+      method_ = XOpenIM(display, nullptr, nullptr, nullptr);
+    if (method_ != nullptr) context_ = CreateContext(method_, clientWindow);
+  }
+  if (method_ == nullptr) {
+    XSetLocaleModifiers("@im=none");
+    method_ = XOpenIM(display, nullptr, nullptr, nullptr);
+    if (method_ != nullptr) context_ = CreateContext(method_, clientWindow);
+  }
+  if (context_ != nullptr) XSetICFocus(context_);
 }
 
 Keyboard::~Keyboard() {
@@ -165,6 +194,16 @@ std::u16string Keyboard::TypedText(XKeyEvent* event, KeySym* typed) {
 
 void Keyboard::Report(XKeyEvent* event, BackendHost& host) {
   const bool down = event->type == KeyPress;
+  // Text the input method commits (a converted phrase) comes as a press of no key: the desktop
+  // hands such text over as a press and release of a key without a code of its own.
+  if (down && event->keycode == 0) {
+    KeySym ignored = NoSymbol;
+    const std::u16string text = TypedText(event, &ignored);
+    if (text.empty()) return;
+    host.KeyChanged(0, true, text);
+    host.KeyChanged(0, false, {});
+    return;
+  }
   const KeySym unshifted = XLookupKeysym(event, 0);
   KeySym typed = NoSymbol;
   std::u16string text;
@@ -174,7 +213,11 @@ void Keyboard::Report(XKeyEvent* event, BackendHost& host) {
     char ignored[8];
     XLookupString(event, ignored, sizeof ignored, &typed, nullptr);
   }
-  const int vk = VirtualKeyOf(unshifted, typed);
+  // A release without a press seen (the key went down before we had the focus) is named by its
+  // keysym now.
+  int& pressed = pressed_[event->keycode % pressed_.size()];
+  const int vk = down || pressed == 0 ? VirtualKeyOf(unshifted, typed) : pressed;
+  pressed = down ? vk : 0;
   if (TypesNothing(vk)) text.clear();
   host.KeyChanged(vk, down, text);
 }

@@ -1,13 +1,15 @@
 // Key events to virtual-key codes and typed text.
 //
-// The text of a press comes from the input method (Xutf8LookupString on an input context),
-// or from XLookupString (Latin-1) when no input method opens. Auto-repeat is made detectable
+// The text of a press comes from the input method (Xutf8LookupString on an input context): the
+// server $XMODIFIERS names where one runs for the user's locale, else Xlib's own; from
+// XLookupString (Latin-1) when no input method opens. Auto-repeat is made detectable
 // where the server allows it, so a held key gives repeated presses without releases, as the
 // desktop's repeated key-down messages do; each repeat is reported like a press.
 #pragma once
 
 #include <X11/Xlib.h>
 
+#include <array>
 #include <string>
 
 #include "platform/backend/host.h"
@@ -38,6 +40,9 @@ class Keyboard {
   XIM method_ = nullptr;
   XIC context_ = nullptr;
   Window focus_;
+  // The virtual key each keycode's last press reported: its release reports the same one, even
+  // when Num Lock changed in between and the keysym with it (a key must not stay down).
+  std::array<int, 256> pressed_{};
 };
 
 }  // namespace platform::x11
