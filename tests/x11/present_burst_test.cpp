@@ -54,8 +54,8 @@ class PresentBurstTest : public ::testing::TestWithParam<bool> {
 TEST_P(PresentBurstTest, EveryTileArrivesAndNoPresentWaitsForTheServer) {
   EXPECT_EQ(connection_->hasShm, GetParam());
   const platform::RECT outer{40, 30, 40 + kWidth, 30 + kHeight};
-  surface_ = std::make_unique<platform::x11::Surface>(*connection_, SurfaceId(1),
-                                                      platform::SurfaceKind::kPopup, outer);
+  surface_ = std::make_unique<platform::x11::Surface>(
+      *connection_, SurfaceId(1), platform::SurfaceKind::kPopup, outer, platform::SurfaceRole{}, 0);
   surface_->Show(true);
   surface_->Present(ViewOf(Picture::Pattern(kWidth, kHeight, 1)), {0, 0, kWidth, kHeight});
   XSync(connection_->display, False);
