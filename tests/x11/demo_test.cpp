@@ -76,6 +76,17 @@ class DemoOnX11 : public ProgramOnX11 {
     // The set-up's last window; shown before, it would take the activation from the click's.
     ASSERT_TRUE(WindowWithin("sample_pair.png"));
     ASSERT_TRUE(ClickAt({main->x + main->width / 2, main->y + main->height - 12}));
+    // The busy program activates the Main Window in its own time; a key sent before would go
+    // to the window that had the focus.
+    ASSERT_TRUE(Eventually(
+        [&] {
+          Window focus = 0;
+          int revert = 0;
+          XGetInputFocus(display_, &focus, &revert);
+          return focus == main->window;
+        },
+        std::chrono::seconds(30), std::chrono::milliseconds(10)))
+        << "the click gives the Main Window the focus";
     ASSERT_TRUE(RunXdotool("key s"));
     const std::optional<Area> result = WindowWithin("Hello,there!", std::chrono::seconds(60));
     ASSERT_TRUE(result) << "Start shows the result window";
