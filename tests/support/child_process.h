@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -45,8 +46,14 @@ inline pid_t StartChild(const std::vector<std::string>& args, const ChildSetup& 
   for (const std::string& variable : variables) envp.push_back(const_cast<char*>(variable.c_str()));
   argv.push_back(nullptr);
   envp.push_back(nullptr);
+  const pid_t parent = getpid();
   const pid_t pid = fork();
   if (pid == 0) {
+    // The child ends with the test, which may die without killing it; left alone it would
+    // keep the test runner's output pipe open. (Started from the test's main thread: the
+    // signal comes when the thread that forked ends.)
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != parent) _exit(127);
     if (!setup.folder.empty() && chdir(setup.folder.c_str()) != 0) _exit(127);
     if (!setup.errors.empty()) {
       const int file = open(setup.errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);

@@ -64,7 +64,7 @@ class FileDialogOnX11 : public ::testing::Test {
     setup.environment = {{"XDG_RUNTIME_DIR", dir_.string()},
                          {"GUVKIT_DIALOG_LOG", log_},
                          {"GUVKIT_DIALOG_FOLDER", files_.string()}};
-    display_ = XOpenDisplay(server_.Name().c_str());
+    display_ = OpenObserver(server_.Name());
     ASSERT_NE(display_, nullptr);
     pid_ = StartChild({GUVKIT_DIALOG_PROGRAM}, setup);
     ASSERT_GT(pid_, 0);

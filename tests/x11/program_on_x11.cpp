@@ -16,7 +16,7 @@ void ProgramOnX11::StartProgram(const std::string& program,
   for (const auto& [name, value] : environment) setup.environment.emplace_back(name, value);
   pid_ = StartChild({program}, setup);
   ASSERT_GT(pid_, 0);
-  display_ = XOpenDisplay(server_.Name().c_str());
+  display_ = OpenObserver(server_.Name());
   ASSERT_NE(display_, nullptr);
 }
 

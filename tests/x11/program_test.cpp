@@ -87,7 +87,7 @@ TEST(Program, MainWindowOnX11MatchesHeadlessAndAnswersInput) {
   if (!server.Start(true)) GTEST_SKIP() << "Xvfb could not be started";
   pid_t pid = Spawn({GUVKIT_GUI}, dir);
   ASSERT_GT(pid, 0);
-  Display* d = XOpenDisplay(server.Name().c_str());
+  Display* d = OpenObserver(server.Name());
   ASSERT_NE(d, nullptr);
   EXPECT_TRUE(ShowsWithin(d, expected, std::chrono::seconds(20)))
       << "the Main Window on X11 differs from the headless one";

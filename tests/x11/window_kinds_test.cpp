@@ -73,7 +73,7 @@ TEST(WindowKinds, EveryKindOfWindowOnX11MatchesItsHeadlessSurface) {
   if (!server.Start(true)) GTEST_SKIP() << "Xvfb could not be started";
   pid_t pid = Spawn({LAYOUT_GUI}, run.File(""));
   ASSERT_GT(pid, 0);
-  Display* d = XOpenDisplay(server.Name().c_str());
+  Display* d = OpenObserver(server.Name());
   ASSERT_NE(d, nullptr);
   for (const Rect& r : rects) {
     const std::vector<std::uint32_t> expected = Crop(screen, r);

@@ -5,9 +5,11 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <thread>
@@ -30,6 +32,17 @@ std::string ReadDisplayNumber(int fd) {
   return "";
 }
 
+// Only a window that was destroyed between two requests gives these; any other error is a
+// fault of the test's own and is shown.
+int TolerateVanishedWindows(Display* display, XErrorEvent* error) {
+  if (error->error_code == BadWindow || error->error_code == BadDrawable) return 0;
+  char text[256];
+  XGetErrorText(display, error->error_code, text, sizeof text);
+  std::fprintf(stderr, "X error on the observing connection: %s (request %d)\n", text,
+               error->request_code);
+  return 0;
+}
+
 void SilenceOutput() {
   const int null = open("/dev/null", O_WRONLY);
   dup2(null, STDOUT_FILENO);
@@ -41,8 +54,13 @@ void SilenceOutput() {
 bool Xvfb::Start(bool sharedMemory) {
   int fds[2];
   if (pipe(fds) != 0) return false;
+  const pid_t parent = getpid();
   pid_ = fork();
   if (pid_ == 0) {
+    // A test that dies must not leave its server behind: it would hold the test runner's
+    // output pipe open and the runner would wait for it until its own timeout.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != parent) _exit(127);
     close(fds[0]);
     SilenceOutput();
     const std::string fd = std::to_string(fds[1]);
@@ -71,6 +89,14 @@ void Xvfb::Stop() {
   kill(pid_, SIGKILL);
   waitpid(pid_, nullptr, 0);
   pid_ = -1;
+}
+
+Display* OpenObserver(const std::string& name) {
+  Display* display = XOpenDisplay(name.c_str());
+  // The handler is the process's: a backend in the same process sets its own, which also
+  // keeps the process alive.
+  if (display != nullptr) XSetErrorHandler(TolerateVanishedWindows);
+  return display;
 }
 
 bool RunXdotool(const std::string& arguments) {

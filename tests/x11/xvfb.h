@@ -35,6 +35,13 @@ class Xvfb {
   std::string name_;
 };
 
+// A connection to `name` for looking at other clients' windows. Those windows come and go
+// while they are read, and Xlib's default error handler ends the process on the first
+// request about a window that has just gone; this connection's errors about vanished windows
+// are taken as "gone" (the request reports failure), others are printed. Nullptr when the
+// server cannot be reached.
+Display* OpenObserver(const std::string& name);
+
 // Runs `xdotool <arguments>` on $DISPLAY and waits for it; true when it succeeded.
 bool RunXdotool(const std::string& arguments);
 
