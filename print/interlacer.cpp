@@ -25,8 +25,10 @@ float Channel(std::uint32_t argb, int shift) {
   return static_cast<float>((argb >> shift) & 0xFF);
 }
 
+// A truncating kernel drops the fraction, but not the float sum's last bits: weights that add
+// up to 0.9999999 over a flat 255 still give 255.
 std::uint8_t ToByte(float value, bool truncates) {
-  const float v = truncates ? std::floor(value) : std::floor(value + 0.5f);
+  const float v = truncates ? std::floor(value + 1.0f / 1024) : std::floor(value + 0.5f);
   return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 255.0f));
 }
 
