@@ -177,6 +177,10 @@ void Summarise(const print::PrintJob& job, const print::PrintLayout& layout,
               path.c_str(), layout.fileWidth, layout.fileHeight, layout.fileWidth * 25.4 / dpiX,
               layout.fileHeight * 25.4 / dpiY, layout.fileWidth / dpiX, layout.fileHeight / dpiY,
               print::DecimalText(job.lens.dpiX).c_str(), print::DecimalText(job.lens.dpiY).c_str());
+  if (job.marks)
+    std::printf("print area %d x %d pixels, %.2f x %.2f mm, inside a %.0f mm margin with marks\n",
+                job.width, job.height, job.width * 25.4 / dpiX, job.height * 25.4 / dpiY,
+                print::kMarginMm);
   std::printf("%d views under %s LPI: %.4f printer pixels per lens\n", job.lens.views,
               print::DecimalText(job.lens.lpi).c_str(), dpiX / job.lens.lpi.Value());
 }
