@@ -7,6 +7,7 @@ namespace print {
 
 struct Interlacer::ViewTaps {
   AxisTaps x, y;
+  double scaleY;  // output rows per source row
 };
 
 // Which pixels of a band take which view, and by how much: one list per view of
@@ -43,7 +44,7 @@ Interlacer::Interlacer(const PrintJob& job, const ViewSet& views)
   for (const ViewImage& view : views.views) {
     const ViewFit fit = FitView(job.fit, view.width, view.height, job.width, job.height);
     taps_.push_back({TapsAlong(*job.kernel, fit.x, view.width, job.width),
-                     TapsAlong(*job.kernel, fit.y, view.height, job.height)});
+                     TapsAlong(*job.kernel, fit.y, view.height, job.height), fit.y.scale});
   }
 }
 
@@ -151,6 +152,24 @@ void Interlacer::RenderRows(int y, int rows, std::uint8_t* rgb) const {
     const float* in = sum.data() + static_cast<std::size_t>(r) * job_.width * 3;
     for (int i = 0; i < job_.width * 3; ++i) out[i] = ToByte(in[i], job_.kernel->truncates);
   }
+}
+
+std::size_t Interlacer::BandBytes() const {
+  const std::size_t pixels = static_cast<std::size_t>(layout_.fileWidth) * kBandRows;
+  // Shares (8 bytes a pixel, more when blending), the float sums (12), the band's bytes and
+  // two finished ones in the writer's queue (9), and the source rows resampled along x.
+  std::size_t across = 0;
+  for (const ViewTaps& taps : taps_) {
+    const auto rows = static_cast<std::size_t>(std::ceil(kBandRows / taps.scaleY)) + taps.y.taps;
+    across = std::max(across, rows * job_.width * 12);
+  }
+  return pixels * ((job_.blend ? 24 : 8) + 12 + 9) + across;
+}
+
+int Interlacer::Threads() const {
+  const auto fitting =
+      static_cast<int>(kBandWorkingSetBytes / std::max<std::size_t>(1, BandBytes()));
+  return std::max(1, std::min(job_.threads, fitting));
 }
 
 RenderBand Interlacer::Bands() const {

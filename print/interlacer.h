@@ -16,6 +16,8 @@
 
 namespace print {
 
+inline constexpr std::size_t kBandWorkingSetBytes = std::size_t{160} << 20;
+
 class Interlacer {
  public:
   // job.lens.views must equal views.views.size() and the job's lens settings must pass
@@ -29,6 +31,11 @@ class Interlacer {
   void RenderRows(int y, int rows, std::uint8_t* rgb) const;
   // RenderRows as a band renderer for WritePrintFile.
   RenderBand Bands() const;
+  // The job's thread count, held to what keeps the bands in flight within
+  // kBandWorkingSetBytes: each rendering band needs about BandBytes(), and the writer's queue
+  // two finished bands a thread.
+  int Threads() const;
+  std::size_t BandBytes() const;
 
  private:
   struct ViewTaps;

@@ -64,8 +64,8 @@ print::ViewSet MakeViews() {
     set.pictures.push_back(std::move(picture));
   }
   for (int k = 0; k < kViews; ++k)
-    set.views.push_back({set.pictures[k].pixels.data(), kSourceWidth, kSourceHeight, kSourceWidth,
-                         "view"});
+    set.views.push_back(
+        {set.pictures[k].pixels.data(), kSourceWidth, kSourceHeight, kSourceWidth, "view"});
   return set;
 }
 
@@ -98,15 +98,22 @@ int main(int argc, char** argv) {
   const print::Interlacer interlacer(job, views);
   HashingWriter writer(job.width);
   const auto start = std::chrono::steady_clock::now();
-  print::WriteBands(job.width, job.height, threads, interlacer.Bands(), writer, nullptr);
+  print::WriteBands(job.width, job.height, interlacer.Threads(), interlacer.Bands(), writer,
+                    nullptr);
   const double seconds = Seconds(start);
   const double megapixels = static_cast<double>(job.width) * job.height / 1e6;
   const double peakMb = PeakMegabytes();
-  std::printf("print %d x %d from %d views of %d x %d, %d thread(s)\n", job.width, job.height,
-              kViews, kSourceWidth, kSourceHeight, threads);
-  std::printf("sources %.0f MB, peak RSS %.0f MB (before the print %.0f MB): %.0f MB above the "
-              "sources (limit 256)\n",
-              sourcesMb, peakMb, beforeMb, peakMb - sourcesMb);
+  std::printf(
+      "print %d x %d from %d views of %d x %d, %d thread(s) asked, %d used (bands of "
+      "%.1f MB within %zu MB)\n",
+      job.width, job.height, kViews, kSourceWidth, kSourceHeight, threads, interlacer.Threads(),
+      interlacer.BandBytes() / 1048576.0, print::kBandWorkingSetBytes >> 20);
+  // "Before the print" holds the sources and the program, and the photo the views were cut
+  // from, freed since.
+  std::printf(
+      "sources %.0f MB, peak RSS %.0f MB (before the print %.0f MB): %.0f MB above the "
+      "sources (limit 256)\n",
+      sourcesMb, peakMb, beforeMb, peakMb - sourcesMb);
   std::printf("print %.1f Mpixel/s (%.1f s); memcpy of the same output %.0f Mpixel/s\n",
               megapixels / seconds, seconds, MemcpyMegapixelsPerSecond(job.width, job.height));
   std::printf("hash %016llx\n", static_cast<unsigned long long>(writer.Hash()));

@@ -226,7 +226,7 @@ int RunInterlace(const std::vector<std::string>& args) {
                          *format,
                          {layout.fileWidth, layout.fileHeight, job.lens.dpiX.Value(),
                           job.lens.dpiY.Value(), print::LensSettingsText(job), *quality},
-                         job.threads};
+                         interlacer.Threads()};
   std::string why;
   const bool quiet = line->Has("quiet");
   switch (print::WritePrintFile(out, interlacer.Bands(), ProgressBar(quiet), &why)) {

@@ -105,7 +105,7 @@ std::string PrintSession::Save(const PrintForm& form, const std::string& path) c
                                *format,
                                {l.fileWidth, l.fileHeight, job.lens.dpiX.Value(),
                                 job.lens.dpiY.Value(), print::LensSettingsText(job), 95},
-                               job.threads};
+                               interlacer.Threads()};
   std::string why;
   const print::WriteOutcome outcome = print::WritePrintFile(out, interlacer.Bands(), nullptr, &why);
   return Describe(job) + "\n" + Written(path, outcome, why);
