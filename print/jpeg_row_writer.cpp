@@ -1,33 +1,19 @@
 // The JPEG row writer. libjpeg's error manager's exit hook longjmps back to the setjmp of the
 // call that failed, in functions that own no object with a destructor.
 #include <cmath>
-#include <csetjmp>
-#include <cstdio>
-// jpeglib.h needs FILE and size_t declared first.
-#include <jpeglib.h>
 
+#include "print/library_reports.h"
 #include "print/print_file.h"
 
 namespace print {
 
 namespace {
 
-struct ErrorManager {
-  jpeg_error_mgr base;
-  std::jmp_buf jump;
-};
-
-void JumpOnError(j_common_ptr info) {
-  std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->jump, 1);
-}
-
-void Silent(j_common_ptr, int) {}
-
 UINT16 DotsPerInch(double dpi) {
   return static_cast<UINT16>(std::lround(dpi));
 }
 
-bool Start(jpeg_compress_struct* info, ErrorManager* errors, std::FILE* file,
+bool Start(jpeg_compress_struct* info, JpegErrors* errors, std::FILE* file,
            const PrintFileHeader& h) {
   if (setjmp(errors->jump)) return false;
   jpeg_create_compress(info);
@@ -51,7 +37,7 @@ bool Start(jpeg_compress_struct* info, ErrorManager* errors, std::FILE* file,
   return true;
 }
 
-bool WriteScanlines(jpeg_compress_struct* info, ErrorManager* errors, const std::uint8_t* rgb,
+bool WriteScanlines(jpeg_compress_struct* info, JpegErrors* errors, const std::uint8_t* rgb,
                     int rows) {
   if (setjmp(errors->jump)) return false;
   for (int r = 0; r < rows; ++r) {
@@ -61,7 +47,7 @@ bool WriteScanlines(jpeg_compress_struct* info, ErrorManager* errors, const std:
   return true;
 }
 
-bool End(jpeg_compress_struct* info, ErrorManager* errors) {
+bool End(jpeg_compress_struct* info, JpegErrors* errors) {
   if (setjmp(errors->jump)) return false;
   jpeg_finish_compress(info);
   return true;
@@ -69,11 +55,7 @@ bool End(jpeg_compress_struct* info, ErrorManager* errors) {
 
 class JpegRowWriter final : public PrintRowWriter {
  public:
-  explicit JpegRowWriter(std::FILE* file) : file_(file) {
-    info_.err = jpeg_std_error(&errors_.base);
-    errors_.base.error_exit = JumpOnError;
-    errors_.base.emit_message = Silent;
-  }
+  explicit JpegRowWriter(std::FILE* file) : file_(file) { info_.err = QuietJpegErrors(&errors_); }
   ~JpegRowWriter() override { Close(); }
 
   bool Open(const PrintFileHeader& header) {
@@ -100,7 +82,7 @@ class JpegRowWriter final : public PrintRowWriter {
 
   std::FILE* file_;
   jpeg_compress_struct info_{};
-  ErrorManager errors_{};
+  JpegErrors errors_{};
   bool created_ = false;
   bool ok_ = true;
 };

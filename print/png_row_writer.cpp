@@ -1,24 +1,13 @@
 // The PNG row writer. libpng reports errors by calling back; the callback longjmps to the
 // setjmp of the call that failed, in functions that own no object with a destructor.
-#include <png.h>
-
 #include <cmath>
-#include <csetjmp>
-#include <cstdio>
 
+#include "print/library_reports.h"
 #include "print/print_file.h"
 
 namespace print {
 
 namespace {
-
-constexpr double kMetresPerInch = 0.0254;
-
-void JumpOnError(png_structp png, png_const_charp) {
-  std::longjmp(png_jmpbuf(png), 1);
-}
-
-void IgnoreWarning(png_structp, png_const_charp) {}
 
 png_uint_32 PixelsPerMetre(double dpi) {
   return static_cast<png_uint_32>(std::lround(dpi / kMetresPerInch));
@@ -96,7 +85,7 @@ std::unique_ptr<PrintRowWriter> OpenPngRowWriter(const std::string& path,
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (!file) return nullptr;
   png_structp png =
-      png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, JumpOnError, IgnoreWarning);
+      png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, PngJumpOnError, PngIgnoreWarning);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   auto writer = std::make_unique<PngRowWriter>(file, png, info, header.width);
   if (!png || !info || !WriteHeader(png, info, file, header)) return nullptr;

@@ -2,29 +2,15 @@
 // function that owns no object with a destructor.
 #include "print/print_info.h"
 
-#include <png.h>
-#include <tiffio.h>
-
-#include <csetjmp>
-#include <cstdio>
+#include <cerrno>
 #include <cstring>
-#include <filesystem>
-// jpeglib.h needs FILE and size_t declared first.
-#include <jpeglib.h>
 
+#include "print/library_reports.h"
 #include "print/print_file.h"
 
 namespace print {
 
 namespace {
-
-constexpr double kMetresPerInch = 0.0254;
-
-void PngJump(png_structp png, png_const_charp) {
-  std::longjmp(png_jmpbuf(png), 1);
-}
-
-void PngQuiet(png_structp, png_const_charp) {}
 
 std::string AfterKey(const char* text) {
   const std::size_t key = std::strlen(kLensSettingsKey);
@@ -53,7 +39,8 @@ bool ReadPngHeader(png_structp png, png_infop info, std::FILE* file, PrintFileIn
 }
 
 bool ReadPng(std::FILE* file, PrintFileInfo* out) {
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, PngJump, PngQuiet);
+  png_structp png =
+      png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, PngJumpOnError, PngIgnoreWarning);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   const bool ok = info && ReadPngHeader(png, info, file, out);
   png_destroy_read_struct(&png, &info, nullptr);
@@ -61,16 +48,8 @@ bool ReadPng(std::FILE* file, PrintFileInfo* out) {
   return ok;
 }
 
-int TiffQuiet(TIFF*, void*, const char*, const char*, va_list) {
-  return 1;
-}
-
 bool ReadTiff(const std::string& path, PrintFileInfo* out) {
-  TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
-  TIFFOpenOptionsSetErrorHandlerExtR(options, TiffQuiet, nullptr);
-  TIFFOpenOptionsSetWarningHandlerExtR(options, TiffQuiet, nullptr);
-  TIFF* tiff = TIFFOpenExt(path.c_str(), "r", options);
-  TIFFOpenOptionsFree(options);
+  TIFF* tiff = OpenTiffQuietly(path, "r");
   if (!tiff) return false;
   uint32_t width = 0, height = 0;
   TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &width);
@@ -90,17 +69,6 @@ bool ReadTiff(const std::string& path, PrintFileInfo* out) {
   TIFFClose(tiff);
   return out->width > 0 && out->height > 0;
 }
-
-struct JpegErrors {
-  jpeg_error_mgr base;
-  std::jmp_buf jump;
-};
-
-void JpegJump(j_common_ptr info) {
-  std::longjmp(reinterpret_cast<JpegErrors*>(info->err)->jump, 1);
-}
-
-void JpegQuiet(j_common_ptr, int) {}
 
 bool ReadJpegHeader(jpeg_decompress_struct* info, JpegErrors* errors, std::FILE* file,
                     PrintFileInfo* out) {
@@ -125,9 +93,7 @@ bool ReadJpegHeader(jpeg_decompress_struct* info, JpegErrors* errors, std::FILE*
 bool ReadJpeg(std::FILE* file, PrintFileInfo* out) {
   jpeg_decompress_struct info{};
   JpegErrors errors{};
-  info.err = jpeg_std_error(&errors.base);
-  errors.base.error_exit = JpegJump;
-  errors.base.emit_message = JpegQuiet;
+  info.err = QuietJpegErrors(&errors);
   const bool ok = ReadJpegHeader(&info, &errors, file, out);
   jpeg_destroy_decompress(&info);
   out->format = "JPEG";

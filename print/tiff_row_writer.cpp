@@ -1,19 +1,14 @@
 // The TIFF row writer: RGB scanlines, LZW with horizontal differencing, the resolution in
 // inches and the lens settings in ImageDescription.
-#include <tiffio.h>
-
 #include <algorithm>
 #include <vector>
 
+#include "print/library_reports.h"
 #include "print/print_file.h"
 
 namespace print {
 
 namespace {
-
-int Quiet(TIFF*, void*, const char*, const char*, va_list) {
-  return 1;
-}
 
 bool WriteTags(TIFF* tiff, const PrintFileHeader& h) {
   bool ok = TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, static_cast<uint32_t>(h.width)) &&
@@ -70,13 +65,9 @@ class TiffRowWriter final : public PrintRowWriter {
 
 std::unique_ptr<PrintRowWriter> OpenTiffRowWriter(const std::string& path,
                                                   const PrintFileHeader& header) {
-  TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
-  TIFFOpenOptionsSetErrorHandlerExtR(options, Quiet, nullptr);
-  TIFFOpenOptionsSetWarningHandlerExtR(options, Quiet, nullptr);
   // A print of more than 4 GB needs BigTIFF.
   const bool big = static_cast<std::uint64_t>(header.width) * header.height * 3 > (3ull << 30);
-  TIFF* tiff = TIFFOpenExt(path.c_str(), big ? "w8" : "w", options);
-  TIFFOpenOptionsFree(options);
+  TIFF* tiff = OpenTiffQuietly(path, big ? "w8" : "w");
   if (!tiff) return nullptr;
   auto writer = std::make_unique<TiffRowWriter>(tiff, header.width);
   if (!WriteTags(tiff, header)) return nullptr;
