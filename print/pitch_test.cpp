@@ -9,7 +9,11 @@ namespace print {
 
 namespace {
 
-constexpr double kMarginMm = 10;
+constexpr double kMarginMm = 12;
+// Fiducials: discs of 5 mm centred 7 mm in from the sheet's edges, inside the margin and clear
+// of what most printers cannot reach (3 to 4 mm).
+constexpr double kFiducialMm = 5;
+constexpr double kFiducialInsetMm = 7;
 constexpr double kLabelMm = 32;
 constexpr double kMaxStripMm = 8;
 constexpr double kMinStripMm = 2.5;
@@ -124,6 +128,7 @@ std::variant<PitchTestSheet, std::string> PitchTestSheet::Make(const PitchTestRe
     strips.push_back({r.nominal, ExactDecimal{k * r.phaseStep.digits, r.phaseStep.scale}});
 
   sheet.titleTop_ = margin;
+  sheet.PlaceFiducials();
   const int first = margin + Pixels(kTitleMm + 2, sheet.dpi_);
   const int gap = Pixels(kStripGapMm, sheet.dpi_);
   // One gap more between the pitch block and the phase block.
@@ -163,6 +168,7 @@ void PitchTestSheet::RenderRows(int y, int rows, std::uint8_t* rgb) const {
     const int row = y + r;
     std::uint8_t* line = rgb + r * rowBytes;
     DrawLabelRow(title_, labelLeft_, row - titleTop_, width_, line);
+    DrawFiducialsRow(row, line);
     for (const PitchStrip& strip : strips_) {
       if (row < strip.top || row >= strip.top + strip.height) continue;
       for (int x = 0; x < stripWidth_; ++x)
@@ -173,10 +179,58 @@ void PitchTestSheet::RenderRows(int y, int rows, std::uint8_t* rgb) const {
   }
 }
 
-std::string PitchTestSheet::SettingsText() const {
-  return "pitch-test dpi=" + DecimalText(request_.dpi) +
-         " nominal=" + DecimalText(request_.nominal) + " range=" + DecimalText(request_.range) +
-         " step=" + DecimalText(request_.step) + " phase-step=" + DecimalText(request_.phaseStep);
+void PitchTestSheet::PlaceFiducials() {
+  const double inset = kFiducialInsetMm * dpi_ / 25.4;
+  const double right = width_ - inset;
+  const double bottom = height_ - inset;
+  const int diameter = Pixels(kFiducialMm, dpi_);
+  fiducials_ = {
+      {"top-left", inset, inset, diameter},     {"top-middle", width_ / 2.0, inset, diameter},
+      {"top-right", right, inset, diameter},    {"left-middle", inset, height_ / 2.0, diameter},
+      {"bottom-left", inset, bottom, diameter}, {"bottom-right", right, bottom, diameter}};
+}
+
+void PitchTestSheet::DrawFiducialsRow(int row, std::uint8_t* line) const {
+  for (const Fiducial& mark : fiducials_) {
+    const double r = mark.diameter / 2.0;
+    const double dy = row + 0.5 - mark.y;
+    if (std::fabs(dy) >= r) continue;
+    const double half = std::sqrt(r * r - dy * dy);
+    const int from = std::max(0, static_cast<int>(std::ceil(mark.x - half - 0.5)));
+    const int to = std::min(width_, static_cast<int>(std::floor(mark.x + half - 0.5)) + 1);
+    for (int x = from; x < to; ++x) Paint(line + static_cast<std::size_t>(x) * 3, 0);
+  }
+}
+
+std::string PitchTestSheet::LayoutJson() const {
+  std::string json =
+      "{\"kind\": \"guvkit pitch test\", \"version\": 1, \"dpi\": " + DecimalText(request_.dpi) +
+      ", \"width\": " + std::to_string(width_) + ", \"height\": " + std::to_string(height_) +
+      ", \"nominal_lpi\": " + DecimalText(request_.nominal) +
+      ", \"range\": " + DecimalText(request_.range) + ", \"step\": " + DecimalText(request_.step) +
+      ", \"phase_step\": " + DecimalText(request_.phaseStep) +
+      ", \"views\": [\"black\", \"white\"], \"strips\": [";
+  for (std::size_t i = 0; i < strips_.size(); ++i) {
+    const PitchStrip& s = strips_[i];
+    char text[256];
+    std::snprintf(text, sizeof text,
+                  "%s{\"kind\": \"%s\", \"lpi\": %s, \"phase\": %s, \"left\": %d, \"top\": %d, "
+                  "\"width\": %d, \"height\": %d, \"label\": \"%s\"}",
+                  i ? ", " : "", static_cast<int>(i) < pitchStrips_ ? "pitch" : "phase",
+                  DecimalText(s.lpi).c_str(), DecimalText(s.phase).c_str(), stripLeft_, s.top,
+                  stripWidth_, s.height, s.label.c_str());
+    json += text;
+  }
+  json += "], \"fiducials\": [";
+  for (std::size_t i = 0; i < fiducials_.size(); ++i) {
+    const Fiducial& f = fiducials_[i];
+    char text[160];
+    std::snprintf(text, sizeof text,
+                  "%s{\"name\": \"%s\", \"x\": %.3f, \"y\": %.3f, \"diameter\": %d}", i ? ", " : "",
+                  f.name.c_str(), f.x, f.y, f.diameter);
+    json += text;
+  }
+  return json + "]}";
 }
 
 }  // namespace print

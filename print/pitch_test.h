@@ -4,6 +4,11 @@
 // the nominal LPI, one per phase step. Laid under the lens sheet, the strip that flips whole
 // from black to white as the eye moves names the lens's pitch seen from there, and the phase
 // strip that shows one colour straight on names its phase.
+//
+// For a program that reads the sheet back from a scan, the sheet carries fiducial marks - black
+// discs in the margin at the four corners of the test area and at the middle of its top and
+// left edges (the two edges tell the orientation) - and describes itself, strips and marks in
+// printer pixels, as JSON: in the file's metadata and in a sidecar file beside it.
 #pragma once
 
 #include <cstdint>
@@ -36,6 +41,14 @@ struct PitchTestRequest {
   SheetSize sheet{210, 297};
 };
 
+// A fiducial mark: a black disc of `diameter` printer pixels centred on (x, y), with at least
+// a disc's radius of white around it.
+struct Fiducial {
+  std::string name;  // "top-left", "top-middle", "top-right", "left-middle", ...
+  double x, y;
+  int diameter;
+};
+
 struct PitchStrip {
   ExactDecimal lpi;
   ExactDecimal phase;
@@ -58,17 +71,22 @@ class PitchTestSheet {
   int StripWidth() const { return stripWidth_; }
   int LabelLeft() const { return labelLeft_; }
   const std::vector<PitchStrip>& Strips() const { return strips_; }
+  const std::vector<Fiducial>& Fiducials() const { return fiducials_; }
   // The number of LPI strips; the phase strips follow them.
   int PitchStripCount() const { return pitchStrips_; }
   void RenderRows(int y, int rows, std::uint8_t* rgb) const;
-  std::string SettingsText() const;
+  // The sheet's layout as one line of JSON (sidecar and metadata alike).
+  std::string LayoutJson() const;
 
  private:
+  void PlaceFiducials();
+  void DrawFiducialsRow(int row, std::uint8_t* line) const;
   int width_ = 0, height_ = 0;
   double dpi_ = 0;
   int stripLeft_ = 0, stripWidth_ = 0, labelLeft_ = 0;
   int pitchStrips_ = 0;
   std::vector<PitchStrip> strips_;
+  std::vector<Fiducial> fiducials_;
   PitchTestRequest request_;
   LabelBitmap title_;
   int titleTop_ = 0;

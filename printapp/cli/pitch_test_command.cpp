@@ -3,7 +3,7 @@
 #include <thread>
 
 #include "print/pitch_test.h"
-#include "print/print_output.h"
+#include "print/pitch_test_files.h"
 #include "printapp/cli/command_line.h"
 #include "printapp/cli/interlace_command.h"
 #include "printapp/cli/lens_options.h"
@@ -97,17 +97,9 @@ int RunPitchTest(const std::vector<std::string>& args) {
   auto made = print::PitchTestSheet::Make(request);
   if (auto* why = std::get_if<std::string>(&made)) return Fail(*why);
   const print::PitchTestSheet& sheet = std::get<print::PitchTestSheet>(made);
-  print::PrintOutput out{
-      *output,
-      *format,
-      {sheet.Width(), sheet.Height(), sheet.Dpi(), sheet.Dpi(), sheet.SettingsText(), 95},
-      *threads};
   std::string why;
   const bool quiet = line->Has("quiet");
-  const auto render = [&sheet](int y, int rows, std::uint8_t* rgb) {
-    sheet.RenderRows(y, rows, rgb);
-  };
-  switch (print::WritePrintFile(out, render, ProgressBar(quiet), &why)) {
+  switch (print::WritePitchTestFiles(sheet, *output, *format, *threads, ProgressBar(quiet), &why)) {
     case print::WriteOutcome::kWritten:
       break;
     case print::WriteOutcome::kCannotCreate:
@@ -117,10 +109,13 @@ int RunPitchTest(const std::vector<std::string>& args) {
       return 1;
   }
   if (!quiet)
-    std::printf("wrote %s: %d x %d pixels at %s dpi, %d pitch strips and %zu phase strips\n",
-                output->c_str(), sheet.Width(), sheet.Height(),
-                print::DecimalText(request.dpi).c_str(), sheet.PitchStripCount(),
-                sheet.Strips().size() - static_cast<std::size_t>(sheet.PitchStripCount()));
+    std::printf(
+        "wrote %s: %d x %d pixels at %s dpi, %d pitch strips and %zu phase strips\n"
+        "and its layout (strips and fiducial marks) in %s\n",
+        output->c_str(), sheet.Width(), sheet.Height(), print::DecimalText(request.dpi).c_str(),
+        sheet.PitchStripCount(),
+        sheet.Strips().size() - static_cast<std::size_t>(sheet.PitchStripCount()),
+        print::PitchTestSidecarPath(*output).c_str());
   return 0;
 }
 

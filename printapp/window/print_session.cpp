@@ -8,7 +8,7 @@
 #include "platform/dialog/file_dialog.h"
 #include "platform/text/codepage.h"
 #include "print/interlacer.h"
-#include "print/pitch_test.h"
+#include "print/pitch_test_files.h"
 #include "print/print_output.h"
 #include "print/print_size.h"
 
@@ -120,16 +120,9 @@ std::string PrintSession::WritePitchTest(const PrintForm& form, const std::strin
   auto made = print::PitchTestSheet::Make(request);
   if (auto* why = std::get_if<std::string>(&made)) return "no pitch test: " + *why;
   const print::PitchTestSheet& sheet = std::get<print::PitchTestSheet>(made);
-  const print::PrintOutput out{
-      path,
-      *format,
-      {sheet.Width(), sheet.Height(), sheet.Dpi(), sheet.Dpi(), sheet.SettingsText(), 95},
-      AllCores()};
   std::string why;
-  const auto render = [&sheet](int y, int rows, std::uint8_t* rgb) {
-    sheet.RenderRows(y, rows, rgb);
-  };
-  const print::WriteOutcome outcome = print::WritePrintFile(out, render, nullptr, &why);
+  const print::WriteOutcome outcome =
+      print::WritePitchTestFiles(sheet, path, *format, AllCores(), nullptr, &why);
   return Format("pitch test %s +- 0.5 LPI in 0.02 at %s dpi: ",
                 print::DecimalText(request.nominal).c_str(),
                 print::DecimalText(request.dpi).c_str()) +

@@ -4,6 +4,7 @@
 usage: cli_test.py PROGRAM SAMPLE_PAIR
 """
 
+import json
 import os
 import signal
 import subprocess
@@ -153,9 +154,26 @@ class Files(unittest.TestCase):
         with Image.open(sheet) as image:
             self.assertEqual(image.size, (4961, 7016))
             self.assertAlmostEqual(float(image.info["dpi"][0]), 600, delta=0.01)
+        # The sidecar beside it: the same layout as the file's metadata, every strip and mark.
+        with open(folder.file("sheet.pitch-test.json")) as f:
+            layout = json.load(f)
+        self.assertEqual(layout["dpi"], 600)
+        self.assertEqual(len([s for s in layout["strips"] if s["kind"] == "pitch"]), 51)
+        self.assertEqual(layout["strips"][0]["label"], "59.50 LPI")
+        self.assertEqual([m["name"] for m in layout["fiducials"]],
+                         ["top-left", "top-middle", "top-right", "left-middle", "bottom-left",
+                          "bottom-right"])
+        png = folder.file("sheet.png")
+        self.assertEqual(run("pitch-test", "--quiet", "-o", png).returncode, 0)
+        with Image.open(png) as image:
+            self.assertEqual(json.loads(image.info["guvkit-lens"]), layout)
+            grey = image.convert("L")
+            for mark in layout["fiducials"]:
+                self.assertEqual(grey.getpixel((int(mark["x"]), int(mark["y"]))), 0, mark["name"])
         result = run("pitch-test", "--step", "0", "-o", folder.file("bad.png"))
         self.assertEqual(result.returncode, 2)
         self.assertIn("--step '0'", result.stderr)
+        self.assertFalse(os.path.exists(folder.file("bad.pitch-test.json")))
 
 
 class Interrupted(unittest.TestCase):

@@ -79,6 +79,32 @@ TEST(PitchTest, EachStripsPeriodIsDpiOverItsLpi) {
   EXPECT_EQ(sheet.Strips()[12].label, "phase 0.125");
 }
 
+TEST(PitchTest, FiducialsAreDrawnWhereTheLayoutSays) {
+  auto made = print::PitchTestSheet::Make({});
+  ASSERT_TRUE(std::holds_alternative<print::PitchTestSheet>(made));
+  const auto& sheet = std::get<print::PitchTestSheet>(made);
+  ASSERT_EQ(sheet.Fiducials().size(), 6u);
+  std::vector<std::uint8_t> rgb(static_cast<std::size_t>(sheet.Width()) * 3);
+  const auto grey = [&](double x, double y) {
+    sheet.RenderRows(static_cast<int>(y), 1, rgb.data());
+    return rgb[static_cast<std::size_t>(x) * 3];
+  };
+  for (const print::Fiducial& mark : sheet.Fiducials()) {
+    const double r = mark.diameter / 2.0;
+    EXPECT_EQ(grey(mark.x, mark.y), 0) << mark.name;
+    EXPECT_EQ(grey(mark.x + 0.7 * r, mark.y), 0) << mark.name;
+    // White around it for a radius: nothing else of the sheet comes near a mark.
+    for (const double dx : {-1.9 * r, 1.9 * r})
+      for (const double dy : {-1.9 * r, 0.0, 1.9 * r})
+        EXPECT_EQ(grey(mark.x + dx, mark.y + dy), 255) << mark.name << " " << dx << " " << dy;
+  }
+  const std::string json = sheet.LayoutJson();
+  for (const char* part :
+       {"\"top-left\"", "\"left-middle\"", "\"bottom-right\"", "\"label\": \"60.00 LPI\"",
+        "\"kind\": \"phase\", \"lpi\": 60, \"phase\": 0.375"})
+    EXPECT_NE(json.find(part), std::string::npos) << part;
+}
+
 TEST(PitchTest, SheetsTooSmallOrRangesTooWideAreRefused) {
   struct Case {
     const char* range;
