@@ -6,6 +6,7 @@ usage: cli_test.py PROGRAM SAMPLE_PAIR
 
 import json
 import os
+import pty
 import signal
 import subprocess
 import sys
@@ -174,6 +175,35 @@ class Files(unittest.TestCase):
         self.assertEqual(result.returncode, 2)
         self.assertIn("--step '0'", result.stderr)
         self.assertFalse(os.path.exists(folder.file("bad.pitch-test.json")))
+
+
+class Progress(unittest.TestCase):
+    def test_a_bar_on_a_terminal_only_and_never_when_quiet(self):
+        folder = Folder(self)
+        for quiet in (False, True):
+            with self.subTest(quiet=quiet):
+                main, terminal = pty.openpty()
+                args = [PROGRAM, "interlace", "--lpi", "60", "--size", "20x20",
+                        "--side-by-side", "2", "-o", folder.file("p.png"), SAMPLE]
+                process = subprocess.Popen(args + (["--quiet"] if quiet else []),
+                                           stdout=subprocess.DEVNULL, stderr=terminal)
+                os.close(terminal)
+                shown = b""
+                while True:
+                    try:
+                        chunk = os.read(main, 4096)
+                    except OSError:  # the terminal's other side closed with the program
+                        break
+                    if not chunk:
+                        break
+                    shown += chunk
+                os.close(main)
+                self.assertEqual(process.wait(timeout=60), 0)
+                if quiet:
+                    self.assertEqual(shown, b"")
+                else:
+                    self.assertIn(b"100%", shown)
+                    self.assertIn(b"[####", shown)
 
 
 class Interrupted(unittest.TestCase):
