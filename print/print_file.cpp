@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 
 namespace print {
@@ -13,6 +14,17 @@ std::optional<PrintFormat> PrintFormatOf(std::string_view path) {
   if (extension == ".png") return PrintFormat::kPng;
   if (extension == ".tif" || extension == ".tiff") return PrintFormat::kTiff;
   if (extension == ".jpg" || extension == ".jpeg") return PrintFormat::kJpeg;
+  return std::nullopt;
+}
+
+std::optional<std::string> CheckFormatLimits(PrintFormat format, int width, int height, double dpiX,
+                                             double dpiY) {
+  if (format != PrintFormat::kJpeg) return std::nullopt;
+  if (width > 65500 || height > 65500)
+    return "a JPEG holds at most 65500 pixels a side: use PNG or TIFF";
+  for (const double dpi : {dpiX, dpiY})
+    if (dpi != std::floor(dpi) || dpi > 65535)
+      return "a JPEG stores whole DPI up to 65535: use PNG or TIFF";
   return std::nullopt;
 }
 

@@ -40,6 +40,11 @@ class PrintRowWriter {
   virtual bool Finish() = 0;
 };
 
+// nullopt when the format can hold a file of this size and resolution, else why not: JPEG
+// holds at most 65500 pixels a side and whole DPI up to 65535, PNG 2^31 - 1 pixels a side.
+std::optional<std::string> CheckFormatLimits(PrintFormat format, int width, int height, double dpiX,
+                                             double dpiY);
+
 // Opens `path` for writing; nullptr when it cannot be opened.
 std::unique_ptr<PrintRowWriter> OpenPrintRowWriter(PrintFormat format, const std::string& path,
                                                    const PrintFileHeader& header);

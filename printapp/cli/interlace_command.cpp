@@ -206,11 +206,6 @@ int RunInterlace(const std::vector<std::string>& args) {
   const auto format = print::PrintFormatOf(*output);
   if (!format)
     return Fail(BadValue("output", *output, "must end in .png, .tif, .tiff, .jpg or .jpeg"));
-  if (*format == print::PrintFormat::kJpeg &&
-      (job.lens.dpiX.scale > 0 || job.lens.dpiY.scale > 0 || job.lens.dpiX.Value() > 65535 ||
-       job.lens.dpiY.Value() > 65535))
-    return Fail(BadValue("dpi", line->Value("dpi").value_or(""),
-                         "a JPEG stores whole DPI up to 65535: use PNG or TIFF"));
 
   print::ViewsResult read = ReadViews(*line, &failure);
   if (auto* bad = std::get_if<print::ViewsFailure>(&read)) return Fail(bad->message);
@@ -222,6 +217,9 @@ int RunInterlace(const std::vector<std::string>& args) {
   const print::PrintLayout& layout = interlacer.Layout();
   if (const auto why = print::CheckPrintPixels(layout.fileWidth, layout.fileHeight))
     return Fail("with --marks: " + *why);
+  if (const auto why = print::CheckFormatLimits(*format, layout.fileWidth, layout.fileHeight,
+                                                job.lens.dpiX.Value(), job.lens.dpiY.Value()))
+    return Fail(BadValue("output", *output, *why));
   print::PrintOutput out{*output,
                          *format,
                          {layout.fileWidth, layout.fileHeight, job.lens.dpiX.Value(),

@@ -101,6 +101,9 @@ std::string PrintSession::Save(const PrintForm& form, const std::string& path) c
   if (!format) return "not written: " + NameOf(path) + " must end in .png, .tif or .jpg";
   const print::Interlacer interlacer(job, *views);
   const print::PrintLayout& l = interlacer.Layout();
+  if (const auto why = print::CheckFormatLimits(*format, l.fileWidth, l.fileHeight,
+                                                job.lens.dpiX.Value(), job.lens.dpiY.Value()))
+    return "not written: " + *why;
   const print::PrintOutput out{path,
                                *format,
                                {l.fileWidth, l.fileHeight, job.lens.dpiX.Value(),

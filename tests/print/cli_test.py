@@ -81,6 +81,11 @@ class Refusals(unittest.TestCase):
         self.assertEqual(result.returncode, 2)
         self.assertIn("cannot write in folder", result.stderr)
         self.assertEqual(folder.names(), ["notes.png"])
+        result = run("interlace", "--lpi", "60", "--dpi", "600.5", "--size", "50x40",
+                     "--side-by-side", "2", "-o", folder.file("out.jpg"), SAMPLE)
+        self.assertEqual(result.returncode, 2)
+        self.assertIn("whole DPI", result.stderr)
+        self.assertEqual(folder.names(), ["notes.png"])
 
     def test_usage(self):
         self.assertEqual(run().returncode, 2)
