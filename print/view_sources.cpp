@@ -84,6 +84,22 @@ ViewsResult LoadSideBySide(const std::string& path, int count) {
   return set;
 }
 
+void FlattenViews(ViewSet* views, std::uint32_t background) {
+  for (platform::codec::Picture& picture : views->pictures) {
+    for (std::uint32_t& pixel : picture.pixels) {
+      const std::uint32_t alpha = pixel >> 24;
+      if (alpha == 255) continue;
+      std::uint32_t mixed = 0xFF000000u;
+      for (const int shift : {16, 8, 0}) {
+        const std::uint32_t over = (pixel >> shift) & 0xFF;
+        const std::uint32_t under = (background >> shift) & 0xFF;
+        mixed |= ((over * alpha + under * (255 - alpha) + 127) / 255) << shift;
+      }
+      pixel = mixed;
+    }
+  }
+}
+
 std::vector<std::string> PictureFilesOf(const std::string& folder) {
   std::vector<std::string> names;
   std::error_code error;

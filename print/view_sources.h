@@ -41,6 +41,11 @@ ViewsResult LoadSideBySide(const std::string& path, int count);
 // The folder's files whose names end in a picture extension, in natural order.
 ViewsResult LoadViewFolder(const std::string& folder);
 
+// Composites every transparent or translucent pixel of the views' pictures over `background`
+// (0xRRGGBB) in place, so that a view with transparency prints on the paper's colour rather
+// than on what its transparent pixels happen to hold.
+void FlattenViews(ViewSet* views, std::uint32_t background);
+
 // The picture files of a folder in natural order (names with their folder).
 std::vector<std::string> PictureFilesOf(const std::string& folder);
 

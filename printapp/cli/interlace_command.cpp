@@ -209,7 +209,8 @@ int RunInterlace(const std::vector<std::string>& args) {
 
   print::ViewsResult read = ReadViews(*line, &failure);
   if (auto* bad = std::get_if<print::ViewsFailure>(&read)) return Fail(bad->message);
-  const print::ViewSet& views = std::get<print::ViewSet>(read);
+  print::ViewSet& views = std::get<print::ViewSet>(read);
+  print::FlattenViews(&views, job.background);
   job.lens.views = static_cast<int>(views.views.size());
   if (const auto why = print::CheckLensSettings(job.lens)) return Fail(*why);
 

@@ -51,6 +51,7 @@ std::string PrintSession::LoadViews(const std::string& path, int sideBySide) {
                       : print::LoadViewFolder(std::filesystem::path(path).parent_path().string());
   if (auto* failure = std::get_if<print::ViewsFailure>(&read)) return failure->message;
   views = std::move(std::get<print::ViewSet>(read));
+  print::FlattenViews(&*views, print::PrintJob{}.background);
   const print::ViewImage& first = views->views.front();
   return Format("%zu views of %d x %d from %s", views->views.size(), first.width, first.height,
                 sideBySide >= 2 ? NameOf(path).c_str() : "the folder");

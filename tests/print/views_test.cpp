@@ -33,6 +33,14 @@ TEST(NaturalOrder, NumbersCountAsNumbers) {
   }
 }
 
+TEST(ViewSources, TransparencyIsFlattenedOntoTheBackground) {
+  print::ViewSet set;
+  set.pictures.push_back({4, 1, {0x00FF0000u, 0xFF00FF00u, 0x800000FFu, 0x00000000u}, {}});
+  print::FlattenViews(&set, 0x204060);
+  const std::uint32_t expected[] = {0xFF204060u, 0xFF00FF00u, 0xFF1020B0u, 0xFF204060u};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(set.pictures[0].pixels[i], expected[i]) << i;
+}
+
 TEST(ViewSources, FolderInNaturalOrderSideBySideAndBadFiles) {
   ScratchFolder folder;
   ASSERT_TRUE(folder.Made());
