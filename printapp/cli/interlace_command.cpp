@@ -23,7 +23,7 @@ const std::vector<OptionSpec> kInterlaceOptions = {
     {"size", "WxH[mm|in|px]", "print size (default millimetres); required"},
     {"phase", "F", "where the first lens starts, in lenses, 0 <= F < 1 (default 0)"},
     {"slant", "DEGREES", "lens slant against the columns, -45 to 45 (default 0)"},
-    {"lean", "left|right", "which way a slant leans (default right)"},
+    {"lean", "left|right", "which way the slant leans (default: by the slant's sign, + right)"},
     {"side-by-side", "N", "the one view file holds N views side by side, left first"},
     {"folder", "DIR", "take every picture of DIR as a view, in natural name order"},
     {"reverse", "", "take the views in the opposite order"},
@@ -86,7 +86,8 @@ bool ReadLens(const ParsedLine& line, print::PrintJob* job, UsageFailure* failur
       failure->message = BadValue("lean", *lean, "must be left or right");
       return false;
     }
-    if (*lean == "left") job->lens.slantDegrees = -std::fabs(job->lens.slantDegrees);
+    const double magnitude = std::fabs(job->lens.slantDegrees);
+    job->lens.slantDegrees = *lean == "left" ? -magnitude : magnitude;
   }
   job->lens.reversed = line.Has("reverse");
   return true;

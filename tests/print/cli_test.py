@@ -182,6 +182,23 @@ class Files(unittest.TestCase):
         self.assertFalse(os.path.exists(folder.file("bad.pitch-test.json")))
 
 
+class Lean(unittest.TestCase):
+    def test_lean_sets_the_slants_direction_whatever_its_sign(self):
+        folder = Folder(self)
+        made = {}
+        for name, slant, lean in (("a", "3", []), ("b", "-3", ["--lean", "right"]),
+                                  ("c", "3", ["--lean", "left"]), ("d", "-3", [])):
+            out = folder.file(name + ".png")
+            result = run("interlace", "--lpi", "60", "--size", "15x15", "--slant", slant, *lean,
+                         "--side-by-side", "2", "--quiet", "-o", out, SAMPLE)
+            self.assertEqual(result.returncode, 0, result.stderr)
+            with Image.open(out) as image:
+                made[name] = image.tobytes()
+        self.assertEqual(made["a"], made["b"])
+        self.assertEqual(made["c"], made["d"])
+        self.assertNotEqual(made["a"], made["c"])
+
+
 class Progress(unittest.TestCase):
     def test_a_bar_on_a_terminal_only_and_never_when_quiet(self):
         folder = Folder(self)
