@@ -20,6 +20,16 @@ struct Interlacer::Shares {
   std::vector<std::vector<Entry>> ofView;
 };
 
+// One view's part of a band: its entries, the columns that take it (in order) and where each
+// column sits among them, and the band's first area row.
+struct Interlacer::ViewPass {
+  int view;
+  const std::vector<Shares::Entry>& entries;
+  std::vector<int> columns;
+  std::vector<int> slot;
+  int bandTop;
+};
+
 namespace {
 
 float Channel(std::uint32_t argb, int shift) {
@@ -72,33 +82,66 @@ void Interlacer::ShareRows(int y, int rows, Shares* shares) const {
 }
 
 // Adds view `view`'s samples at its pixels of the band to `sum` (3 floats a pixel): first the
-// source rows the band needs, resampled along x at the columns that take the view, then each
-// pixel's mix of those rows.
+// source rows under the band, resampled along x at the columns that take the view, then each
+// pixel's mix of those rows. A strong reduction puts many source rows under a band: the band's
+// rows are then taken a few at a time, so that the resampled rows stay within
+// kAcrossBytes (a single row's need can only exceed it for a view reduced over 100 times).
 void Interlacer::AddView(int view, const Shares& shares, int y, int rows,
                          std::vector<float>* sum) const {
-  const auto& entries = shares.ofView[static_cast<std::size_t>(view)];
-  if (entries.empty()) return;
-  const ViewImage& source = views_.views[static_cast<std::size_t>(view)];
+  ViewPass pass{view, shares.ofView[static_cast<std::size_t>(view)], {}, {}, y};
+  if (pass.entries.empty()) return;
   const AxisTaps& tx = taps_[static_cast<std::size_t>(view)].x;
-  const AxisTaps& ty = taps_[static_cast<std::size_t>(view)].y;
   const int width = job_.width;
-  const int firstRow = ty.first[static_cast<std::size_t>(y)];
-  const int lastRow = ty.first[static_cast<std::size_t>(y + rows - 1)] + ty.taps;
-  const int sourceRows = lastRow - firstRow;
+  pass.slot.assign(static_cast<std::size_t>(width), -1);
+  for (const auto& entry : pass.entries) {
+    const int x = entry.pixel % width;
+    if (pass.slot[static_cast<std::size_t>(x)] < 0 && tx.inside[static_cast<std::size_t>(x)]) {
+      pass.slot[static_cast<std::size_t>(x)] = 0;
+      pass.columns.push_back(x);
+    }
+  }
+  std::sort(pass.columns.begin(), pass.columns.end());
+  for (std::size_t j = 0; j < pass.columns.size(); ++j)
+    pass.slot[static_cast<std::size_t>(pass.columns[j])] = static_cast<int>(j);
 
-  std::vector<unsigned char> used(static_cast<std::size_t>(width), 0);
-  for (const auto& entry : entries) used[static_cast<std::size_t>(entry.pixel % width)] = 1;
-  std::vector<int> columns;
-  for (int x = 0; x < width; ++x)
-    if (used[static_cast<std::size_t>(x)] && tx.inside[static_cast<std::size_t>(x)])
-      columns.push_back(x);
+  const AxisTaps& ty = taps_[static_cast<std::size_t>(view)].y;
+  const std::size_t rowBytes = std::max<std::size_t>(1, pass.columns.size() * 3 * sizeof(float));
+  const auto sourceRows = [&](int from, int to) {
+    return static_cast<std::size_t>(ty.first[static_cast<std::size_t>(y + to - 1)] + ty.taps -
+                                    ty.first[static_cast<std::size_t>(y + from)]);
+  };
+  std::size_t begin = 0;
+  for (int from = 0; from < rows;) {
+    // As many of the band's rows as keep their source rows within the bound, one at least.
+    int to = from + 1;
+    while (to < rows && sourceRows(from, to + 1) * rowBytes <= kAcrossBytes) ++to;
+    std::size_t end = begin;
+    while (end < pass.entries.size() && pass.entries[end].pixel < to * width) ++end;
+    AddViewRows(pass, begin, end, y + from, y + to, sum);
+    begin = end;
+    from = to;
+  }
+}
 
-  std::vector<float> across(static_cast<std::size_t>(sourceRows) * width * 3);
+void Interlacer::AddViewRows(const ViewPass& pass, std::size_t begin, std::size_t end, int rowFrom,
+                             int rowTo, std::vector<float>* sum) const {
+  if (begin == end) return;
+  const ViewImage& source = views_.views[static_cast<std::size_t>(pass.view)];
+  const AxisTaps& tx = taps_[static_cast<std::size_t>(pass.view)].x;
+  const AxisTaps& ty = taps_[static_cast<std::size_t>(pass.view)].y;
+  const int width = job_.width;
+  const int firstRow = ty.first[static_cast<std::size_t>(rowFrom)];
+  const int sourceRows = ty.first[static_cast<std::size_t>(rowTo - 1)] + ty.taps - firstRow;
+  const std::vector<int>& columns = pass.columns;
+  const std::size_t stride = columns.size() * 3;
+
+  std::vector<float> across(static_cast<std::size_t>(sourceRows) * stride);
   for (int s = 0; s < sourceRows; ++s) {
     const std::uint32_t* line =
         source.pixels + static_cast<std::size_t>(firstRow + s) * source.stride;
-    float* out = across.data() + static_cast<std::size_t>(s) * width * 3;
-    for (const int x : columns) {
+    float* out = across.data() + static_cast<std::size_t>(s) * stride;
+    for (std::size_t j = 0; j < columns.size(); ++j) {
+      const int x = columns[j];
       const float* w = tx.weights.data() + static_cast<std::size_t>(x) * tx.taps;
       const std::uint32_t* p = line + tx.first[static_cast<std::size_t>(x)];
       float r = 0, g = 0, b = 0;
@@ -107,17 +150,18 @@ void Interlacer::AddView(int view, const Shares& shares, int y, int rows,
         g += w[t] * Channel(p[t], 8);
         b += w[t] * Channel(p[t], 0);
       }
-      out[3 * x] = r;
-      out[3 * x + 1] = g;
-      out[3 * x + 2] = b;
+      out[3 * j] = r;
+      out[3 * j + 1] = g;
+      out[3 * j + 2] = b;
     }
   }
 
   const float background[3] = {Channel(job_.background, 16), Channel(job_.background, 8),
                                Channel(job_.background, 0)};
-  for (const auto& entry : entries) {
+  for (std::size_t e = begin; e < end; ++e) {
+    const Shares::Entry& entry = pass.entries[e];
     const int x = entry.pixel % width;
-    const int row = y + entry.pixel / width;
+    const int row = pass.bandTop + entry.pixel / width;
     float* target = sum->data() + static_cast<std::size_t>(entry.pixel) * 3;
     if (!tx.inside[static_cast<std::size_t>(x)] || !ty.inside[static_cast<std::size_t>(row)]) {
       for (int c = 0; c < 3; ++c) target[c] += entry.weight * background[c];
@@ -125,9 +169,10 @@ void Interlacer::AddView(int view, const Shares& shares, int y, int rows,
     }
     const float* w = ty.weights.data() + static_cast<std::size_t>(row) * ty.taps;
     const int from = ty.first[static_cast<std::size_t>(row)] - firstRow;
+    const std::size_t column = static_cast<std::size_t>(pass.slot[static_cast<std::size_t>(x)]) * 3;
     float mix[3] = {0, 0, 0};
     for (int t = 0; t < ty.taps; ++t) {
-      const float* p = across.data() + (static_cast<std::size_t>(from + t) * width + x) * 3;
+      const float* p = across.data() + static_cast<std::size_t>(from + t) * stride + column;
       for (int c = 0; c < 3; ++c) mix[c] += w[t] * p[c];
     }
     for (int c = 0; c < 3; ++c) target[c] += entry.weight * mix[c];
@@ -161,7 +206,7 @@ std::size_t Interlacer::BandBytes() const {
   std::size_t across = 0;
   for (const ViewTaps& taps : taps_) {
     const auto rows = static_cast<std::size_t>(std::ceil(kBandRows / taps.scaleY)) + taps.y.taps;
-    across = std::max(across, rows * job_.width * 12);
+    across = std::max(across, std::min(rows * job_.width * 12, kAcrossBytes));
   }
   return pixels * ((job_.blend ? 24 : 8) + 12 + 9) + across;
 }

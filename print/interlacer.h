@@ -17,6 +17,8 @@
 namespace print {
 
 inline constexpr std::size_t kBandWorkingSetBytes = std::size_t{160} << 20;
+// What one band may hold of source rows resampled along x, for one view at a time.
+inline constexpr std::size_t kAcrossBytes = std::size_t{16} << 20;
 
 class Interlacer {
  public:
@@ -42,6 +44,9 @@ class Interlacer {
   struct Shares;
   void ShareRows(int y, int rows, Shares* shares) const;
   void AddView(int view, const Shares& shares, int y, int rows, std::vector<float>* sum) const;
+  struct ViewPass;
+  void AddViewRows(const ViewPass& pass, std::size_t begin, std::size_t end, int rowFrom, int rowTo,
+                   std::vector<float>* sum) const;
 
   PrintJob job_;
   const ViewSet& views_;

@@ -99,6 +99,26 @@ TEST(Interlacer, EveryKernelKeepsAFlatViewFlat) {
   }
 }
 
+// A view reduced 250 times puts some 750 source rows under each print row: a wide print then
+// takes its band's rows a few at a time, a narrow one all at once, and both must agree.
+TEST(Interlacer, AStrongReductionGivesTheSameRowsTakenInPartsOrWhole) {
+  const print::ViewSet set = MakeViews(1, 1000, 4000, [](int, int, int y) {
+    return static_cast<std::uint32_t>((y * 255 / 3999) * 0x010101);
+  });
+  std::vector<std::uint32_t> columns[2];
+  for (const int width : {1000, 4}) {
+    print::PrintJob job = SmallJob(1, width, 16);
+    job.lens.views = 1;
+    job.fit = print::FitMode::kStretch;
+    job.kernel = print::FindPrintKernel("bli-guv");
+    const std::vector<std::uint32_t> print = RenderAll(print::Interlacer(job, set));
+    for (int y = 0; y < 16; ++y)
+      columns[width == 4].push_back(print[static_cast<std::size_t>(y) * width]);
+  }
+  EXPECT_EQ(columns[0], columns[1]);
+  for (int y = 1; y < 16; ++y) EXPECT_GT(columns[0][y] & 0xFF, columns[0][y - 1] & 0xFF) << y;
+}
+
 TEST(Interlacer, GoldenPrints) {
   // Lopsided views: a diagonal ramp and a corner block, so flips and swaps show.
   const auto pattern = [](int k, int x, int y) {
