@@ -1,0 +1,29 @@
+#include "row_threads.h"
+
+#include <algorithm>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr int kMostThreads = 8;
+std::atomic<int> ChosenThreads{0};
+
+}  // namespace
+
+int RowThreads() {
+  const int chosen = ChosenThreads.load(std::memory_order_relaxed);
+  if (chosen > 0) return chosen;
+  return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostThreads);
+}
+
+void SetRowThreads(int threads) {
+  ChosenThreads.store(std::max(threads, 0), std::memory_order_relaxed);
+}
+
+void RunOnThreads(int threads, const std::function<void(int thread)>& work) {
+  std::vector<std::thread> helpers;
+  for (int i = 1; i < threads; ++i) helpers.emplace_back(work, i);
+  work(0);
+  for (std::thread& helper : helpers) helper.join();
+}
