@@ -27,3 +27,10 @@ void RunOnThreads(int threads, const std::function<void(int thread)>& work) {
   work(0);
   for (std::thread& helper : helpers) helper.join();
 }
+
+void ForEachRow(int threads, int count, const std::function<void(int row, int thread)>& body) {
+  RowDealer dealer(count);
+  RunOnThreads(std::min(threads, count), [&](int thread) {
+    for (int row; (row = dealer.Take()) >= 0;) body(row, thread);
+  });
+}

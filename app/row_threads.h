@@ -29,3 +29,6 @@ class RowDealer {
 
 // work(i) on threads - 1 new threads and on this one (i = 0), back when all have returned.
 void RunOnThreads(int threads, const std::function<void(int thread)>& work);
+
+// body(row, thread) for each row in [0, count), on `threads` threads (thread 0 this one).
+void ForEachRow(int threads, int count, const std::function<void(int row, int thread)>& body);
