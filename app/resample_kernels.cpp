@@ -90,16 +90,19 @@ int BicubicSample(const CubicTaps& tx, const CubicTaps& ty) {
 
 // The three channel lanes as (red << 16) + (green << 8) + blue, each lane truncated to an int
 // first; lo and hi bound every lane.
-int PackTruncated(const ChannelLanes& lanes, int lo, int hi) {
-  const int red = std::clamp(static_cast<int>(lanes[0]), lo, hi);
-  const int green = std::clamp(static_cast<int>(lanes[1]), lo, hi);
-  const int blue = std::clamp(static_cast<int>(lanes[2]), lo, hi);
-  return Pack(red, green, blue);
+typedef int IntLanes __attribute__((vector_size(16)));
+
+inline int PackTruncated(const ChannelLanes& lanes, int lo, int hi) {
+  IntLanes channels = __builtin_convertvector(lanes, IntLanes);
+  channels = channels < lo ? lo : channels;
+  channels = channels > hi ? hi : channels;
+  const IntLanes shifted = channels << IntLanes{16, 8, 0, 0};
+  return shifted[0] + shifted[1] + shifted[2];
 }
 
 // floor(v + 0.5) clamped to 0 ... 255 per lane. Truncating instead of flooring changes only
 // values in (-1, 0), which the clamp takes to 0 either way.
-std::uint32_t RoundAndClampLanes(const ChannelLanes& lanes) {
+inline std::uint32_t RoundAndClampLanes(const ChannelLanes& lanes) {
   return static_cast<std::uint32_t>(PackTruncated(lanes + 0.5, 0, 255));
 }
 
@@ -144,6 +147,63 @@ std::vector<CubicColumns> CubicColumnsOf(const std::vector<CubicTaps>& taps, int
 double StepOf(int source, int destination) {
   return static_cast<double>(source) / destination;
 }
+
+// The rows' loops, built for AVX2 as well where the machine has it (the vector of lanes is one
+// register there), chosen when the program loads.
+#define KERNEL_ROW [[gnu::target_clones("avx2", "default")]]
+
+KERNEL_ROW void BilinearRow(const LinearTap* columns, const PixelLanes* top,
+                            const PixelLanes* bottom, double fy, std::uint32_t* out, int count) {
+  for (int x = 0; x < count; ++x) {
+    const LinearTap& c = columns[x];
+    const double fx = c.f;
+    const ChannelLanes value = (1 - fy) * (1 - fx) * top[c.at].v + (1 - fy) * fx * top[c.next].v +
+                               fy * (1 - fx) * bottom[c.at].v + fy * fx * bottom[c.next].v;
+    out[x] = RoundAndClampLanes(value);
+  }
+}
+
+KERNEL_ROW void BicubicRow(const CubicTaps* column_taps, const CubicColumns* columns,
+                           const CubicTaps& ty, const PixelLanes* const lines[4],
+                           std::uint32_t* out, int count) {
+  for (int x = 0; x < count; ++x) {
+    const CubicTaps& tx = column_taps[x];
+    const CubicColumns& at = columns[x];
+    ChannelLanes sum = {0, 0, 0, 0};
+    for (int j = 0; j < 4; ++j) {
+      for (int i = 0; i < 4; ++i) sum += tx.weights[i] * ty.weights[j] * lines[j][at.at[i]].v;
+    }
+    out[x] = RoundAndClampLanes(sum);
+  }
+}
+
+KERNEL_ROW void Bilinear01Row(const LinearTap* columns, const PixelLanes* top,
+                              const PixelLanes* bottom, double fy, std::uint32_t* out, int count) {
+  for (int x = 0; x < count; ++x) {
+    const LinearTap& c = columns[x];
+    const double fx = c.f;
+    const ChannelLanes& p00 = top[c.at].v;
+    const ChannelLanes& p10 = top[c.next].v;
+    const ChannelLanes& p01 = bottom[c.at].v;
+    const ChannelLanes& p11 = bottom[c.next].v;
+    const ChannelLanes value =
+        p00 + fx * (p10 - p00) + fy * (p01 - p00) + fx * fy * (p00 - p10 - p01 + p11);
+    out[x] = static_cast<std::uint32_t>(PackTruncated(value, INT_MIN, INT_MAX));
+  }
+}
+
+KERNEL_ROW void Bilinear02Row(const LinearTap* columns, const PixelLanes* top,
+                              const PixelLanes* bottom, double fy, std::uint32_t* out, int count) {
+  for (int x = 0; x < count; ++x) {
+    const LinearTap& c = columns[x];
+    const double fx = c.f;
+    const ChannelLanes value = ((1 - fx) * top[c.at].v + fx * top[c.next].v) * (1 - fy) +
+                               ((1 - fx) * bottom[c.at].v + fx * bottom[c.next].v) * fy;
+    out[x] = static_cast<std::uint32_t>(PackTruncated(value + 0.5, INT_MIN, 255));
+  }
+}
+
+#undef KERNEL_ROW
 
 }  // namespace
 
@@ -201,15 +261,9 @@ void ResampleBilinear(int source_width, int source_height, int width, int height
     const double whole = std::floor(position);
     const int iy = static_cast<int>(whole);
     const double fy = position - whole;
-    const ChannelLanes* top = rows.Lanes(iy);
-    const ChannelLanes* bottom = rows.Lanes(iy + 1);
-    for (int x = 0; x < count; ++x) {
-      const LinearTap& c = columns[static_cast<std::size_t>(x)];
-      const double fx = c.f;
-      const ChannelLanes value = (1 - fy) * (1 - fx) * top[c.at] + (1 - fy) * fx * top[c.next] +
-                                 fy * (1 - fx) * bottom[c.at] + fy * fx * bottom[c.next];
-      out[x] = RoundAndClampLanes(value);
-    }
+    const PixelLanes* top = rows.Lanes(iy);
+    const PixelLanes* bottom = rows.Lanes(iy + 1);
+    BilinearRow(columns.data(), top, bottom, fy, out, count);
   });
 }
 
@@ -221,17 +275,9 @@ void ResampleBicubic(int source_width, int source_height, int width, int height)
   const double sy = StepOf(source_height, height);
   ResampleRows(source, width, height, [&](int y, std::uint32_t* out, int count, SourceRows& rows) {
     const CubicTaps ty = CubicTapsAt(y * sy);
-    const ChannelLanes* lines[4];
+    const PixelLanes* lines[4];
     for (int j = 0; j < 4; ++j) lines[j] = rows.Lanes(ty.first + j);
-    for (int x = 0; x < count; ++x) {
-      const CubicTaps& tx = column_taps[static_cast<std::size_t>(x)];
-      const CubicColumns& at = columns[static_cast<std::size_t>(x)];
-      ChannelLanes sum = {0, 0, 0, 0};
-      for (int j = 0; j < 4; ++j) {
-        for (int i = 0; i < 4; ++i) sum += tx.weights[i] * ty.weights[j] * lines[j][at.at[i]];
-      }
-      out[x] = RoundAndClampLanes(sum);
-    }
+    BicubicRow(column_taps.data(), columns.data(), ty, lines, out, count);
   });
 }
 
@@ -259,19 +305,9 @@ void ResampleBilinear01(int source_width, int source_height, int width, int heig
     const double position = row_positions[static_cast<std::size_t>(y)];
     const int iy = static_cast<int>(position);
     const double fy = position - iy;
-    const ChannelLanes* top = rows.Lanes(iy);
-    const ChannelLanes* bottom = rows.Lanes(iy + 1);
-    for (int x = 0; x < count; ++x) {
-      const LinearTap& c = columns[static_cast<std::size_t>(x)];
-      const double fx = c.f;
-      const ChannelLanes& p00 = top[c.at];
-      const ChannelLanes& p10 = top[c.next];
-      const ChannelLanes& p01 = bottom[c.at];
-      const ChannelLanes& p11 = bottom[c.next];
-      const ChannelLanes value =
-          p00 + fx * (p10 - p00) + fy * (p01 - p00) + fx * fy * (p00 - p10 - p01 + p11);
-      out[x] = static_cast<std::uint32_t>(PackTruncated(value, INT_MIN, INT_MAX));
-    }
+    const PixelLanes* top = rows.Lanes(iy);
+    const PixelLanes* bottom = rows.Lanes(iy + 1);
+    Bilinear01Row(columns.data(), top, bottom, fy, out, count);
   });
 }
 
@@ -294,14 +330,8 @@ void ResampleBilinear02(int source_width, int source_height, int width, int heig
     const int iy = static_cast<int>(ys);
     const double fy = ys - iy;
     const int iy1 = iy + 1 < source_height - 1 ? iy + 1 : source_height - 1;
-    const ChannelLanes* top = rows.Lanes(iy);
-    const ChannelLanes* bottom = rows.Lanes(iy1);
-    for (int x = 0; x < count; ++x) {
-      const LinearTap& c = columns[static_cast<std::size_t>(x)];
-      const double fx = c.f;
-      const ChannelLanes value = ((1 - fx) * top[c.at] + fx * top[c.next]) * (1 - fy) +
-                                 ((1 - fx) * bottom[c.at] + fx * bottom[c.next]) * fy;
-      out[x] = static_cast<std::uint32_t>(PackTruncated(value + 0.5, INT_MIN, 255));
-    }
+    const PixelLanes* top = rows.Lanes(iy);
+    const PixelLanes* bottom = rows.Lanes(iy1);
+    Bilinear02Row(columns.data(), top, bottom, fy, out, count);
   });
 }

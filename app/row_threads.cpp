@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr int kMostThreads = 8;
 std::atomic<int> ChosenThreads{0};
 
 }  // namespace
@@ -14,7 +13,7 @@ std::atomic<int> ChosenThreads{0};
 int RowThreads() {
   const int chosen = ChosenThreads.load(std::memory_order_relaxed);
   if (chosen > 0) return chosen;
-  return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostThreads);
+  return std::max(static_cast<int>(std::thread::hardware_concurrency()), 1);
 }
 
 void SetRowThreads(int threads) {

@@ -6,7 +6,7 @@
 #include <atomic>
 #include <functional>
 
-// How many threads a computation uses, this one included: the cores, at most 8, unless set.
+// How many threads a computation uses, this one included: one per core, unless set.
 int RowThreads();
 // 0 returns to the number of cores.
 void SetRowThreads(int threads);

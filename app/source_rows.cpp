@@ -23,14 +23,14 @@ bool ReadSourcePixels(int slot, SourcePixels* source) {
 }
 
 SourceRows::SourceRows(const SourcePixels& source)
-    : source_(source), black_(static_cast<std::size_t>(source.width) + 2, ChannelLanes{}) {}
+    : source_(source), black_(static_cast<std::size_t>(source.width) + 2, PixelLanes{}) {}
 
 const std::uint32_t* SourceRows::Words(int y) const {
   if (static_cast<unsigned>(y) >= static_cast<unsigned>(source_.height)) return nullptr;
   return source_.words + static_cast<std::size_t>(y) * source_.width;
 }
 
-const ChannelLanes* SourceRows::Lanes(int y) {
+const PixelLanes* SourceRows::Lanes(int y) {
   const std::uint32_t* words = Words(y);
   if (words == nullptr) return black_.data();
   Entry* oldest = &entries_[0];
@@ -46,7 +46,7 @@ const ChannelLanes* SourceRows::Lanes(int y) {
   oldest->lanes.assign(black_.begin(), black_.end());
   for (int x = 0; x < source_.width; ++x) {
     const std::uint32_t p = words[x];
-    oldest->lanes[static_cast<std::size_t>(x) + 1] =
+    oldest->lanes[static_cast<std::size_t>(x) + 1].v =
         ChannelLanes{static_cast<double>((p >> 16) & 0xFF), static_cast<double>((p >> 8) & 0xFF),
                      static_cast<double>(p & 0xFF), 0.0};
   }

@@ -6,8 +6,13 @@
 #include <cstdint>
 #include <vector>
 
-// Four doubles that the compiler keeps in one vector register where it has them.
+// Four doubles that the compiler keeps in one vector register where it has them, stored as
+// PixelLanes so that they are aligned alike in every file, whichever instructions each is
+// built for.
 typedef double ChannelLanes __attribute__((vector_size(32)));
+struct alignas(32) PixelLanes {
+  ChannelLanes v;
+};
 
 // The source's pixels as GUV_GetPixel gives them: a 32-bit image's own rows, an 8-bit image's
 // indexes widened to words.
@@ -30,7 +35,7 @@ class SourceRows {
  public:
   explicit SourceRows(const SourcePixels& source);
   // Padded row y (PaddedColumn indexes it); valid until four other rows have been asked for.
-  const ChannelLanes* Lanes(int y);
+  const PixelLanes* Lanes(int y);
   // Row y's own words, or null outside the image.
   const std::uint32_t* Words(int y) const;
 
@@ -38,10 +43,10 @@ class SourceRows {
   struct Entry {
     int y = -1;
     unsigned used = 0;
-    std::vector<ChannelLanes> lanes;
+    std::vector<PixelLanes> lanes;
   };
   const SourcePixels& source_;
-  std::vector<ChannelLanes> black_;
+  std::vector<PixelLanes> black_;
   Entry entries_[4];
   unsigned clock_ = 0;
 };
