@@ -43,7 +43,8 @@ const PixelLanes* SourceRows::Lanes(int y) {
   }
   oldest->y = y;
   oldest->used = ++clock_;
-  oldest->lanes.assign(black_.begin(), black_.end());
+  oldest->lanes.resize(black_.size());
+  oldest->lanes.front() = oldest->lanes.back() = PixelLanes{};
   for (int x = 0; x < source_.width; ++x) {
     const std::uint32_t p = words[x];
     oldest->lanes[static_cast<std::size_t>(x) + 1].v =
