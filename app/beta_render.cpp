@@ -8,6 +8,7 @@
 
 #include "app_state.h"
 #include "band_colour.h"
+#include "diagonal_rows.h"
 #include "image_access.h"
 #include "interlace_maps.h"
 #include "row_threads.h"
@@ -16,7 +17,6 @@
 namespace {
 
 constexpr int kBandStartFlag = 0xFFFFFF;
-constexpr std::uint32_t kChannelMasks[3] = {0xFF0000, 0x00FF00, 0x0000FF};
 constexpr int kMapSlots[] = {kPosMapSlot, kPointMapSlot, kBoundaryMapSlot, kSecondColumnMapSlot,
                              kSecondPosMapSlot};
 
@@ -51,7 +51,7 @@ void DrawMaps() {
   const int groups = App.height / 3;
   Weights.row_length = columns;
   Weights.weights.resize(static_cast<std::size_t>(std::max(groups, 0)) * columns);
-  for (int r = 0; r < groups; ++r) {
+  ForEachRow(ThreadsFor(6.0 * groups * columns), groups, [&](int r, int) {
     const int p = App.height - 3 * r;
     DrawMapRow(kPosMapSlot, Maps.pos_map + p, r, columns);
     DrawMapRow(kPointMapSlot, Maps.point_map, r, columns);
@@ -60,7 +60,7 @@ void DrawMaps() {
     DrawMapRow(kSecondPosMapSlot, Maps.aa_pos_map + p, r, columns);
     std::memcpy(Weights.weights.data() + static_cast<std::size_t>(r) * columns, Maps.frac + p,
                 sizeof(double) * static_cast<std::size_t>(columns));
-  }
+  });
   if (groups <= 0 || columns <= 0) return;
   RepeatSelections(
       {kPosMapSlot, kPointMapSlot, kBoundaryMapSlot, kSecondColumnMapSlot, kSecondPosMapSlot},
@@ -73,50 +73,50 @@ void DrawMaps() {
 struct GroupRows {
   const std::uint32_t *pos, *point, *flag, *second_pos;
   const std::uint32_t* work;
-  int work_width;
 };
 
 GroupRows RowsOfGroup(int r) {
   const ImageSlot& work = ImageSlotTable[kWorkSlot];
-  return {WordRow(kPosMapSlot, r),
-          WordRow(kPointMapSlot, r),
-          App.aa ? WordRow(kBoundaryMapSlot, r) : nullptr,
-          WordRow(kSecondPosMapSlot, r),
-          3 * r < work.height ? WordRow(kWorkSlot, 3 * r) : nullptr,
-          work.width};
+  return {WordRow(kPosMapSlot, r), WordRow(kPointMapSlot, r),
+          App.aa ? WordRow(kBoundaryMapSlot, r) : nullptr, WordRow(kSecondPosMapSlot, r),
+          3 * r < work.height ? WordRow(kWorkSlot, 3 * r) : nullptr};
 }
 
-int WorkPixel(const GroupRows& rows, int x) {
-  if (rows.work == nullptr || static_cast<unsigned>(x) >= static_cast<unsigned>(rows.work_width))
-    return 0;
-  return static_cast<int>(rows.work[x]);
+// What every diagonal of a render uses, read once.
+struct BetaSettings {
+  int picture_columns, work_width;
+  int view_pos, pic_num;
+  bool loop;
+};
+
+BetaSettings SettingsOfRender() {
+  return {3 * App.width, ImageSlotTable[kWorkSlot].width, App.view_pos, App.pic_num, App.loop};
 }
 
-int DiagonalColour(const GroupRows& rows, int x, int r) {
-  const int picture_columns = 3 * App.width;
-  const bool band_start = rows.flag != nullptr && rows.flag[x] != 0;
-  const int point = static_cast<int>(rows.point[x]);
-  const int first_view = ViewOfBand(static_cast<int>(rows.pos[x]));
-  const int c1 = WorkPixel(rows, point + picture_columns * first_view);
-  if (!band_start) return c1;
-  const int second_view = ViewOfBand(static_cast<int>(rows.second_pos[x]));
-  // The ending band's own column sequence is the identity here, so it continues at x.
-  const int c2 = WorkPixel(rows, x + picture_columns * second_view);
-  return BlendColor(c1, c2, Weights.At(r, x));
-}
-
-// Channel c of pixel j in row 3r + k comes from diagonal 3j + c - k, and is 0 left of
-// diagonal 0; `colours` holds two zeros before diagonal 0.
-void WriteGroup(const std::vector<int>& colours, int r) {
-  const ImageSlot& result = ImageSlotTable[kResultSlot];
-  const int* diagonal = colours.data() + 2;
-  for (int k = 0; k < 3 && 3 * r + k < result.height; ++k) {
-    std::uint32_t* out = WordRow(kResultSlot, 3 * r + k);
-    const int count = std::min(App.width, result.width);
-    for (int j = 0; j < count; ++j) {
-      const int* d = diagonal + 3 * j - k;
-      out[j] = (d[0] & kChannelMasks[0]) | (d[1] & kChannelMasks[1]) | (d[2] & kChannelMasks[2]);
+// The diagonals of row group r.
+void RenderGroup(const BetaSettings& settings, const GroupRows& rows, int r, DiagonalLine& line) {
+  const auto work = [&](int x) {
+    return static_cast<unsigned>(x) < static_cast<unsigned>(settings.work_width)
+               ? static_cast<int>(rows.work[x])
+               : 0;
+  };
+  const auto view = [&](std::uint32_t band) {
+    return ViewOfBand(static_cast<int>(band), settings.view_pos, settings.loop, settings.pic_num);
+  };
+  const int columns = settings.picture_columns;
+  if (rows.work == nullptr) {
+    std::fill(line.colours.begin(), line.colours.end(), 0);
+    return;
+  }
+  for (int x = 0; x < columns; ++x) {
+    const int c1 = work(static_cast<int>(rows.point[x]) + columns * view(rows.pos[x]));
+    if (rows.flag == nullptr || rows.flag[x] == 0) {
+      line.At(x) = c1;
+      continue;
     }
+    // The ending band's own column sequence is the identity here, so it continues at x.
+    const int c2 = work(x + columns * view(rows.second_pos[x]));
+    line.At(x) = BlendColor(c1, c2, Weights.At(r, x));
   }
 }
 
@@ -162,15 +162,13 @@ void RenderBeta() {
   const int columns = 3 * App.width;
   const int groups = App.height / 3;
   if (!HasBetaWindows(columns, groups)) return;
-  const int threads = RowThreads();
-  std::vector<std::vector<int>> colours(static_cast<std::size_t>(threads),
-                                        std::vector<int>(static_cast<std::size_t>(columns) + 3));
+  const int threads = ThreadsFor(4.0 * groups * columns);
+  const BetaSettings settings = SettingsOfRender();
+  std::vector<DiagonalLine> lines(static_cast<std::size_t>(threads), DiagonalLine(columns));
   ForEachRow(threads, groups, [&](int r, int thread) {
-    std::vector<int>& line = colours[static_cast<std::size_t>(thread)];
-    const GroupRows rows = RowsOfGroup(r);
-    for (int x = 0; x < columns; ++x)
-      line[static_cast<std::size_t>(x) + 2] = DiagonalColour(rows, x, r);
-    WriteGroup(line, r);
+    DiagonalLine& line = lines[static_cast<std::size_t>(thread)];
+    RenderGroup(settings, RowsOfGroup(r), r, line);
+    WriteDiagonalRows(line, r, App.width);
   });
   LeaveBetaSelections(columns, groups);
   GUV_ShowImage(kResultSlot);

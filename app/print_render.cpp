@@ -91,7 +91,8 @@ void RenderPrint() {
   if (!HoldsWords(kWorkSlot, 1, 1) || !HoldsWords(kResultSlot, 1, 1)) return;
   const std::vector<PrintColumn> columns = PrintColumns();
   const int rows = std::min(App.height - 1, ImageSlotTable[kResultSlot].height);
-  ForEachRow(RowThreads(), rows, [&](int y, int) { RenderPrintRow(columns, y); });
+  ForEachRow(ThreadsFor(2.0 * rows * App.width), rows,
+             [&](int y, int) { RenderPrintRow(columns, y); });
   if (App.height > 1 && App.width > 0) {
     RepeatSelections({kWorkSlot, kResultSlot}, std::min((App.height - 1) * App.width, 5));
     PenX = App.width - 1;

@@ -41,7 +41,8 @@ class RowProgress {
 
 }  // namespace
 
-void ResampleRows(const SourcePixels& source, int width, int height, const ResampleRow& row) {
+void ResampleRows(const SourcePixels& source, int width, int height, int taps,
+                  const ResampleRow& row) {
   if (!HoldsWords(kWorkSlot, 1, 1) || width <= 0 || height <= 0) return;
   const ImageSlot& work = ImageSlotTable[kWorkSlot];
   const int columns = std::min(width, work.width);
@@ -50,7 +51,8 @@ void ResampleRows(const SourcePixels& source, int width, int height, const Resam
   RowProgress progress(rows, height);
   RowDealer dealer(rows);
   bool stopped = false;
-  RunOnThreads(std::min(RowThreads(), rows), [&](int thread) {
+  const int threads = ThreadsFor(static_cast<double>(taps) * columns * rows);
+  RunOnThreads(std::min(threads, rows), [&](int thread) {
     SourceRows source_rows(source);
     for (int y; (y = dealer.Take()) >= 0;) {
       row(y, WordRow(kWorkSlot, y), columns, source_rows);

@@ -20,4 +20,6 @@ using ResampleRow =
 // Runs `row` for each of the height rows that the work image holds; width and height are the
 // destination's, the work image's own size clips them. The current image, the selection
 // stack and the pen end as a loop of GUV_SelectImage and GUV_SetPixel calls leaves them.
-void ResampleRows(const SourcePixels& source, int width, int height, const ResampleRow& row);
+// `taps` is the source pixels a destination pixel reads, for the number of threads.
+void ResampleRows(const SourcePixels& source, int width, int height, int taps,
+                  const ResampleRow& row);

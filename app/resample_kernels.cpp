@@ -242,12 +242,14 @@ void ResampleNearest(int source_width, int source_height, int width, int height)
     if (column >= source.width) break;
     columns.push_back(column);
   }
-  ResampleRows(source, width, height, [&](int y, std::uint32_t* out, int count, SourceRows& rows) {
-    const std::uint32_t* row = rows.Words(static_cast<int>(y * sy));
-    const int inside = row ? std::min(count, static_cast<int>(columns.size())) : 0;
-    for (int x = 0; x < inside; ++x) out[x] = row[columns[static_cast<std::size_t>(x)]];
-    std::fill(out + inside, out + count, 0);
-  });
+  ResampleRows(source, width, height, 1,
+               [&](int y, std::uint32_t* out, int count, SourceRows& rows) {
+                 const std::uint32_t* row = rows.Words(static_cast<int>(y * sy));
+                 const int inside = row ? std::min(count, static_cast<int>(columns.size())) : 0;
+                 for (int x = 0; x < inside; ++x)
+                   out[x] = row[columns[static_cast<std::size_t>(x)]];
+                 std::fill(out + inside, out + count, 0);
+               });
 }
 
 void ResampleBilinear(int source_width, int source_height, int width, int height) {
@@ -256,15 +258,16 @@ void ResampleBilinear(int source_width, int source_height, int width, int height
   const std::vector<LinearTap> columns =
       LinearTapsAlong(width, StepOf(source_width, width), source.width);
   const double sy = StepOf(source_height, height);
-  ResampleRows(source, width, height, [&](int y, std::uint32_t* out, int count, SourceRows& rows) {
-    const double position = y * sy;
-    const double whole = std::floor(position);
-    const int iy = static_cast<int>(whole);
-    const double fy = position - whole;
-    const PixelLanes* top = rows.Lanes(iy);
-    const PixelLanes* bottom = rows.Lanes(iy + 1);
-    BilinearRow(columns.data(), top, bottom, fy, out, count);
-  });
+  ResampleRows(source, width, height, 4,
+               [&](int y, std::uint32_t* out, int count, SourceRows& rows) {
+                 const double position = y * sy;
+                 const double whole = std::floor(position);
+                 const int iy = static_cast<int>(whole);
+                 const double fy = position - whole;
+                 const PixelLanes* top = rows.Lanes(iy);
+                 const PixelLanes* bottom = rows.Lanes(iy + 1);
+                 BilinearRow(columns.data(), top, bottom, fy, out, count);
+               });
 }
 
 void ResampleBicubic(int source_width, int source_height, int width, int height) {
@@ -273,12 +276,13 @@ void ResampleBicubic(int source_width, int source_height, int width, int height)
   const std::vector<CubicTaps> column_taps = CubicTapsAlong(width, StepOf(source_width, width));
   const std::vector<CubicColumns> columns = CubicColumnsOf(column_taps, source.width);
   const double sy = StepOf(source_height, height);
-  ResampleRows(source, width, height, [&](int y, std::uint32_t* out, int count, SourceRows& rows) {
-    const CubicTaps ty = CubicTapsAt(y * sy);
-    const PixelLanes* lines[4];
-    for (int j = 0; j < 4; ++j) lines[j] = rows.Lanes(ty.first + j);
-    BicubicRow(column_taps.data(), columns.data(), ty, lines, out, count);
-  });
+  ResampleRows(source, width, height, 16,
+               [&](int y, std::uint32_t* out, int count, SourceRows& rows) {
+                 const CubicTaps ty = CubicTapsAt(y * sy);
+                 const PixelLanes* lines[4];
+                 for (int j = 0; j < 4; ++j) lines[j] = rows.Lanes(ty.first + j);
+                 BicubicRow(column_taps.data(), columns.data(), ty, lines, out, count);
+               });
 }
 
 // The positions are running sums, so they drift from x * sx as the rounding errors add up.
@@ -301,14 +305,15 @@ void ResampleBilinear01(int source_width, int source_height, int width, int heig
     if (y > 0) ys += sy;
     row_positions[static_cast<std::size_t>(y)] = ys;
   }
-  ResampleRows(source, width, height, [&](int y, std::uint32_t* out, int count, SourceRows& rows) {
-    const double position = row_positions[static_cast<std::size_t>(y)];
-    const int iy = static_cast<int>(position);
-    const double fy = position - iy;
-    const PixelLanes* top = rows.Lanes(iy);
-    const PixelLanes* bottom = rows.Lanes(iy + 1);
-    Bilinear01Row(columns.data(), top, bottom, fy, out, count);
-  });
+  ResampleRows(source, width, height, 4,
+               [&](int y, std::uint32_t* out, int count, SourceRows& rows) {
+                 const double position = row_positions[static_cast<std::size_t>(y)];
+                 const int iy = static_cast<int>(position);
+                 const double fy = position - iy;
+                 const PixelLanes* top = rows.Lanes(iy);
+                 const PixelLanes* bottom = rows.Lanes(iy + 1);
+                 Bilinear01Row(columns.data(), top, bottom, fy, out, count);
+               });
 }
 
 // The edge pixel is repeated instead of blending with black.
@@ -325,13 +330,14 @@ void ResampleBilinear02(int source_width, int source_height, int width, int heig
     columns[static_cast<std::size_t>(x)] = {PaddedColumn(ix, source.width),
                                             PaddedColumn(ix1, source.width), xs - ix};
   }
-  ResampleRows(source, width, height, [&](int y, std::uint32_t* out, int count, SourceRows& rows) {
-    const double ys = y * sy;
-    const int iy = static_cast<int>(ys);
-    const double fy = ys - iy;
-    const int iy1 = iy + 1 < source_height - 1 ? iy + 1 : source_height - 1;
-    const PixelLanes* top = rows.Lanes(iy);
-    const PixelLanes* bottom = rows.Lanes(iy1);
-    Bilinear02Row(columns.data(), top, bottom, fy, out, count);
-  });
+  ResampleRows(source, width, height, 4,
+               [&](int y, std::uint32_t* out, int count, SourceRows& rows) {
+                 const double ys = y * sy;
+                 const int iy = static_cast<int>(ys);
+                 const double fy = ys - iy;
+                 const int iy1 = iy + 1 < source_height - 1 ? iy + 1 : source_height - 1;
+                 const PixelLanes* top = rows.Lanes(iy);
+                 const PixelLanes* bottom = rows.Lanes(iy1);
+                 Bilinear02Row(columns.data(), top, bottom, fy, out, count);
+               });
 }

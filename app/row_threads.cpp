@@ -16,6 +16,14 @@ int RowThreads() {
   return std::max(static_cast<int>(std::thread::hardware_concurrency()), 1);
 }
 
+int ThreadsFor(double operations) {
+  const int chosen = ChosenThreads.load(std::memory_order_relaxed);
+  if (chosen > 0) return chosen;
+  constexpr double kOperationsPerThread = 4e6;
+  const double wanted = operations / kOperationsPerThread;
+  return wanted < 1 ? 1 : std::min(RowThreads(), static_cast<int>(wanted));
+}
+
 void SetRowThreads(int threads) {
   ChosenThreads.store(std::max(threads, 0), std::memory_order_relaxed);
 }

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "app_state.h"
 #include "band_colour.h"
+#include "diagonal_rows.h"
 #include "image_access.h"
 #include "interlace_maps.h"
 #include "row_threads.h"
@@ -48,39 +50,27 @@ std::vector<WalkStep> WalkLenses(int picture_columns) {
   return steps;
 }
 
-// PutSubpixelDiagonal on rows of the result: `rows` are rows 3r ... 3r + 2, null below it.
-void PutDiagonalInRows(std::uint32_t* const rows[3], int width, int s, int colour) {
-  for (int k = 0; k < 3; ++k) {
-    const int x = (s + k) / 3;
-    if (rows[k] == nullptr || x >= width) continue;
-    const std::uint32_t mask = kChannelMasks[(s + k) % 3];
-    rows[k][x] = (rows[k][x] & ~mask) | (static_cast<std::uint32_t>(colour) & mask);
-  }
-}
-
 // Row group r over the whole walk: the source column and the output diagonal both move three
-// sub-pixels right per row group.
-void RenderGroup(const std::vector<WalkStep>& steps, int r) {
+// sub-pixels right per row group. Each diagonal is written once at most, so the group's rows
+// are its diagonals, black where the walk wrote none.
+void RenderGroup(const std::vector<WalkStep>& steps, int r, DiagonalLine& line) {
   const ImageSlot& work = ImageSlotTable[kWorkSlot];
-  const ImageSlot& result = ImageSlotTable[kResultSlot];
   const std::uint32_t* source = 3 * r < work.height ? WordRow(kWorkSlot, 3 * r) : nullptr;
-  std::uint32_t* rows[3];
-  for (int k = 0; k < 3; ++k) {
-    rows[k] = 3 * r + k < result.height ? WordRow(kResultSlot, 3 * r + k) : nullptr;
-  }
+  const int columns = 3 * App.width;
+  std::fill(line.colours.begin(), line.colours.end(), 0);
   const int first_diagonal = App.view_num / 2 + 3 * r;
+  const int count = std::min(static_cast<int>(steps.size()), columns - first_diagonal);
   int previous = 0;
-  for (std::size_t x = 0; x < steps.size(); ++x) {
-    const WalkStep& step = steps[x];
+  for (int x = 0; x < count; ++x) {
+    const WalkStep& step = steps[static_cast<std::size_t>(x)];
     const int column = step.column + 3 * r;
     const bool inside =
         source != nullptr && static_cast<unsigned>(column) < static_cast<unsigned>(work.width);
     const int c = inside ? static_cast<int>(source[column]) : 0;
-    const int out = step.blend ? BlendColor(c, previous, step.frac) : c;
+    line.At(first_diagonal + x) = step.blend ? BlendColor(c, previous, step.frac) : c;
     previous = c;
-    const int s = first_diagonal + static_cast<int>(x);
-    if (s >= 0) PutDiagonalInRows(rows, result.width, s, out);
   }
+  WriteDiagonalRows(line, r, App.width);
 }
 
 }  // namespace
@@ -102,10 +92,21 @@ void RenderStable() {
   const int picture_columns = ImageSlotTable[kWorkSlot].width / App.pic_num;
   App.dt = App.pitch / App.view_num;
   SelectIfExists(kResultSlot);
-  GUV_FillBox(0, 0, ImageSlotTable[kResultSlot].width, ImageSlotTable[kResultSlot].height, 0, 0);
+  const ImageSlot& result = ImageSlotTable[kResultSlot];
   const int groups = App.height / 3;
+  // Black first; the box's lines would also move the pen, which the diagonals move on from
+  // when there are any.
+  if (groups > 0) {
+    std::memset(WordRow(kResultSlot, 0), 0, std::size_t{4} * result.width * result.height);
+  } else {
+    GUV_FillBox(0, 0, result.width, result.height, 0, 0);
+  }
   const std::vector<WalkStep> steps = WalkLenses(picture_columns);
-  ForEachRow(RowThreads(), groups, [&](int r, int) { RenderGroup(steps, r); });
+  const int threads = ThreadsFor(4.0 * groups * App.width);
+  std::vector<DiagonalLine> lines(static_cast<std::size_t>(threads), DiagonalLine(3 * App.width));
+  ForEachRow(threads, groups, [&](int r, int thread) {
+    RenderGroup(steps, r, lines[static_cast<std::size_t>(thread)]);
+  });
   const int count = static_cast<int>(std::min<std::size_t>(steps.size(), 5));
   if (groups > 0 && count > 0) {
     RepeatSelections({kWorkSlot, kResultSlot}, count);

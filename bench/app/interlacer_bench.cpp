@@ -116,7 +116,8 @@ void ResampleCases(benchmark::internal::Benchmark* b) {
 BENCHMARK(Resample)->Apply(ResampleCases)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // The work image as words of their own index + 1, a byte order per pass, so that three
-// renders tell which work pixel each result channel comes from; 0 stays "outside".
+// renders tell which work pixel each result channel comes from; 0 stays "outside" (and
+// "not written", the result being cleared first).
 std::vector<std::uint32_t> GatherTable(void (*render)()) {
   const ImageSlot& work = ImageSlotTable[kWorkSlot];
   const ImageSlot& result = ImageSlotTable[kResultSlot];
@@ -138,6 +139,7 @@ std::vector<std::uint32_t> GatherTable(void (*render)()) {
       }
       words[i] = word;
     }
+    std::memset(PixelPointerTable[kResultSlot], 0, 4 * results);
     render();
     for (std::size_t p = 0; p < results; ++p) {
       for (int c = 0; c < 3; ++c) {
@@ -179,6 +181,8 @@ void Render(benchmark::State& state) {
   std::vector<std::uint32_t> padded(std::size_t{1} * work.width * work.height + 1, 0);
   std::memcpy(padded.data() + 1, PixelPointerTable[kWorkSlot], 4 * (padded.size() - 1));
   std::vector<std::uint32_t> peer(results);
+  // PRINT leaves the last row as it was: black on both sides.
+  std::memset(PixelPointerTable[kResultSlot], 0, 4 * results);
   renders[mode]();
   Gather(table, padded.data(), peer.data(), results);
   if (std::memcmp(peer.data(), PixelPointerTable[kResultSlot], 4 * results) != 0) {
