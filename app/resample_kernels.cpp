@@ -148,9 +148,25 @@ double StepOf(int source, int destination) {
   return static_cast<double>(source) / destination;
 }
 
-// The rows' loops, built for AVX2 as well where the machine has it (the vector of lanes is one
-// register there), chosen when the program loads.
-#define KERNEL_ROW [[gnu::target_clones("avx2", "default")]]
+// The rows' loops are built twice, for AVX2 as well (where the vector of lanes is one
+// register), and the machine's form is chosen at the first call. Each loop is inlined into
+// both, so that the same source gives both forms.
+#define KERNEL_ROW [[gnu::always_inline]] inline
+
+template <auto Row, typename... Arguments>
+[[gnu::target("avx2")]] void RowWithAvx2(Arguments... arguments) {
+  Row(arguments...);
+}
+
+template <auto Row, typename... Arguments>
+void RunRow(Arguments... arguments) {
+  static const bool has_avx2 = __builtin_cpu_supports("avx2");
+  if (has_avx2) {
+    RowWithAvx2<Row>(arguments...);
+  } else {
+    Row(arguments...);
+  }
+}
 
 KERNEL_ROW void BilinearRow(const LinearTap* columns, const PixelLanes* top,
                             const PixelLanes* bottom, double fy, std::uint32_t* out, int count) {
@@ -266,7 +282,7 @@ void ResampleBilinear(int source_width, int source_height, int width, int height
                  const double fy = position - whole;
                  const PixelLanes* top = rows.Lanes(iy);
                  const PixelLanes* bottom = rows.Lanes(iy + 1);
-                 BilinearRow(columns.data(), top, bottom, fy, out, count);
+                 RunRow<BilinearRow>(columns.data(), top, bottom, fy, out, count);
                });
 }
 
@@ -281,7 +297,7 @@ void ResampleBicubic(int source_width, int source_height, int width, int height)
                  const CubicTaps ty = CubicTapsAt(y * sy);
                  const PixelLanes* lines[4];
                  for (int j = 0; j < 4; ++j) lines[j] = rows.Lanes(ty.first + j);
-                 BicubicRow(column_taps.data(), columns.data(), ty, lines, out, count);
+                 RunRow<BicubicRow>(column_taps.data(), columns.data(), ty, lines, out, count);
                });
 }
 
@@ -312,7 +328,7 @@ void ResampleBilinear01(int source_width, int source_height, int width, int heig
                  const double fy = position - iy;
                  const PixelLanes* top = rows.Lanes(iy);
                  const PixelLanes* bottom = rows.Lanes(iy + 1);
-                 Bilinear01Row(columns.data(), top, bottom, fy, out, count);
+                 RunRow<Bilinear01Row>(columns.data(), top, bottom, fy, out, count);
                });
 }
 
@@ -338,6 +354,6 @@ void ResampleBilinear02(int source_width, int source_height, int width, int heig
                  const int iy1 = iy + 1 < source_height - 1 ? iy + 1 : source_height - 1;
                  const PixelLanes* top = rows.Lanes(iy);
                  const PixelLanes* bottom = rows.Lanes(iy1);
-                 Bilinear02Row(columns.data(), top, bottom, fy, out, count);
+                 RunRow<Bilinear02Row>(columns.data(), top, bottom, fy, out, count);
                });
 }
