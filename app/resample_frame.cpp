@@ -1,9 +1,8 @@
 #include "resample_frame.h"
 
 #include <algorithm>
+#include <barrier>
 #include <cstring>
-#include <memory>
-#include <vector>
 
 #include "guvkit.h"
 #include "image_access.h"
@@ -12,32 +11,9 @@
 
 namespace {
 
-// Which rows are done, and the progress counter printed for the ones done in order.
-class RowProgress {
- public:
-  RowProgress(int rows, int height)
-      : done_(std::make_unique<std::atomic<bool>[]>(rows)), rows_(rows), height_(height) {}
-  void Done(int y) { done_[y].store(true, std::memory_order_release); }
-  // Prints the counter for each row done since the last call, in order; false when a Stop
-  // came meanwhile (the counter then ends at the last row printed).
-  bool PrintDone(bool stop_was_requested) {
-    while (printed_ < rows_ && done_[printed_].load(std::memory_order_acquire)) {
-      PrintResampleProgress(printed_++, height_);
-      if (!stop_was_requested && StopRequested.load() != 0) return false;
-    }
-    return true;
-  }
-  // The counter for the rows below the work image, which have nothing to compute.
-  void PrintBeyond() {
-    for (int y = rows_; y < height_; ++y) PrintResampleProgress(y, height_);
-  }
-  bool IsDone(int y) const { return done_[y].load(std::memory_order_acquire); }
-
- private:
-  std::unique_ptr<std::atomic<bool>[]> done_;
-  int rows_, height_;
-  int printed_ = 0;
-};
+// Each thread computes this many consecutive rows of a band; the counter is printed, and the
+// windows answer, between bands, while no thread writes the work image.
+constexpr int kRowsPerThread = 4;
 
 }  // namespace
 
@@ -48,28 +24,33 @@ void ResampleRows(const SourcePixels& source, int width, int height, int taps,
   const int columns = std::min(width, work.width);
   const int rows = std::min(height, work.height);
   const bool stop_was_requested = StopRequested.load() != 0;
-  RowProgress progress(rows, height);
-  RowDealer dealer(rows);
+  const int threads =
+      std::max(1, std::min(ThreadsFor(static_cast<double>(taps) * columns * rows), rows));
+  const int band = threads * kRowsPerThread;
+  std::barrier band_end(threads);
+  int reached = 0;  // written by thread 0 between the barriers, read by all after them
   bool stopped = false;
-  const int threads = ThreadsFor(static_cast<double>(taps) * columns * rows);
-  RunOnThreads(std::min(threads, rows), [&](int thread) {
+  RunOnThreads(threads, [&](int thread) {
     SourceRows source_rows(source);
-    for (int y; (y = dealer.Take()) >= 0;) {
-      row(y, WordRow(kWorkSlot, y), columns, source_rows);
-      progress.Done(y);
-      if (thread == 0 && !stopped && !progress.PrintDone(stop_was_requested)) {
-        stopped = true;
-        dealer.Close();
+    for (int first = 0; first < rows && !stopped; first += band) {
+      const int start = std::min(first + thread * kRowsPerThread, rows);
+      const int end = std::min(start + kRowsPerThread, rows);
+      for (int y = start; y < end; ++y) row(y, WordRow(kWorkSlot, y), columns, source_rows);
+      band_end.arrive_and_wait();
+      if (thread == 0) {
+        reached = std::min(first + band, rows);
+        for (int y = first; y < reached; ++y) PrintResampleProgress(y, height);
+        stopped = !stop_was_requested && StopRequested.load() != 0;
       }
+      band_end.arrive_and_wait();
     }
   });
-  if (!stopped && !progress.PrintDone(stop_was_requested)) stopped = true;
   if (stopped) {
-    for (int y = 0; y < rows; ++y) {
-      if (!progress.IsDone(y)) std::memset(WordRow(kWorkSlot, y), 0, 4 * std::size_t{1} * columns);
+    for (int y = reached; y < rows; ++y) {
+      std::memset(WordRow(kWorkSlot, y), 0, std::size_t{4} * columns);
     }
   } else {
-    progress.PrintBeyond();
+    for (int y = rows; y < height; ++y) PrintResampleProgress(y, height);
   }
   RepeatSelections({kSourceSlot, kWorkSlot}, std::min(width * std::min(height, 5), 5));
   PenX = width - 1;

@@ -1,8 +1,8 @@
 // The frame the kernels share: every row of the work image (window 1) computed from the source
-// (window 0), rows split over the computation's threads, and on this thread, in row order, the
-// progress counter after each row. A Stop that comes during the resampling ends it between
-// rows; the rows not reached are left black. Nothing is drawn when either window is missing:
-// the per-pixel form would have drawn into whatever image was current.
+// (window 0), in bands of rows split over the computation's threads, and on this thread after
+// each band, in row order, the progress counter of each of its rows. A Stop that comes during
+// the resampling ends it after the band; the rows not reached are left black. Nothing is drawn when
+// either window is missing: the per-pixel form would have drawn into whatever image was current.
 #pragma once
 
 #include <cstdint>
