@@ -11,9 +11,11 @@
 
 namespace {
 
-// Each thread computes this many consecutive rows of a band; the counter is printed, and the
-// windows answer, between bands, while no thread writes the work image.
-constexpr int kRowsPerThread = 4;
+// A resampling runs in about this many bands, each thread computing consecutive rows of each;
+// the counter is printed, and the windows answer, between bands, while no thread writes the
+// work image. Each band costs the threads a meeting.
+constexpr int kBands = 16;
+constexpr int kLeastRowsPerThread = 4;
 
 }  // namespace
 
@@ -26,15 +28,17 @@ void ResampleRows(const SourcePixels& source, int width, int height, int taps,
   const bool stop_was_requested = StopRequested.load() != 0;
   const int threads =
       std::max(1, std::min(ThreadsFor(static_cast<double>(taps) * columns * rows), rows));
-  const int band = threads * kRowsPerThread;
+  const int per_thread =
+      std::max(kLeastRowsPerThread, (rows + kBands * threads - 1) / (kBands * threads));
+  const int band = threads * per_thread;
   std::barrier band_end(threads);
   int reached = 0;  // written by thread 0 between the barriers, read by all after them
   bool stopped = false;
   RunOnThreads(threads, [&](int thread) {
     SourceRows source_rows(source);
     for (int first = 0; first < rows && !stopped; first += band) {
-      const int start = std::min(first + thread * kRowsPerThread, rows);
-      const int end = std::min(start + kRowsPerThread, rows);
+      const int start = std::min(first + thread * per_thread, rows);
+      const int end = std::min(start + per_thread, rows);
       for (int y = start; y < end; ++y) row(y, WordRow(kWorkSlot, y), columns, source_rows);
       band_end.arrive_and_wait();
       if (thread == 0) {

@@ -19,7 +19,7 @@ int RowThreads() {
 int ThreadsFor(double operations) {
   const int chosen = ChosenThreads.load(std::memory_order_relaxed);
   if (chosen > 0) return chosen;
-  constexpr double kOperationsPerThread = 4e6;
+  constexpr double kOperationsPerThread = 5e5;
   const double wanted = operations / kOperationsPerThread;
   return wanted < 1 ? 1 : std::min(RowThreads(), static_cast<int>(wanted));
 }

@@ -11,7 +11,7 @@ int RowThreads();
 // 0 returns to the number of cores.
 void SetRowThreads(int threads);
 // The threads worth starting for about `operations` simple steps (a pixel's tap, a copied
-// word): one per couple of milliseconds of work, at most RowThreads(), since a thread costs
+// word): one per half a million of them, at most RowThreads(), since a thread costs
 // more to start than a small image takes; the number set, when one is.
 int ThreadsFor(double operations);
 
