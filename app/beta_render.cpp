@@ -93,30 +93,38 @@ BetaSettings SettingsOfRender() {
   return {3 * App.width, ImageSlotTable[kWorkSlot].width, App.view_pos, App.pic_num, App.loop};
 }
 
-// The diagonals of row group r.
+// The diagonals of row group r. The rows and the line are held in locals, which the compiler
+// need not read again after each store.
 void RenderGroup(const BetaSettings& settings, const GroupRows& rows, int r, DiagonalLine& line) {
-  const auto work = [&](int x) {
-    return static_cast<unsigned>(x) < static_cast<unsigned>(settings.work_width)
-               ? static_cast<int>(rows.work[x])
-               : 0;
-  };
-  const auto view = [&](std::uint32_t band) {
-    return ViewOfBand(static_cast<int>(band), settings.view_pos, settings.loop, settings.pic_num);
-  };
+  int* const out = &line.At(0);
   const int columns = settings.picture_columns;
-  if (rows.work == nullptr) {
-    std::fill(line.colours.begin(), line.colours.end(), 0);
+  const std::uint32_t* const work_row = rows.work;
+  if (work_row == nullptr) {
+    std::fill(out, out + columns, 0);
     return;
   }
+  const unsigned work_width = static_cast<unsigned>(settings.work_width);
+  const auto work = [&](int x) {
+    return static_cast<unsigned>(x) < work_width ? static_cast<int>(work_row[x]) : 0;
+  };
+  const int view_pos = settings.view_pos, pic_num = settings.pic_num;
+  const bool loop = settings.loop;
+  const auto view = [&](std::uint32_t band) {
+    return ViewOfBand(static_cast<int>(band), view_pos, loop, pic_num);
+  };
+  const std::uint32_t* const pos = rows.pos;
+  const std::uint32_t* const point = rows.point;
+  const std::uint32_t* const flag = rows.flag;
+  const std::uint32_t* const second_pos = rows.second_pos;
   for (int x = 0; x < columns; ++x) {
-    const int c1 = work(static_cast<int>(rows.point[x]) + columns * view(rows.pos[x]));
-    if (rows.flag == nullptr || rows.flag[x] == 0) {
-      line.At(x) = c1;
+    const int c1 = work(static_cast<int>(point[x]) + columns * view(pos[x]));
+    if (flag == nullptr || flag[x] == 0) {
+      out[x] = c1;
       continue;
     }
     // The ending band's own column sequence is the identity here, so it continues at x.
-    const int c2 = work(x + columns * view(rows.second_pos[x]));
-    line.At(x) = BlendColor(c1, c2, Weights.At(r, x));
+    const int c2 = work(x + columns * view(second_pos[x]));
+    out[x] = BlendColor(c1, c2, Weights.At(r, x));
   }
 }
 
