@@ -66,13 +66,13 @@ class ImageFileDialogs : public ImageWindows {
   }
 
   // Shows the dialog on a thread of its own and waits until it is in front.
-  std::future<Chosen> Show(int (*choose)(char*)) {
+  std::future<Chosen> Show(int (*choose)(std::u16string*)) {
     auto result = std::async(std::launch::async, [this, choose] {
       return thread_.Run([choose] {
-        char path[kChosenPathBytes] = {};
+        std::u16string path;
         Chosen chosen;
-        chosen.result = choose(path);
-        chosen.path = path;
+        chosen.result = choose(&path);
+        chosen.path = platform::Utf16ToUtf8(path);
         return chosen;
       });
     });
@@ -159,6 +159,19 @@ TEST_F(ImageFileDialogs, TheOpenDialogStartsFromWhatItRemembersAndRemembersTheCh
   EXPECT_EQ(LoadDirectoryPath, root_ + "/sub/");
 }
 
+TEST_F(ImageFileDialogs, AFolderTheAnsiCodePageCannotWriteIsStartedFromAndChosenFrom) {
+  const std::string folder = root_ + "/dossier été";
+  fs::create_directories(fs::u8path(folder));
+  std::ofstream(fs::u8path(folder + "/café.png")) << "x";
+  Remember(folder, folder);
+  auto result = Show(ChooseLoadFile);
+  EXPECT_EQ(FrontShown().folder, folder);
+  const Chosen chosen = ChooseWithFilter(result, 0, u"BMP (*.BMP;*.RLE;*.DIB)", "café.png");
+  EXPECT_EQ(chosen.result, 0);
+  EXPECT_EQ(chosen.path, folder + "/café.png");
+  EXPECT_EQ(LoadDirectoryPath, folder + "/");
+}
+
 TEST_F(ImageFileDialogs, TheOpenDialogWantsAFileThatExists) {
   auto result = Show(ChooseLoadFile);
   Confirm(root_ + "/missing.png");
@@ -201,7 +214,7 @@ TEST_F(ImageFileDialogs, SaveAsWritesTheFormatOfTheFilterAndTheWholeImage) {
         Case{4, ".gif", "GIF8"}, Case{5, ".png", "\x89PNG"}, Case{6, ".tif", "II*"}}) {
     SCOPED_TRACE(c.filterIndex);
     const std::string name = root_ + "/as" + std::to_string(c.filterIndex);
-    ASSERT_EQ(SaveImageWithFilter(name.c_str(), c.filterIndex), 0);
+    ASSERT_EQ(SaveImageWithFilter(platform::Utf8ToUtf16(name), c.filterIndex), 0);
     std::string leading(c.leading.size(), '\0');
     std::ifstream(name + c.extension, std::ios::binary).read(leading.data(), leading.size());
     EXPECT_EQ(leading, c.leading);
@@ -216,7 +229,7 @@ TEST_F(ImageFileDialogs, SaveAsWritesTheFormatOfTheFilterAndTheWholeImage) {
   EXPECT_GT(fs::file_size(root_ + "/as3.jpg"), fs::file_size(low + ".jpg"))
       << "the menu's JPEG is written at quality 100";
   JpegQuality = 100;
-  EXPECT_EQ(SaveImageWithFilter((root_ + "/none").c_str(), 7), 1);
+  EXPECT_EQ(SaveImageWithFilter(platform::Utf8ToUtf16(root_ + "/none"), 7), 1);
 }
 
 }  // namespace
