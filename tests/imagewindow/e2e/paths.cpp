@@ -1,7 +1,8 @@
 // A user program for the paths a person picks and drops: at set-up a lopsided 6 x 5 picture in
 // slot 0, three black images of its size to load and drop into, and in the start-up folder the
-// names the ANSI code page cannot write or can: the folders "dossier été" and "画像" and the
-// pictures "café pair.png" and "ファイル.png". "dossier été/blocked.png" is a folder, so that a save
+// names the ANSI code page cannot write or can: the folder "dossier été", the pictures
+// "café pair.png" and "ファイル.png", and for the open dialog's list a folder "listing" holding
+// only the folder "画像" and the picture "ファイル.png". "dossier été/blocked.png" is a folder, so that a save
 // under that name fails.
 #include <filesystem>
 
@@ -38,8 +39,9 @@ void UserSetup() {
   WritePictureAs("café pair.png");
   WritePictureAs("ファイル.png");
   std::error_code ignored;
+  std::filesystem::create_directories(std::filesystem::u8path("listing/画像"), ignored);
+  WritePictureAs("listing/ファイル.png");
   std::filesystem::create_directories(std::filesystem::u8path("dossier été/blocked.png"), ignored);
-  std::filesystem::create_directories(std::filesystem::u8path("画像"), ignored);
 }
 
 void UserMain() {}
