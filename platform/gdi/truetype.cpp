@@ -24,6 +24,7 @@
 #include <string>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/gdi/font.h"
@@ -299,21 +300,27 @@ class TrueType final : public FontFace {
 
   const CachedGlyph& Load(char32_t c) { return GlyphsFor(c).Load(c); }
 
-  // The face's own glyphs, unless it lacks `c` and another file has it.
+  // The face's own glyphs, unless it lacks `c` and another file has it. Control characters
+  // keep the face's own missing-glyph box.
   OutlineGlyphs& GlyphsFor(char32_t c) {
-    if (glyphs_.Has(c)) return glyphs_;
+    if (IsControl(c) || glyphs_.Has(c)) return glyphs_;
     std::lock_guard<std::mutex> guard(lock_);
+    if (nowhere_.contains(c)) return glyphs_;
     const char32_t block = c >> 8;
     auto it = fallbacks_.find(block);
-    if (it == fallbacks_.end() || !it->second || !it->second->Has(c)) {
-      OutlineGlyphs* found = nullptr;
-      if (const auto file = FallbackFontFile(family_, bold_, italic_, c))
-        found = FallbackGlyphs(*file, em_, ascent_, bold_, italic_, mono_);
-      if (it != fallbacks_.end() && !found) return glyphs_;
-      it = fallbacks_.insert_or_assign(block, found).first;
+    if (it != fallbacks_.end() && it->second->Has(c)) return *it->second;
+    OutlineGlyphs* found = nullptr;
+    if (const auto file = FallbackFontFile(family_, bold_, italic_, c))
+      found = FallbackGlyphs(*file, em_, ascent_, bold_, italic_, mono_);
+    if (!found) {
+      nowhere_.insert(c);
+      return glyphs_;
     }
-    return it->second ? *it->second : glyphs_;
+    fallbacks_.insert_or_assign(block, found);
+    return *found;
   }
+
+  static bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }
 
   OutlineGlyphs glyphs_;
   std::string family_;
@@ -326,8 +333,11 @@ class TrueType final : public FontFace {
   int strikeOutTop_ = 0;
   int thickness_ = 1;
   TEXTMETRIC metrics_;
-  std::mutex lock_;  // guards fallbacks_
+  std::mutex lock_;  // guards fallbacks_ and nowhere_
+  // Per block of 256 code points, the file that drew the last of its characters this face
+  // lacks; and the characters no file has.
   std::unordered_map<char32_t, OutlineGlyphs*> fallbacks_;
+  std::unordered_set<char32_t> nowhere_;
 };
 
 }  // namespace
