@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "tests/platform/gdi/fixtures.h"
 
@@ -79,6 +81,36 @@ TEST(GlyphFallback, KeepsTheFacesLineHeightAndMeasuresTheFallbackAdvances) {
   ASSERT_TRUE(GetCharWidth32(context.dc, 0x6F22, 0x6F22, &kanji));
   EXPECT_EQ(kanji, Width(gothic, u"漢"));
   DeleteObject(gothic);
+}
+
+// Faces are shared between threads: each measures and draws characters that come from other
+// files, at sizes of its own and at a size all share, first of all, and gets what one thread
+// gets afterwards.
+TEST(GlyphFallback, ThreadsSharingFacesMeasureAsOneThreadAlone) {
+  if (!HaveIpaGothic()) GTEST_SKIP() << "IPAGothic (fonts-ipafont-gothic) is not installed";
+  const std::u16string text = u"ab漢字cdピクセル画像";
+  const auto widths = [&](int size) {
+    HFONT font = Face(-size, FW_NORMAL, size % 2 == 0, u"DejaVu Sans");
+    const int width = Width(font, text);
+    DeleteObject(font);
+    return width;
+  };
+  std::vector<std::thread> threads;
+  int measured[4][2] = {};
+  for (int t = 0; t < 4; ++t) {
+    threads.emplace_back([&, t] {
+      measured[t][0] = widths(15 + t);
+      measured[t][1] = widths(13);
+      const Drawn drawn(GetStockObject(DEFAULT_GUI_FONT), u"漢字");
+      EXPECT_GT(drawn.Ink(), 20);
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  const int shared = widths(13), own[4] = {widths(15), widths(16), widths(17), widths(18)};
+  for (int t = 0; t < 4; ++t) {
+    EXPECT_EQ(measured[t][0], own[t]);
+    EXPECT_EQ(measured[t][1], shared);
+  }
 }
 
 // A face with no bold or italic file of its own, and one with both.
