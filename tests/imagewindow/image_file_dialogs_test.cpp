@@ -161,8 +161,8 @@ TEST_F(ImageFileDialogs, TheOpenDialogStartsFromWhatItRemembersAndRemembersTheCh
 
 TEST_F(ImageFileDialogs, AFolderTheAnsiCodePageCannotWriteIsStartedFromAndChosenFrom) {
   const std::string folder = root_ + "/dossier été";
-  fs::create_directories(fs::u8path(folder));
-  std::ofstream(fs::u8path(folder + "/café.png")) << "x";
+  fs::create_directories(folder);
+  std::ofstream(folder + "/café.png") << "x";
   Remember(folder, folder);
   auto result = Show(ChooseLoadFile);
   EXPECT_EQ(FrontShown().folder, folder);

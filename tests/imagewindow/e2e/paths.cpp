@@ -2,8 +2,8 @@
 // slot 0, three black images of its size to load and drop into, and in the start-up folder the
 // names the ANSI code page cannot write or can: the folder "dossier été", the pictures
 // "café pair.png" and "ファイル.png", and for the open dialog's list a folder "listing" holding
-// only the folder "画像" and the picture "ファイル.png". "dossier été/blocked.png" is a folder, so that a save
-// under that name fails.
+// only the folder "画像" and the picture "ファイル.png". "dossier été/blocked.png" is a folder, so
+// that a save under that name fails.
 #include <filesystem>
 
 #include "guvkit.h"
@@ -20,12 +20,13 @@ void PaintPicture() {
   GUV_ShowImage(0);
 }
 
-// The picture under a name given in UTF-8: saved under an ASCII name, then renamed.
+// The picture under a name the ANSI code page may not hold: saved under an ASCII name, then
+// renamed to the UTF-8 bytes.
 void WritePictureAs(const char* name) {
   GUV_SelectImage(0);
   GUV_SaveImage(kWidth, kHeight, 3, "picture_copy");
   std::error_code ignored;
-  std::filesystem::rename("picture_copy.png", std::filesystem::u8path(name), ignored);
+  std::filesystem::rename("picture_copy.png", name, ignored);
 }
 
 }  // namespace
@@ -39,9 +40,9 @@ void UserSetup() {
   WritePictureAs("café pair.png");
   WritePictureAs("ファイル.png");
   std::error_code ignored;
-  std::filesystem::create_directories(std::filesystem::u8path("listing/画像"), ignored);
+  std::filesystem::create_directories("listing/画像", ignored);
   WritePictureAs("listing/ファイル.png");
-  std::filesystem::create_directories(std::filesystem::u8path("dossier été/blocked.png"), ignored);
+  std::filesystem::create_directories("dossier été/blocked.png", ignored);
 }
 
 void UserMain() {}
