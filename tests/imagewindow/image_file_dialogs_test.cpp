@@ -2,6 +2,7 @@
 // remember for their next use, and the save behind "Save as".
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -16,6 +17,7 @@
 #include "imagewindow/image_save_as.h"
 #include "platform/codec/decode.h"
 #include "platform/dialog/file_dialog.h"
+#include "platform/dialog/message_box.h"
 #include "platform/text/codepage.h"
 #include "platform/window/input.h"
 #include "platform/window/inspect.h"
@@ -170,6 +172,33 @@ TEST_F(ImageFileDialogs, AFolderTheAnsiCodePageCannotWriteIsStartedFromAndChosen
   EXPECT_EQ(chosen.result, 0);
   EXPECT_EQ(chosen.path, folder + "/café.png");
   EXPECT_EQ(LoadDirectoryPath, folder + "/");
+}
+
+TEST_F(ImageFileDialogs, TheOverwriteQuestionNamesTheFileByItsOwnName) {
+  const std::string folder = root_ + "/dossier été";
+  fs::create_directories(folder);
+  std::ofstream(folder + "/café.png") << "x";
+  Remember(root_, folder);
+  auto result = Show(ChooseSaveFile);
+  Confirm("café.png");
+  platform::inspect::MessageBoxInfo box;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!platform::inspect::FrontMessageBox(&box)) {
+    ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "no question before the overwrite";
+    Settle();
+  }
+  EXPECT_EQ(platform::Utf16ToUtf8(box.text),
+            folder + "/café.png already exists.\nDo you want to replace it?");
+  for (const auto& [id, r] : box.buttons) {
+    if (id != platform::IDYES) continue;
+    const int x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
+    platform::input::PointerMoved(x, y);
+    platform::input::ButtonChanged(platform::input::Button::kLeft, true, x, y);
+    platform::input::ButtonChanged(platform::input::Button::kLeft, false, x, y);
+  }
+  const Chosen chosen = result.get();
+  EXPECT_EQ(chosen.result, 0);
+  EXPECT_EQ(chosen.path, folder + "/café.png");
 }
 
 TEST_F(ImageFileDialogs, TheOpenDialogWantsAFileThatExists) {
