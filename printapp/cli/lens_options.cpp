@@ -1,5 +1,6 @@
 #include "printapp/cli/lens_options.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace printapp {
@@ -50,6 +51,16 @@ bool DpiOption(const ParsedLine& line, print::ExactDecimal* x, print::ExactDecim
   *x = *dx;
   *y = *dy;
   return true;
+}
+
+std::optional<double> NumberOption(const ParsedLine& line, std::string_view name, double fallback,
+                                   double low, double high, UsageFailure* failure) {
+  char what[96];
+  std::snprintf(what, sizeof what, "must be a number from %g to %g, at most 6 decimals", low, high);
+  const auto value = DecimalOption(line, name, print::DecimalNear(fallback, 6), low, false, high,
+                                   print::kMaxDecimalScale, what, failure);
+  if (!value) return std::nullopt;
+  return value->Value();
 }
 
 std::optional<int> IntegerOption(const ParsedLine& line, std::string_view name, int fallback,

@@ -22,6 +22,10 @@ std::optional<print::ExactDecimal> DecimalOption(const ParsedLine& line, std::st
 bool DpiOption(const ParsedLine& line, print::ExactDecimal* x, print::ExactDecimal* y,
                UsageFailure* failure);
 
+// A plain decimal number within [low, high], at most 6 decimals; the default when absent.
+std::optional<double> NumberOption(const ParsedLine& line, std::string_view name, double fallback,
+                                   double low, double high, UsageFailure* failure);
+
 std::optional<int> IntegerOption(const ParsedLine& line, std::string_view name, int fallback,
                                  int low, int high, UsageFailure* failure);
 

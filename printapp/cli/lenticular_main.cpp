@@ -1,5 +1,5 @@
 // guvkit-lenticular: lenticular prints from the command line. Start reading at main: it
-// hands the words after the subcommand to interlace, pitch-test or info.
+// hands the words after the subcommand to interlace, pitch-test, info, simulate or calibrate.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -17,6 +17,8 @@ constexpr char kUsage[] =
     "  interlace    interlace N views into a print file at the printer's resolution\n"
     "  pitch-test   a sheet of strips to find the lens's true pitch\n"
     "  info         a print file's size, resolution and lens settings\n"
+    "  simulate     the scan of a print with a lens sheet on it\n"
+    "  calibrate    the lens's pitch, phase and slant from a scan of a pitch test under it\n"
     "guvkit-lenticular COMMAND --help tells a command's options; --version the version.\n";
 
 constexpr struct {
@@ -24,7 +26,9 @@ constexpr struct {
   int (*run)(const std::vector<std::string>&);
 } kCommands[] = {{"interlace", printapp::RunInterlace},
                  {"pitch-test", printapp::RunPitchTest},
-                 {"info", printapp::RunInfo}};
+                 {"info", printapp::RunInfo},
+                 {"simulate", printapp::RunSimulate},
+                 {"calibrate", printapp::RunCalibrate}};
 
 }  // namespace
 

@@ -1,0 +1,336 @@
+#include "print/lens_fit.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <complex>
+#include <cstdio>
+
+#include "print/small_matrix.h"
+
+namespace print {
+
+namespace {
+
+constexpr double kMm = 25.4;
+constexpr int kParameters = 7;  // L, f, tan s, a, b1, b3, b5
+constexpr int kHarmonics[] = {1, 3, 5};
+constexpr double kMaxSlantDeg = 3;
+constexpr double kCoverage = 3;  // standard deviations in an uncertainty
+constexpr int kMaxIterations = 40;
+
+using Parameters = std::array<double, kParameters>;
+
+double Psi(const Parameters& p, const BeatProfile& profile, double x) {
+  return x * (profile.lpi - p[0]) / kMm - profile.y * p[2] * p[0] / kMm + p[1] + profile.phase;
+}
+
+struct Normal {
+  std::vector<double> matrix = std::vector<double>(kParameters * kParameters, 0);
+  std::vector<double> right = std::vector<double>(kParameters, 0);
+  double squares = 0;
+  std::size_t count = 0;
+};
+
+// The residuals' sum of squares and, with `jacobian`, the normal equations of one step.
+Normal Evaluate(const Parameters& p, const std::vector<BeatProfile>& profiles, bool jacobian) {
+  Normal n;
+  for (const BeatProfile& profile : profiles) {
+    for (std::size_t j = 0; j < profile.x.size(); ++j) {
+      const double x = profile.x[j];
+      const double angle = 2 * M_PI * (Psi(p, profile, x) - 0.75);
+      double model = p[3], slope = 0;
+      std::array<double, kParameters> row{};
+      for (int h = 0; h < 3; ++h) {
+        const int m = kHarmonics[h];
+        model += p[4 + h] * std::cos(m * angle);
+        slope -= p[4 + h] * 2 * M_PI * m * std::sin(m * angle);
+        row[4 + h] = std::cos(m * angle);
+      }
+      const double residual = profile.value[j] - model;
+      n.squares += residual * residual;
+      ++n.count;
+      if (!jacobian) continue;
+      row[0] = slope * (-x / kMm - profile.y * p[2] / kMm);
+      row[1] = slope;
+      row[2] = slope * (-profile.y * p[0] / kMm);
+      row[3] = 1;
+      for (int a = 0; a < kParameters; ++a) {
+        n.right[a] += row[a] * residual;
+        for (int b = 0; b < kParameters; ++b) n.matrix[a * kParameters + b] += row[a] * row[b];
+      }
+    }
+  }
+  return n;
+}
+
+double MeanValue(const std::vector<BeatProfile>& profiles) {
+  double sum = 0;
+  std::size_t count = 0;
+  for (const BeatProfile& profile : profiles)
+    for (double v : profile.value) sum += v, ++count;
+  return count ? sum / count : 0;
+}
+
+// Of one profile, its beat's complex amplitude at the frequency lens `lpi` makes.
+std::complex<double> BeatAt(const BeatProfile& profile, double lpi, double mean) {
+  std::complex<double> sum = 0;
+  const double frequency = (profile.lpi - lpi) / kMm;
+  for (std::size_t j = 0; j < profile.x.size(); ++j)
+    sum += (profile.value[j] - mean) * std::polar(1.0, -2 * M_PI * frequency * profile.x[j]);
+  return sum / static_cast<double>(std::max<std::size_t>(1, profile.x.size()));
+}
+
+double BeatPower(const std::vector<BeatProfile>& profiles, double lpi, double mean) {
+  double power = 0;
+  for (const BeatProfile& profile : profiles) power += std::norm(BeatAt(profile, lpi, mean));
+  return power;
+}
+
+double Length(const BeatProfile& profile) {
+  return profile.x.size() < 2 ? 1 : profile.x.back() - profile.x.front();
+}
+
+// The lens LPI where the strips' beat frequencies agree best: the peak of their summed power,
+// on a grid finer than the peak is wide, then by golden section.
+double StartingLpi(const std::vector<BeatProfile>& profiles, double mean) {
+  double low = profiles.front().lpi, high = low, length = 1;
+  for (const BeatProfile& profile : profiles) {
+    low = std::min(low, profile.lpi);
+    high = std::max(high, profile.lpi);
+    length = std::max(length, Length(profile));
+  }
+  const double span = std::max(high - low, 0.5);
+  const double step = 0.2 * kMm / length;
+  double best = low - span, bestPower = -1;
+  for (double lpi = low - span; lpi <= high + span; lpi += step) {
+    const double power = BeatPower(profiles, lpi, mean);
+    if (power > bestPower) best = lpi, bestPower = power;
+  }
+  double a = best - step, b = best + step;
+  const double golden = (std::sqrt(5.0) - 1) / 2;
+  for (int i = 0; i < 40; ++i) {
+    const double c = b - golden * (b - a), d = a + golden * (b - a);
+    if (BeatPower(profiles, c, mean) > BeatPower(profiles, d, mean))
+      b = d;
+    else
+      a = c;
+  }
+  return (a + b) / 2;
+}
+
+// For lens `lpi` and slant tangent `tangent`, the least-squares fit of a + b cos(2 pi (psi -
+// 3/4)) over all bins is linear in a, b cos(2 pi f) and b sin(2 pi f): its sum of squares and
+// the phase and amplitude it gives.
+std::array<double, 3> PhaseFit(const std::vector<BeatProfile>& profiles, double lpi,
+                               double tangent) {
+  std::vector<double> normal(9, 0), right(3, 0);
+  double squares = 0;
+  for (const BeatProfile& profile : profiles)
+    for (std::size_t j = 0; j < profile.x.size(); ++j) {
+      const double angle =
+          2 * M_PI * (Psi({lpi, 0, tangent, 0, 0, 0, 0}, profile, profile.x[j]) - 0.75);
+      const double row[3] = {1, std::cos(angle), -std::sin(angle)};
+      for (int a = 0; a < 3; ++a) {
+        for (int b = 0; b < 3; ++b) normal[a * 3 + b] += row[a] * row[b];
+        right[a] += row[a] * profile.value[j];
+      }
+      squares += profile.value[j] * profile.value[j];
+    }
+  const auto inverse = Inverse(normal, 3);
+  if (!inverse) return {squares, 0, 0};
+  const std::vector<double> fit = Times(*inverse, right);
+  for (int a = 0; a < 3; ++a) squares -= fit[a] * right[a];
+  return {squares, std::atan2(fit[2], fit[1]) / (2 * M_PI), std::hypot(fit[1], fit[2])};
+}
+
+// The slant's tangent (on a grid fine enough that the phase moves at most a twentieth of a
+// lens from the sheet's top strip to its bottom one) and the phase that fit the bins best.
+std::array<double, 3> StartingPhases(const std::vector<BeatProfile>& profiles, double lpi) {
+  double top = 1e9, bottom = -1e9;
+  for (const BeatProfile& profile : profiles)
+    top = std::min(top, profile.y), bottom = std::max(bottom, profile.y);
+  const double limit = std::tan(kMaxSlantDeg * M_PI / 180);
+  const double step = 0.05 * kMm / (lpi * std::max(1.0, bottom - top));
+  std::array<double, 3> best{1e300, 0, 0};
+  double bestTangent = 0;
+  for (double tangent = -limit; tangent <= limit; tangent += step) {
+    const std::array<double, 3> fit = PhaseFit(profiles, lpi, tangent);
+    if (fit[0] < best[0]) best = fit, bestTangent = tangent;
+  }
+  return {best[1], bestTangent, best[2]};
+}
+
+std::optional<Parameters> GaussNewton(Parameters p, const std::vector<BeatProfile>& profiles) {
+  double squares = Evaluate(p, profiles, false).squares;
+  for (int iteration = 0; iteration < kMaxIterations; ++iteration) {
+    const Normal n = Evaluate(p, profiles, true);
+    const auto inverse = Inverse(n.matrix, kParameters);
+    if (!inverse) return std::nullopt;
+    const std::vector<double> step = Times(*inverse, n.right);
+    double scale = 1;
+    Parameters next = p;
+    for (int tries = 0; tries < 10; ++tries, scale /= 2) {
+      for (int i = 0; i < kParameters; ++i) next[i] = p[i] + scale * step[i];
+      const double s = Evaluate(next, profiles, false).squares;
+      if (s <= squares) {
+        squares = s;
+        break;
+      }
+    }
+    const bool settled = std::fabs(next[0] - p[0]) < 1e-7 && std::fabs(next[1] - p[1]) < 1e-6 &&
+                         std::fabs(next[2] - p[2]) < 1e-8;
+    p = next;
+    if (settled) return p;
+  }
+  return p;
+}
+
+struct Edge {
+  const BeatProfile* profile;
+  int strip;  // the two halves of a strip show one print, so their edges err together
+  double x;   // mm across the sheet
+};
+
+// Where each profile steps between black and white: between the last bin wholly on one side
+// and the first wholly on the other (half the swing past the middle, so that noise makes no
+// steps), at the point that leaves the bins' excess grey balanced: for a step at e from level
+// lo to hi, the bins from j0 to j1 sum to (e - left edge of j0) / w of (hi - v) / (hi - lo).
+std::vector<Edge> FindEdges(const std::vector<BeatProfile>& profiles, double middle,
+                            double halfSwing) {
+  std::vector<Edge> edges;
+  const double low = middle - halfSwing, high = middle + halfSwing;
+  for (std::size_t k = 0; k < profiles.size(); ++k) {
+    const BeatProfile& profile = profiles[k];
+    if (profile.x.size() < 2) continue;
+    const double width = profile.x[1] - profile.x[0];
+    int state = 0, last = -1;  // -1 dark, 1 light; `last` the last bin wholly in that state
+    for (int j = 0; j < static_cast<int>(profile.value.size()); ++j) {
+      const double v = profile.value[j];
+      const int now = v <= middle - halfSwing / 2 ? -1 : v >= middle + halfSwing / 2 ? 1 : 0;
+      if (now == 0) continue;
+      if (state != 0 && now != state) {
+        double share = 0;
+        for (int i = last; i <= j; ++i) {
+          const double light = std::clamp((profile.value[i] - low) / (high - low), 0.0, 1.0);
+          share += state < 0 ? 1 - light : light;
+        }
+        edges.push_back(
+            {&profile, static_cast<int>(k / 2), profile.x[last] - width / 2 + width * share});
+      }
+      state = now;
+      last = j;
+    }
+  }
+  return edges;
+}
+
+// The edges' covariance, the larger of two readings of their residuals: as independent
+// ones, and (the sandwich estimate over strips) as errors shared by the edges of one strip,
+// which the print's pixels make: each lens shows the printer pixel under its centre, so a
+// strip's edges move together with how its pixels fall against the lenses.
+std::vector<double> EdgeCovariance(const std::vector<Edge>& edges,
+                                   const std::vector<std::array<double, 4>>& rows,
+                                   const std::vector<double>& fit,
+                                   const std::vector<double>& inverse) {
+  std::vector<std::array<double, 3>> scores;  // per strip: sum of row * residual
+  std::vector<int> stripOf;
+  double squares = 0;
+  for (std::size_t e = 0; e < rows.size(); ++e) {
+    const auto& row = rows[e];
+    const double residual = row[0] * fit[0] + row[1] * fit[1] + row[2] * fit[2] - row[3];
+    squares += residual * residual;
+    if (stripOf.empty() || stripOf.back() != edges[e].strip) {
+      stripOf.push_back(edges[e].strip);
+      scores.push_back({0, 0, 0});
+    }
+    for (int a = 0; a < 3; ++a) scores.back()[a] += row[a] * residual;
+  }
+  std::vector<double> meat(9, 0);
+  for (const auto& score : scores)
+    for (int a = 0; a < 3; ++a)
+      for (int b = 0; b < 3; ++b) meat[a * 3 + b] += score[a] * score[b];
+  const double groups = static_cast<double>(scores.size());
+  const double correction = groups > 1 ? groups / (groups - 1) : 1;
+  const double variance = squares / (rows.size() - 3);
+  std::vector<double> covariance(9);
+  for (int a = 0; a < 3; ++a)
+    for (int b = 0; b < 3; ++b) {
+      double sandwich = 0;
+      for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+          sandwich += inverse[a * 3 + i] * meat[i * 3 + j] * inverse[j * 3 + b];
+      covariance[a * 3 + b] = std::max(sandwich * correction, inverse[a * 3 + b] * variance);
+    }
+  return covariance;
+}
+
+// Every edge lies where psi is a whole or half lens: with the nearest such value from the
+// current lens, x (LPI_k - L) / 25.4 - y u / 25.4 + f + f_k = that, linear in L, u = L tan s
+// and f. Least squares, twice over to let the edges take their values from the better lens.
+std::optional<LensFit> FitEdges(const std::vector<Edge>& edges, Parameters p) {
+  if (edges.size() < 8) return std::nullopt;
+  std::vector<double> inverse;
+  std::vector<std::array<double, 4>> rows;
+  std::vector<double> fit;
+  for (int pass = 0; pass < 3; ++pass) {
+    std::vector<double> normal(9, 0), right(3, 0);
+    rows.clear();
+    for (const Edge& edge : edges) {
+      const BeatProfile& profile = *edge.profile;
+      const double target = std::round(2 * Psi(p, profile, edge.x)) / 2;
+      const std::array<double, 4> row = {edge.x / kMm, profile.y / kMm, -1,
+                                         edge.x * profile.lpi / kMm + profile.phase - target};
+      rows.push_back(row);
+      for (int a = 0; a < 3; ++a) {
+        for (int b = 0; b < 3; ++b) normal[a * 3 + b] += row[a] * row[b];
+        right[a] += row[a] * row[3];
+      }
+    }
+    const auto solved = Inverse(normal, 3);
+    if (!solved) return std::nullopt;
+    inverse = *solved;
+    fit = Times(inverse, right);
+    p[0] = fit[0];
+    p[2] = fit[1] / fit[0];
+    p[1] = fit[2];
+  }
+  const std::vector<double> covariance = EdgeCovariance(edges, rows, fit, inverse);
+  const auto spread = [&](int i) { return kCoverage * std::sqrt(covariance[i * 3 + i]); };
+  LensFit out;
+  out.lpi = p[0];
+  out.phase = p[1] - std::floor(p[1]);
+  out.slantDeg = std::atan(p[2]) * 180 / M_PI;
+  out.lpiUncertainty = spread(0);
+  out.phaseUncertainty = spread(2);
+  out.slantUncertainty = spread(1) / p[0] / (1 + p[2] * p[2]) * 180 / M_PI;
+  out.edges = static_cast<int>(edges.size());
+  return out;
+}
+
+}  // namespace
+
+std::optional<LensFit> FitLens(const std::vector<BeatProfile>& profiles, double nominalLpi) {
+  if (profiles.empty() || nominalLpi <= 0) return std::nullopt;
+  const double mean = MeanValue(profiles);
+  const double lpi = StartingLpi(profiles, mean);
+  const auto [phase, tangent, amplitude] = StartingPhases(profiles, lpi);
+
+  auto fitted = GaussNewton({lpi, phase, tangent, mean, amplitude, 0, 0}, profiles);
+  if (!fitted) return std::nullopt;
+  Parameters p = *fitted;
+  if (p[4] < 0) {  // the same wave half a lens on
+    p[1] += 0.5;
+    for (int h = 4; h < kParameters; ++h) p[h] = -p[h];
+  }
+  // The square wave's half swing is pi / 4 of its fundamental.
+  const std::vector<Edge> edges = FindEdges(profiles, p[3], p[4] * M_PI / 4);
+  std::optional<LensFit> fit = FitEdges(edges, p);
+  if (!fit) return std::nullopt;
+  fit->beatAmplitude = p[4];
+  fit->residual = std::sqrt(Evaluate(p, profiles, false).squares /
+                            std::max<std::size_t>(1, Evaluate(p, profiles, false).count));
+  return fit;
+}
+
+}  // namespace print
