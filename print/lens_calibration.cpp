@@ -32,7 +32,7 @@ std::variant<Calibration, std::string> CalibrateScan(const GreyRaster& scan,
   Calibration calibration;
   calibration.sheet = std::get<SheetInScan>(found);
   const std::vector<BeatProfile> profiles = ReadBeatProfiles(scan, calibration.sheet, layout);
-  const std::optional<LensFit> fit = FitLens(profiles, layout.nominalLpi);
+  const std::optional<LensFit> fit = FitLens(profiles, layout.dpi);
   const double swing = 2 / M_PI * (calibration.sheet.paper - calibration.sheet.ink);
   if (!fit) return TooBlurred(0);
   calibration.lens = *fit;

@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <complex>
-#include <cstdio>
 
 #include "print/small_matrix.h"
 
@@ -192,31 +191,52 @@ struct Edge {
   double x;   // mm across the sheet
 };
 
-// Where each profile steps between black and white: between the last bin wholly on one side
-// and the first wholly on the other (half the swing past the middle, so that noise makes no
-// steps), at the point that leaves the bins' excess grey balanced: for a step at e from level
-// lo to hi, the bins from j0 to j1 sum to (e - left edge of j0) / w of (hi - v) / (hi - lo).
-std::vector<Edge> FindEdges(const std::vector<BeatProfile>& profiles, double middle,
+// The profile averaged over `window` bins around each, its ends over the bins they have.
+std::vector<double> Smoothed(const std::vector<double>& values, int window) {
+  std::vector<double> smooth(values.size());
+  const int half = window / 2, n = static_cast<int>(values.size());
+  for (int j = 0; j < n; ++j) {
+    double sum = 0;
+    const int from = std::max(0, j - half), to = std::min(n - 1, j + half);
+    for (int i = from; i <= to; ++i) sum += values[i];
+    smooth[j] = sum / (to - from + 1);
+  }
+  return smooth;
+}
+
+// Where each profile steps between black and white. Near a band's edge the lenses show
+// printer pixels on both sides of the print's own edge, so the seen edge flickers over about
+// a tenth of the beat's period; the profile is judged smoothed over a sixth of the period:
+// between the last bin wholly on one side and the first wholly on the other (half the swing
+// past the middle, so that noise makes no steps). The edge is then the point that leaves the
+// raw bins' grey balanced: for a step at e from level lo to hi, the bins from j0 to j1 sum to
+// (e - left edge of j0) / w of (hi - v) / (hi - lo).
+std::vector<Edge> FindEdges(const std::vector<BeatProfile>& profiles, double lensLpi, double middle,
                             double halfSwing) {
   std::vector<Edge> edges;
   const double low = middle - halfSwing, high = middle + halfSwing;
   for (std::size_t k = 0; k < profiles.size(); ++k) {
     const BeatProfile& profile = profiles[k];
-    if (profile.x.size() < 2) continue;
+    const int n = static_cast<int>(profile.x.size());
+    if (n < 2) continue;
     const double width = profile.x[1] - profile.x[0];
+    const double periodBins = kMm / std::max(1e-9, std::fabs(profile.lpi - lensLpi)) / width;
+    const int half = static_cast<int>(std::clamp(periodBins / 12, 0.0, n / 4.0));
+    const std::vector<double> smooth = Smoothed(profile.value, 2 * half + 1);
     int state = 0, last = -1;  // -1 dark, 1 light; `last` the last bin wholly in that state
-    for (int j = 0; j < static_cast<int>(profile.value.size()); ++j) {
-      const double v = profile.value[j];
+    for (int j = 0; j < n; ++j) {
+      const double v = smooth[j];
       const int now = v <= middle - halfSwing / 2 ? -1 : v >= middle + halfSwing / 2 ? 1 : 0;
       if (now == 0) continue;
       if (state != 0 && now != state) {
+        const int from = std::max(0, last - half), to = std::min(n - 1, j + half);
         double share = 0;
-        for (int i = last; i <= j; ++i) {
+        for (int i = from; i <= to; ++i) {
           const double light = std::clamp((profile.value[i] - low) / (high - low), 0.0, 1.0);
           share += state < 0 ? 1 - light : light;
         }
         edges.push_back(
-            {&profile, static_cast<int>(k / 2), profile.x[last] - width / 2 + width * share});
+            {&profile, static_cast<int>(k / 2), profile.x[from] - width / 2 + width * share});
       }
       state = now;
       last = j;
@@ -265,53 +285,131 @@ std::vector<double> EdgeCovariance(const std::vector<Edge>& edges,
   return covariance;
 }
 
-// Every edge lies where psi is a whole or half lens: with the nearest such value from the
-// current lens, x (LPI_k - L) / 25.4 - y u / 25.4 + f + f_k = that, linear in L, u = L tan s
-// and f. Least squares, twice over to let the edges take their values from the better lens.
-std::optional<LensFit> FitEdges(const std::vector<Edge>& edges, Parameters p) {
-  if (edges.size() < 8) return std::nullopt;
-  std::vector<double> inverse;
-  std::vector<std::array<double, 4>> rows;
-  std::vector<double> fit;
-  for (int pass = 0; pass < 3; ++pass) {
-    std::vector<double> normal(9, 0), right(3, 0);
-    rows.clear();
-    for (const Edge& edge : edges) {
-      const BeatProfile& profile = *edge.profile;
-      const double target = std::round(2 * Psi(p, profile, edge.x)) / 2;
-      const std::array<double, 4> row = {edge.x / kMm, profile.y / kMm, -1,
-                                         edge.x * profile.lpi / kMm + profile.phase - target};
-      rows.push_back(row);
-      for (int a = 0; a < 3; ++a) {
-        for (int b = 0; b < 3; ++b) normal[a * 3 + b] += row[a] * row[b];
-        right[a] += row[a] * row[3];
-      }
-    }
-    const auto solved = Inverse(normal, 3);
-    if (!solved) return std::nullopt;
-    inverse = *solved;
-    fit = Times(inverse, right);
-    p[0] = fit[0];
-    p[2] = fit[1] / fit[0];
-    p[1] = fit[2];
+// How far the printer pixels the lenses near sheet point (x, y) show lie from their centres,
+// in the strip's lenses: each lens shows the pixel under its centre, whose view is that of
+// the pixel's centre. The mean over a few lenses each side; where the lens pitch is close to
+// a whole number of pixels it drifts slowly along the strip, and an edge moves with it.
+double PixelOffset(const Parameters& p, const BeatProfile& profile, double x, double printDpi) {
+  constexpr int kLenses = 8;
+  const double pitch = kMm / p[0];
+  const double shift = -profile.y * p[2];
+  const double nearest = std::round((x - shift) / pitch - p[1]);
+  double sum = 0;
+  for (int i = -kLenses; i <= kLenses; ++i) {
+    const double centre = ((nearest + i + p[1]) * pitch + shift) * printDpi / kMm;
+    sum += std::floor(centre) + 0.5 - centre;
   }
-  const std::vector<double> covariance = EdgeCovariance(edges, rows, fit, inverse);
+  return sum / (2 * kLenses + 1) * profile.lpi / printDpi;
+}
+
+// Every edge lies where psi is a whole or half lens: with the nearest such value from the
+// current lens, x (LPI_k - L) / 25.4 - y u / 25.4 + f + f_k + (the pixels' offset) = that,
+// linear in L, u = L tan s and f. Least squares, twice over to let the edges take their values from
+// the better lens.
+struct EdgeSolution {
+  Parameters p;
+  std::vector<std::array<double, 4>> rows;  // per edge: the three coefficients, the value
+  std::vector<double> fit;                  // L, u, f
+  std::vector<double> inverse;              // of the normal matrix
+  double squares = 0;
+};
+
+// One least-squares pass, the edges' values and pixel offsets taken from lens `p`.
+std::optional<EdgeSolution> SolveEdges(const std::vector<Edge>& edges, const Parameters& p,
+                                       double printDpi) {
+  EdgeSolution s{p, {}, {}, {}, 0};
+  std::vector<double> normal(9, 0), right(3, 0);
+  for (const Edge& edge : edges) {
+    const BeatProfile& profile = *edge.profile;
+    const double offset = PixelOffset(p, profile, edge.x, printDpi);
+    const double target = std::round(2 * (Psi(p, profile, edge.x) + offset)) / 2;
+    const std::array<double, 4> row = {
+        edge.x / kMm, profile.y / kMm, -1,
+        edge.x * profile.lpi / kMm + profile.phase + offset - target};
+    s.rows.push_back(row);
+    for (int a = 0; a < 3; ++a) {
+      for (int b = 0; b < 3; ++b) normal[a * 3 + b] += row[a] * row[b];
+      right[a] += row[a] * row[3];
+    }
+  }
+  const auto inverse = Inverse(normal, 3);
+  if (!inverse) return std::nullopt;
+  s.inverse = *inverse;
+  s.fit = Times(s.inverse, right);
+  for (const auto& row : s.rows)
+    s.squares += std::pow(row[0] * s.fit[0] + row[1] * s.fit[1] + row[2] * s.fit[2] - row[3], 2);
+  s.p[0] = s.fit[0];
+  s.p[2] = s.fit[1] / s.fit[0];
+  s.p[1] = s.fit[2];
+  return s;
+}
+
+// Where the lens pitch is close to a whole number of printer pixels, lenses a little apart
+// in pitch show the same pixels over the whole strip: the scan cannot tell them apart, and
+// the fit without the pixels (the wave's) may settle on any of them. So the edges are solved
+// from a row of starting pitches around it, each with its pixel offsets; the best is taken
+// on, and every start that fits about as well (within nine of the residuals' variances, a
+// three-sigma reach) widens the uncertainty to where it ended.
+struct EdgeFit {
+  EdgeSolution best;
+  Parameters reach{};  // the largest distance of an equally good solution, per parameter
+};
+
+std::optional<EdgeFit> BestEdgeSolution(const std::vector<Edge>& edges, const Parameters& p,
+                                        double printDpi) {
+  constexpr double kReach = 0.04, kStep = 0.0005;  // LPI
+  double middle = 0;
+  for (const Edge& edge : edges) middle += edge.x / edges.size();
+  std::vector<EdgeSolution> solutions;
+  for (double delta = -kReach; delta <= kReach + 1e-12; delta += kStep) {
+    Parameters start = p;
+    start[0] += delta;
+    start[1] += delta * middle / kMm;  // the same phase in the middle of the edges
+    if (auto solution = SolveEdges(edges, start, printDpi)) solutions.push_back(*solution);
+  }
+  if (solutions.empty()) return std::nullopt;
+  const auto best = std::min_element(
+      solutions.begin(), solutions.end(),
+      [](const EdgeSolution& a, const EdgeSolution& b) { return a.squares < b.squares; });
+  std::optional<EdgeSolution> refined = *best;
+  for (int pass = 0; refined && pass < 3; ++pass) refined = SolveEdges(edges, refined->p, printDpi);
+  if (!refined) return std::nullopt;
+  EdgeFit fit{*refined, {}};
+  const double limit = best->squares * (1 + 9.0 / (edges.size() - 3));
+  for (const EdgeSolution& s : solutions) {
+    if (s.squares > limit) continue;
+    fit.reach[0] = std::max(fit.reach[0], std::fabs(s.p[0] - refined->p[0]));
+    fit.reach[1] = std::max(fit.reach[1], std::fabs(std::remainder(s.p[1] - refined->p[1], 1.0)));
+    fit.reach[2] = std::max(fit.reach[2], std::fabs(s.p[2] - refined->p[2]));
+  }
+  return fit;
+}
+
+std::optional<LensFit> FitEdges(const std::vector<Edge>& edges, const Parameters& start,
+                                double printDpi) {
+  if (edges.size() < 8) return std::nullopt;
+  const std::optional<EdgeFit> fit = BestEdgeSolution(edges, start, printDpi);
+  if (!fit) return std::nullopt;
+  const EdgeSolution& s = fit->best;
+  const Parameters& p = s.p;
+  const std::vector<double> covariance = EdgeCovariance(edges, s.rows, s.fit, s.inverse);
   const auto spread = [&](int i) { return kCoverage * std::sqrt(covariance[i * 3 + i]); };
+  const double slantScale = 180 / M_PI / (1 + p[2] * p[2]);
   LensFit out;
   out.lpi = p[0];
   out.phase = p[1] - std::floor(p[1]);
   out.slantDeg = std::atan(p[2]) * 180 / M_PI;
-  out.lpiUncertainty = spread(0);
-  out.phaseUncertainty = spread(2);
-  out.slantUncertainty = spread(1) / p[0] / (1 + p[2] * p[2]) * 180 / M_PI;
+  out.lpiUncertainty = std::max(spread(0), fit->reach[0]);
+  out.phaseUncertainty = std::max(spread(2), fit->reach[1]);
+  out.slantUncertainty = std::max(spread(1) / p[0], fit->reach[2]) * slantScale;
   out.edges = static_cast<int>(edges.size());
   return out;
 }
 
 }  // namespace
 
-std::optional<LensFit> FitLens(const std::vector<BeatProfile>& profiles, double nominalLpi) {
-  if (profiles.empty() || nominalLpi <= 0) return std::nullopt;
+std::optional<LensFit> FitLens(const std::vector<BeatProfile>& profiles, double printDpi) {
+  if (profiles.empty() || printDpi <= 0) return std::nullopt;
   const double mean = MeanValue(profiles);
   const double lpi = StartingLpi(profiles, mean);
   const auto [phase, tangent, amplitude] = StartingPhases(profiles, lpi);
@@ -324,8 +422,8 @@ std::optional<LensFit> FitLens(const std::vector<BeatProfile>& profiles, double 
     for (int h = 4; h < kParameters; ++h) p[h] = -p[h];
   }
   // The square wave's half swing is pi / 4 of its fundamental.
-  const std::vector<Edge> edges = FindEdges(profiles, p[3], p[4] * M_PI / 4);
-  std::optional<LensFit> fit = FitEdges(edges, p);
+  const std::vector<Edge> edges = FindEdges(profiles, p[0], p[3], p[4] * M_PI / 4);
+  std::optional<LensFit> fit = FitEdges(edges, p, printDpi);
   if (!fit) return std::nullopt;
   fit->beatAmplitude = p[4];
   fit->residual = std::sqrt(Evaluate(p, profiles, false).squares /

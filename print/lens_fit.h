@@ -27,7 +27,8 @@ struct LensFit {
   int edges = 0;             // band edges the fit went through
 };
 
-// nullopt when the fit does not converge.
-std::optional<LensFit> FitLens(const std::vector<BeatProfile>& profiles, double nominalLpi);
+// nullopt when the fit does not converge. `printDpi`: the sheet's, whose pixels the lenses
+// show.
+std::optional<LensFit> FitLens(const std::vector<BeatProfile>& profiles, double printDpi);
 
 }  // namespace print

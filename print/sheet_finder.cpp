@@ -211,7 +211,7 @@ std::string NotFound(const Reduced& reduced, const GreyRaster& scan, double cont
   else if (matched >= 2)
     std::snprintf(text, sizeof text,
                   "no fiducial marks found where this sheet has them (%d of its %zu marks in "
-                  "place): a scan of another sheet than the layout's?",
+                  "place): not a scan of this pitch-test sheet (another sheet, or none at all)",
                   matched, marks);
   else
     std::snprintf(text, sizeof text,

@@ -4,6 +4,7 @@
 // with their reason; the print LPI for a viewing distance seen uniform from there.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -109,6 +110,76 @@ TEST(Calibration, RecoversTheLensFromSimulatedScans) {
     EXPECT_LE(lpiError, lens.lpiUncertainty) << "case " << i;
     EXPECT_LE(slantError, lens.slantUncertainty) << "case " << i;
     EXPECT_LE(phaseError, lens.phaseUncertainty) << "case " << i;
+  }
+}
+
+// A scan that cannot be measured says which way it fails, and gives no lens.
+TEST(Calibration, RefusesScansItCannotMeasure) {
+  const TestSheet sheet = MakeTestSheet("60", "600", "150x150");
+  const auto scanOf = [](const TestSheet& of, double blurMm) {
+    print::ScanSettings scan;
+    scan.dpi = 150;
+    scan.blurSigma = blurMm * scan.dpi / 25.4;
+    return print::SimulateScan(of.print, {60.05, 0.2, 0.1, 0, 0}, scan);
+  };
+  print::GreyRaster blank{1000, 1000, 150, 150, std::vector<std::uint8_t>(1000000, 250)};
+  const auto photograph = platform::codec::DecodePictureFile(GUVKIT_SAMPLE_PAIR);
+  ASSERT_TRUE(photograph);
+  const struct {
+    const char* name;
+    print::GreyRaster scan;
+    const char* reason;
+  } cases[] = {
+      {"a blank page", blank, "one tone"},
+      {"a photograph", print::GreyOf(*photograph, 150, 150), "no fiducial marks found"},
+      {"a sheet blurred beyond use", scanOf(sheet, 3), "too blurred"},
+      {"another sheet than the layout's", scanOf(MakeTestSheet("60", "600", "180x150"), 0),
+       "not a scan of this pitch-test sheet"},
+  };
+  for (const auto& c : cases) {
+    const auto result = print::CalibrateScan(c.scan, sheet.layout);
+    ASSERT_TRUE(std::holds_alternative<std::string>(result)) << c.name << " was measured";
+    EXPECT_NE(std::get<std::string>(result).find(c.reason), std::string::npos)
+        << c.name << ": " << std::get<std::string>(result);
+  }
+}
+
+// The print LPI for an eye at 500 mm through a lens 0.5 mm deep: a pitch test made around it
+// and seen from there shows its nominal strip of one colour from end to end, and the scan
+// seen from there measures that LPI as the lens's.
+TEST(Calibration, PrintLpiForAViewingDistanceLooksUniformFromThere) {
+  const double lensLpi = 55.3701;
+  const double printLpi = print::PrintLpiForView(lensLpi, 0.5, 500);
+  EXPECT_NEAR(printLpi, lensLpi / 1.001, 1e-9);
+  char nominal[16];
+  std::snprintf(nominal, sizeof nominal, "%.4f", printLpi);
+  const TestSheet sheet = MakeTestSheet(nominal, "600", "150x150");
+  print::ScanSettings scan;
+  scan.dpi = 600;
+  const print::LensSheet eye{lensLpi, 0.3, 0, 500, 0.5};
+  const print::GreyRaster seen = print::SimulateScan(sheet.print, eye, scan);
+  const auto result = print::CalibrateScan(seen, sheet.layout);
+  ASSERT_TRUE(std::holds_alternative<print::Calibration>(result)) << std::get<std::string>(result);
+  const print::Calibration& c = std::get<print::Calibration>(result);
+  EXPECT_NEAR(c.lens.lpi, printLpi, 0.003);
+  // The nominal strip, read along its middle row: one colour, the strips beside it bands.
+  const auto lightShare = [&](const print::LayoutStrip& strip) {
+    const double y = strip.top + strip.height / 2;
+    int light = 0, all = 0;
+    for (double x = strip.left + 1; x < strip.left + strip.width - 1; x += 0.1, ++all)
+      light += seen.At(static_cast<int>(c.sheet.ScanX(x, y)),
+                       static_cast<int>(c.sheet.ScanY(x, y))) > 128;
+    return static_cast<double>(light) / all;
+  };
+  const auto& strips = sheet.layout.strips;
+  const std::size_t middle =
+      std::count_if(strips.begin(), strips.end(), [](const auto& s) { return !s.phaseStrip; }) / 2;
+  ASSERT_NEAR(strips[middle].lpi, printLpi, 1e-4);
+  const double share = lightShare(strips[middle]);
+  EXPECT_TRUE(share < 0.01 || share > 0.99) << share;
+  for (std::size_t beside : {middle - 3, middle + 3}) {
+    const double other = lightShare(strips[beside]);
+    EXPECT_TRUE(other > 0.05 && other < 0.95) << strips[beside].label << ": " << other;
   }
 }
 

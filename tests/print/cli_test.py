@@ -254,6 +254,74 @@ class Interrupted(unittest.TestCase):
             self.assertEqual(f.read(), b"older print")
 
 
+class Calibration(unittest.TestCase):
+    """A pitch test printed, seen through a simulated lens, measured back; unreadable scans
+    refused with exit 2 and their reason, and no number."""
+
+    def sheet(self, folder):
+        sheet = folder.file("sheet.png")
+        result = run("pitch-test", "--lpi", "72", "--dpi", "600", "--range", "1", "--step", "0.1",
+                     "--phase-step", "0.25", "--sheet", "160x150", "--quiet", "-o", sheet)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        return sheet, folder.file("sheet.pitch-test.json")
+
+    def test_simulated_scan_measured_back_as_json(self):
+        folder = Folder(self)
+        sheet, sidecar = self.sheet(folder)
+        scan = folder.file("scan.jpg")
+        result = run("simulate", sheet, "-o", scan, "--lpi", "72.137", "--phase", "0.62",
+                     "--slant", "-0.4", "--scan-dpi", "400", "--blur", "1", "--noise", "2",
+                     "--rotate", "2", "--offset-x", "6", "--jpeg-quality", "85", "--quiet")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        with Image.open(scan) as image:
+            self.assertEqual(round(image.info["dpi"][0]), 400)
+        result = run("calibrate", scan, "--sheet", sidecar, "--json", "--view-distance", "500",
+                     "--lens-depth", "0.5")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        measured = json.loads(result.stdout)
+        self.assertLess(abs(measured["lpi"] - 72.137), 0.005)
+        self.assertLess(abs(measured["lpi"] - 72.137), measured["lpi_uncertainty"])
+        self.assertLess(abs(measured["slant_deg"] + 0.4), 0.02)
+        self.assertLess(abs((measured["phase"] - 0.62 + 0.5) % 1 - 0.5), 0.03)
+        self.assertAlmostEqual(measured["print_lpi"], measured["lpi"] / 1.001, places=5)
+        self.assertAlmostEqual((measured["print_phase"] + measured["phase"]) % 1, 0.5, places=4)
+        text = run("calibrate", scan, "--sheet", sidecar)
+        self.assertEqual(text.returncode, 0, text.stderr)
+        self.assertIn("lens pitch   %.4f LPI" % measured["lpi"], text.stdout)
+
+    def test_unreadable_scans_are_refused_with_their_reason(self):
+        folder = Folder(self)
+        sheet, sidecar = self.sheet(folder)
+        blank = folder.file("blank.png")
+        Image.new("L", (1200, 1100), 250).save(blank, dpi=(200, 200))
+        blurred = folder.file("blurred.png")
+        result = run("simulate", sheet, "-o", blurred, "--lpi", "72.05", "--scan-dpi", "100",
+                     "--blur", "12", "--quiet")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        cases = [
+            ("a blank page", blank, "one tone"),
+            ("a photograph", SAMPLE, "no fiducial marks found"),
+            ("a sheet blurred beyond use", blurred, "too blurred"),
+        ]
+        for name, scan, reason in cases:
+            with self.subTest(name):
+                result = run("calibrate", scan, "--sheet", sidecar)
+                self.assertEqual(result.returncode, 2, result.stdout)
+                self.assertIn(reason, result.stderr)
+                self.assertEqual(result.stdout, "")
+        for args, message in [
+            (["calibrate", blank], "--sheet"),
+            (["calibrate", blank, "--sheet", blank], "not a pitch-test layout"),
+            (["simulate", sheet, "-o", folder.file("x.png")], "--lpi is required"),
+            (["simulate", sheet, "-o", folder.file("x.png"), "--lpi", "60", "--blur", "-1"],
+             "--blur '-1'"),
+        ]:
+            with self.subTest(args=args):
+                result = run(*args)
+                self.assertEqual(result.returncode, 2)
+                self.assertIn(message, result.stderr)
+
+
 if __name__ == "__main__":
     PROGRAM, SAMPLE = sys.argv[1], sys.argv[2]
     unittest.main(argv=sys.argv[:1], verbosity=2)
