@@ -1,7 +1,9 @@
 // guvkit-print: lenticular prints in windows. The Input Box holds the lens and the print
 // (LPI, DPI, width and height in mm, phase, slant, and how the views come: N side by side in
 // the chosen file, or 0 for every picture of its folder); the Button Box chooses the views,
-// writes a pitch-test sheet, previews, saves and switches the order, blending and marks. The
+// writes a pitch-test sheet, measures the lens from a scan of that sheet under it (and puts
+// the LPI, phase and slant it found into the Input Box), previews, saves and switches the
+// order, blending and marks. The
 // Text Window says what will be printed. Start it, then use the buttons; Stop ends the run.
 #include <cstdio>
 #include <optional>
@@ -15,12 +17,22 @@
 namespace {
 
 enum Field { kLpi, kDpi, kWidthMm, kHeightMm, kPhase, kSlant, kViewsSideBySide, kFieldCount };
-enum Button { kViews, kPitchTest, kPreview, kSave, kReverse, kBlend, kMarks, kButtonCount };
+enum Button {
+  kViews,
+  kPitchTest,
+  kCalibrate,
+  kPreview,
+  kSave,
+  kReverse,
+  kBlend,
+  kMarks,
+  kButtonCount
+};
 
 constexpr const char* kFieldTitles[kFieldCount] = {"LPI",   "DPI",   "width mm", "height mm",
                                                    "phase", "slant", "views"};
 constexpr const char* kButtonTitles[kButtonCount] = {
-    "Views...", "Pitch test...", "Preview", "Save...", "Reverse", "Blend", "Marks"};
+    "Views...", "Pitch test...", "Calibrate...", "Preview", "Save...", "Reverse", "Blend", "Marks"};
 
 printapp::PrintSession session;
 
@@ -47,6 +59,26 @@ void WritePitchTest() {
   Say(session.WritePitchTest(ReadForm(), *path));
 }
 
+// The scan of the pitch test under the lens; the sheet's layout is the last pitch test's this
+// run wrote, or chosen in a second dialog.
+void Calibrate() {
+  const std::optional<std::string> scan = printapp::ChooseFile("Scan of the pitch test", false);
+  if (!scan) return;
+  std::string layout = session.pitchTestLayout;
+  if (layout.empty()) {
+    const std::optional<std::string> chosen =
+        printapp::ChooseFile("Its layout (.pitch-test.json)", false);
+    if (!chosen) return;
+    layout = *chosen;
+  }
+  std::optional<printapp::MeasuredLens> lens;
+  Say(session.Calibrate(*scan, layout, &lens));
+  if (!lens) return;
+  GUV_SetInputBoxDouble(kLpi, lens->lpi);
+  GUV_SetInputBoxDouble(kPhase, lens->phase);
+  GUV_SetInputBoxDouble(kSlant, lens->slantDeg);
+}
+
 void Save() {
   const std::optional<std::string> path = printapp::ChooseFile("Save print", true);
   if (!path) return;
@@ -65,6 +97,9 @@ void Run(int button) {
       break;
     case kPitchTest:
       WritePitchTest();
+      break;
+    case kCalibrate:
+      Calibrate();
       break;
     case kPreview:
       Say(printapp::ShowPreview(session, ReadForm()));

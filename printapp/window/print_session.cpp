@@ -5,9 +5,12 @@
 #include <filesystem>
 #include <thread>
 
+#include "platform/codec/decode.h"
 #include "platform/dialog/file_dialog.h"
 #include "platform/text/codepage.h"
+#include "print/grey_raster.h"
 #include "print/interlacer.h"
+#include "print/lens_calibration.h"
 #include "print/pitch_test_files.h"
 #include "print/print_output.h"
 #include "print/print_size.h"
@@ -115,7 +118,7 @@ std::string PrintSession::Save(const PrintForm& form, const std::string& path) c
   return Describe(job) + "\n" + Written(path, outcome, why);
 }
 
-std::string PrintSession::WritePitchTest(const PrintForm& form, const std::string& path) const {
+std::string PrintSession::WritePitchTest(const PrintForm& form, const std::string& path) {
   print::PitchTestRequest request;
   request.dpi = print::DecimalNear(form.dpi, 2);
   request.nominal = print::DecimalNear(form.lpi, 4);
@@ -127,10 +130,32 @@ std::string PrintSession::WritePitchTest(const PrintForm& form, const std::strin
   std::string why;
   const print::WriteOutcome outcome =
       print::WritePitchTestFiles(sheet, path, *format, AllCores(), nullptr, &why);
+  if (outcome == print::WriteOutcome::kWritten) pitchTestLayout = print::PitchTestSidecarPath(path);
   return Format("pitch test %s +- 0.5 LPI in 0.02 at %s dpi: ",
                 print::DecimalText(request.nominal).c_str(),
                 print::DecimalText(request.dpi).c_str()) +
          Written(path, outcome, why);
+}
+
+std::string PrintSession::Calibrate(const std::string& scan, const std::string& layout,
+                                    std::optional<MeasuredLens>* lens) const {
+  std::string why;
+  const auto sheet = print::ReadSheetLayout(layout, &why);
+  if (!sheet) return "not calibrated: " + why;
+  const auto picture = platform::codec::DecodePictureFile(scan);
+  if (!picture) return "not calibrated: " + NameOf(scan) + " is not a picture this program reads";
+  const auto result = print::CalibrateScan(print::GreyOf(*picture, 0, 0), *sheet);
+  if (const auto* reason = std::get_if<std::string>(&result))
+    return "not calibrated: " + NameOf(scan) + ": " + *reason;
+  const print::LensFit& fit = std::get<print::Calibration>(result).lens;
+  const auto rounded = [](double value, double unit) { return std::round(value / unit) * unit; };
+  *lens = MeasuredLens{rounded(fit.lpi, 1e-4), rounded(print::PrintPhaseFor(fit.phase), 1e-3),
+                       rounded(fit.slantDeg, 1e-3)};
+  return Format(
+      "%s through the lens: %.4f +- %.4f LPI, phase %.3f +- %.3f (print at %.3f), slant "
+      "%+.3f +- %.3f degrees",
+      NameOf(scan).c_str(), fit.lpi, fit.lpiUncertainty, fit.phase, fit.phaseUncertainty,
+      (*lens)->phase, fit.slantDeg, fit.slantUncertainty);
 }
 
 std::optional<std::string> ChooseFile(const char* title, bool saving) {

@@ -17,8 +17,16 @@ struct PrintForm {
   int sideBySide;  // N views side by side in the chosen file; 0 or 1: its folder's pictures
 };
 
+// A lens measured from a scan: the values for the Input Box.
+struct MeasuredLens {
+  double lpi;    // the lens's
+  double phase;  // to interlace at, so that the printed lenses lie under the lens's
+  double slantDeg;
+};
+
 struct PrintSession {
   std::optional<print::ViewSet> views;
+  std::string pitchTestLayout;  // the sidecar of the last pitch test written, for Calibrate
   bool reversed = false;
   bool blend = false;
   bool marks = false;
@@ -30,7 +38,11 @@ struct PrintSession {
   // What will be printed: pixels, size in mm and inches, lens pitch in printer pixels, views.
   std::string Describe(const print::PrintJob& job) const;
   std::string Save(const PrintForm& form, const std::string& path) const;
-  std::string WritePitchTest(const PrintForm& form, const std::string& path) const;
+  std::string WritePitchTest(const PrintForm& form, const std::string& path);
+  // Measures the lens from a scan of the pitch test described by `layout` seen through it;
+  // *lens set when it could.
+  std::string Calibrate(const std::string& scan, const std::string& layout,
+                        std::optional<MeasuredLens>* lens) const;
 };
 
 // The path chosen in a file dialog (`saving`: the save dialog), nullopt on cancel.
