@@ -50,7 +50,7 @@ int RunRounds(const std::function<PickRound()>& round) {
         break;
     }
     NoteWorkerRest();
-    platform::WaitMessage();
+    WaitInWorkerRest(platform::INFINITE);
   }
 }
 

@@ -48,7 +48,7 @@ platform::DWORD WorkerThreadMain(void*) {
       EndUserMainRun();
     }
     NoteWorkerRest();
-    if (ExitState.load() == 0) platform::WaitMessage();
+    if (ExitState.load() == 0) WaitInWorkerRest(platform::INFINITE);
   }
   ExitState = 2;
   PumpWorkerMessages();
