@@ -10,6 +10,7 @@
 #include "platform/text/codepage.h"
 #include "platform/window/inspect.h"
 #include "textwindow/text_window_slot.h"
+#include "tools/script/front_dialog.h"
 #include "tools/script/quoted.h"
 
 namespace {
@@ -24,9 +25,8 @@ platform::HWND MainWindow(int) {
   return FindMainWindow(nullptr);
 }
 
-platform::HWND FrontDialog(int) {
-  platform::inspect::MessageBoxInfo box;
-  return platform::inspect::FrontMessageBox(&box) ? box.hwnd : nullptr;
+platform::HWND DialogInFront(int) {
+  return FrontDialog();
 }
 
 platform::HWND ImageWindow(int slot) {
@@ -75,7 +75,7 @@ platform::HWND ButtonBoxWindow(int) {
 const std::vector<WindowName>& Names() {
   static const std::vector<WindowName> names = {
       {"main", 0, MainWindow},
-      {"dialog", 0, FrontDialog},
+      {"dialog", 0, DialogInFront},
       {"menu", 0, OpenMenu},
       {"text", kTextWindowCount, TextWindowNumbered},
       {"image", kImageSlotCount, ImageWindow},
