@@ -34,6 +34,7 @@ constexpr std::uint64_t kRestsNeededFromARestWait = 1;
 // The input given before the last settle that returned began; none given: a later settle
 // would wait for nothing.
 std::uint64_t SettledInput = UINT64_MAX;
+const char* Shortfall = "";
 
 struct WorkerRests {
   std::uint64_t runtime = 0;   // the runtime's count
@@ -123,7 +124,13 @@ bool Settle(int timeoutMs) {
     }
     std::this_thread::sleep_for(kPollInterval);
   }
+  Shortfall = counting ? "the worker did not rest (use wait-state)"
+                       : "the program did not take all of its input";
   return false;
+}
+
+const char* SettleShortfall() {
+  return Shortfall;
 }
 
 bool SettleGivenInput(int timeoutMs) {
