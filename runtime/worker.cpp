@@ -13,7 +13,6 @@
 #include "guvkit.h"
 #include "platform/dragdrop/dragdrop.h"
 #include "platform/system/system.h"
-#include "platform/window/window.h"
 #include "runtime/request_channel.h"
 #include "runtime/run_control.h"
 
