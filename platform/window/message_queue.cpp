@@ -71,6 +71,16 @@ HWND NextPaint(DWORD thread, HWND filter) {
   return found;
 }
 
+// Some window of `thread` has an update region or, at the top level, a frame to draw.
+bool ThreadHasPaint(DWORD thread) {
+  std::lock_guard lock(WindowLock());
+  for (auto& [id, w] : AllWindows()) {
+    if (w->thread != thread || !w->created || w->destroying || !w->visible) continue;
+    if (!IsEmpty(w->update) || (!(w->style & WS_CHILD) && w->nonClientDirty)) return true;
+  }
+  return false;
+}
+
 void ApplyInput(ThreadQueue& q, const QueuedMessage& m) {
   if (m.keys) q.keys = *m.keys;
   if (m.msg.message == WM_KEYDOWN) q.pendingText = m.text;
@@ -337,9 +347,17 @@ BOOL PeekMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT remov
     return TRUE;
   }
   if (paint) {
-    std::lock_guard<std::mutex> lock(q->mutex);
-    q->paintFlag = false;
-    ++q->rests;
+    {
+      std::lock_guard<std::mutex> lock(q->mutex);
+      q->paintFlag = false;
+      ++q->rests;
+    }
+    // A window invalidated by another thread since the look above, or one the filter left
+    // out, still waits: its flag is raised again, or the thread would sleep past its paint.
+    if (ThreadHasPaint(q->thread)) {
+      std::lock_guard<std::mutex> lock(q->mutex);
+      q->paintFlag = true;
+    }
   }
   return FALSE;
 }
