@@ -106,7 +106,10 @@ bool Settle(int timeoutMs) {
     const Snapshot s = Look();
     if (ProgramEnded()) return true;
     if (!s.quiet) {
-      counting = false;
+      // Work that comes while the worker waits is new, and is counted afresh once it is done;
+      // what the worker makes while it runs its round (output, requests) is that round's, and
+      // the rest that ends the round, with the queues empty again, vouches for it.
+      if (s.worker.inRestWait || s.worker.inModalWait) counting = false;
     } else if (s.workerGone) {
       return true;
     } else if (!counting) {
