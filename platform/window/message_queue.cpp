@@ -71,12 +71,14 @@ HWND NextPaint(DWORD thread, HWND filter) {
   return found;
 }
 
-// Some window of `thread` has an update region or, at the top level, a frame to draw.
+// Some window of `thread` has an update region or, at the top level, a frame to draw on its
+// surface.
 bool ThreadHasPaint(DWORD thread) {
   std::lock_guard lock(WindowLock());
   for (auto& [id, w] : AllWindows()) {
     if (w->thread != thread || !w->created || w->destroying || !w->visible) continue;
-    if (!IsEmpty(w->update) || (!(w->style & WS_CHILD) && w->nonClientDirty)) return true;
+    if (!IsEmpty(w->update)) return true;
+    if (!(w->style & WS_CHILD) && w->nonClientDirty && w->surface) return true;
   }
   return false;
 }
