@@ -334,9 +334,17 @@ BOOL PeekMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT remov
   }
 
   // A caller that leaves paint out (output coalescing its repaints) keeps the paint pending.
+  // The flag is taken down before the windows are looked at, so that a window another thread
+  // marks meanwhile raises it again and wakes the next wait; it stays up while one is found.
   const bool paint = kinds.paint && InRange(WM_PAINT, filterMin, filterMax);
   if (paint) {
+    {
+      std::lock_guard<std::mutex> lock(q->mutex);
+      q->paintFlag = false;
+    }
     if (HWND window = NextPaint(q->thread, hwnd)) {
+      std::lock_guard<std::mutex> lock(q->mutex);
+      q->paintFlag = true;
       *msg = MSG{};
       msg->hwnd = window;
       msg->message = WM_PAINT;
@@ -349,17 +357,12 @@ BOOL PeekMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT remov
     return TRUE;
   }
   if (paint) {
-    {
-      std::lock_guard<std::mutex> lock(q->mutex);
-      q->paintFlag = false;
-      ++q->rests;
-    }
-    // A window invalidated by another thread since the look above, or one the filter left
-    // out, still waits: its flag is raised again, or the thread would sleep past its paint.
-    if (ThreadHasPaint(q->thread)) {
-      std::lock_guard<std::mutex> lock(q->mutex);
-      q->paintFlag = true;
-    }
+    // A window the filter left out still waits for its paint: the flag stays up for it, or
+    // the thread would sleep past it.
+    const bool waiting = ThreadHasPaint(q->thread);
+    std::lock_guard<std::mutex> lock(q->mutex);
+    if (waiting) q->paintFlag = true;
+    ++q->rests;
   }
   return FALSE;
 }

@@ -9,7 +9,7 @@
 #include "imagewindow/image_slots.h"
 #include "platform/text/codepage.h"
 #include "platform/window/inspect.h"
-#include "textwindow/text_window_slot.h"
+#include "textwindow/text_window.h"
 #include "tools/script/front_dialog.h"
 #include "tools/script/quoted.h"
 
@@ -25,6 +25,7 @@ platform::HWND MainWindow(int) {
   return FindMainWindow(nullptr);
 }
 
+// The frontmost dialog: a message box stands in front of the dialog that asked it.
 platform::HWND DialogInFront(int) {
   return FrontDialog();
 }
