@@ -5,6 +5,7 @@
 #include "app_state.h"
 #include "guvkit.h"
 #include "image_access.h"
+#include "imagewindow/image_save.h"
 #include "input_items.h"
 #include "parameter_limits.h"
 #include "platform/window/window.h"
@@ -17,6 +18,7 @@ namespace {
 
 constexpr int kLastProgramSlot = 8;
 constexpr int kPngFormat = 3;
+constexpr char kCaptureFile[] = "lenti_test.png";
 
 ButtonOutcome GoOn() {
   return ButtonOutcome::kGoOn;
@@ -54,10 +56,13 @@ ButtonOutcome Break() {
   return ButtonOutcome::kBreak;
 }
 
-// Every render leaves the result current.
+// Every render leaves the result current. A failed save is told in the Text Window, since the
+// user would otherwise take the older file (kept as it was) for this result.
 ButtonOutcome Capture() {
-  GUV_SaveImage(ImageSlotTable[kResultSlot].width, ImageSlotTable[kResultSlot].height, kPngFormat,
-                "lenti_test.png");
+  const ImageSaveResult saved =
+      SaveCurrentImage(ImageSlotTable[kResultSlot].width, ImageSlotTable[kResultSlot].height,
+                       kPngFormat, kCaptureFile);
+  if (saved.code != 0) GUV_Printf("%s not saved: %s\n", kCaptureFile, saved.why.c_str());
   return GoOn();
 }
 

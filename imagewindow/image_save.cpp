@@ -1,8 +1,11 @@
 // Writing the top-left width x height rectangle of the current image as a file: 32-bit images
 // as colour, 8-bit images as indices with their colour table, pixels beyond the image's edges
 // black (0, the colour or the first entry).
+#include "imagewindow/image_save.h"
+
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "guvkit.h"
@@ -13,6 +16,7 @@
 #include "platform/codec/picture.h"
 #include "platform/codec/source_bitmap.h"
 #include "platform/gdi/gdi.h"
+#include "platform/system/file_replace.h"
 
 namespace {
 
@@ -46,15 +50,17 @@ std::vector<std::uint32_t> ColourTable(platform::HDC memoryDC) {
 
 }  // namespace
 
-int GUV_SaveImage(int width, int height, int format, const char* path) {
+ImageSaveResult SaveCurrentImage(int width, int height, int format, const char* path) {
   const int slot = CurrentImage;
-  if (!SlotInUse(slot)) return 3;
-  if (width <= 0 || height <= 0) return 2;
-  if (format < 0 || format >= static_cast<int>(std::size(kFormatMimeTypes))) return 1;
+  if (!SlotInUse(slot)) return {3, "no image is current"};
+  if (width <= 0 || height <= 0) return {2, "the size is 0"};
+  if (format < 0 || format >= static_cast<int>(std::size(kFormatMimeTypes))) {
+    return {1, "no such format"};
+  }
   const platform::codec::Encoder* encoder = platform::codec::FindEncoder(kFormatMimeTypes[format]);
   if (!encoder || !platform::codec::PictureSizeAllowed(static_cast<std::uint64_t>(width),
                                                        static_cast<std::uint64_t>(height))) {
-    return 1;
+    return {1, "the picture is too large for the format"};
   }
   const ImageSlot& image = ImageSlotTable[slot];
   platform::codec::SourceBitmap bitmap;
@@ -73,8 +79,14 @@ int GUV_SaveImage(int width, int height, int format, const char* path) {
     bitmap.colours = colours;
   }
   const auto bytes = encoder->encode(bitmap, {.jpegQuality = std::clamp(JpegQuality, 0, 100)});
-  if (!bytes) return 1;
+  if (!bytes) return {1, "the encoder failed"};
   const std::u16string extension(encoder->extension.begin(), encoder->extension.end());
   const std::string file = FileSystemPath(AppendExtension(AnsiPathToUtf16(path), extension));
-  return platform::codec::WriteFileBytes(file, *bytes) ? 0 : 1;
+  const int error = platform::ReplaceFileContents(file, *bytes);
+  if (error != 0) return {1, strerrordesc_np(error)};
+  return {};
+}
+
+int GUV_SaveImage(int width, int height, int format, const char* path) {
+  return SaveCurrentImage(width, height, format, path).code;
 }

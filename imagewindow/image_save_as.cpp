@@ -11,14 +11,14 @@ constexpr int kMenuJpegQuality = 100;
 
 }  // namespace
 
-int SaveImageWithFilter(const char* path, int filterIndex) {
+ImageSaveResult SaveImageWithFilter(const char* path, int filterIndex) {
   const int format = SaveFormatOfFilter(filterIndex);
-  if (format < 0) return 1;
-  if (!SlotInUse(CurrentImage)) return 3;
+  if (format < 0) return {1, "no format for the chosen file type"};
+  if (!SlotInUse(CurrentImage)) return {3, "no image is current"};
   const ImageSlot& image = ImageSlotTable[CurrentImage];
   const int kept = JpegQuality;
   if (format == kJpegFormat) JpegQuality = kMenuJpegQuality;
-  const int result = GUV_SaveImage(image.width, image.height, format, path);
+  ImageSaveResult result = SaveCurrentImage(image.width, image.height, format, path);
   JpegQuality = kept;
   return result;
 }

@@ -5,10 +5,12 @@
 #include "guvkit.h"
 #include "imagewindow/image_clipboard.h"
 #include "imagewindow/image_file_dialogs.h"
+#include "imagewindow/image_file_paths.h"
 #include "imagewindow/image_file_settings.h"
 #include "imagewindow/image_save_as.h"
 #include "imagewindow/image_slots.h"
 #include "imagewindow/image_window.h"
+#include "platform/dialog/message_box.h"
 
 namespace {
 
@@ -38,12 +40,17 @@ void Load(platform::HWND window) {
   RepaintImage(CurrentImage);
 }
 
-// The filter entry the file was chosen with decides the format.
+// The filter entry the file was chosen with decides the format. A save that fails says so: the
+// user chose this file and would otherwise believe it written.
 void SaveAs(platform::HWND window) {
   SelectImageByWindow(window);
   char path[kChosenPathBytes];
   if (ChooseSaveFile(path) != 0) return;
-  SaveImageWithFilter(path, SaveFilterIndex);
+  const ImageSaveResult saved = SaveImageWithFilter(path, SaveFilterIndex);
+  if (saved.code == 0) return;
+  const std::u16string text = u"Cannot save " + AnsiPathToUtf16(path) + u":\n" +
+                              std::u16string(saved.why.begin(), saved.why.end());
+  platform::MessageBox(window, text.c_str(), u"Save as", platform::MB_OK | platform::MB_ICONERROR);
 }
 
 constexpr ImageCommandEntry kCommands[] = {

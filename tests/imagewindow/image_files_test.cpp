@@ -15,6 +15,7 @@
 #include "platform/codec/decode.h"
 #include "platform/codec/encode.h"
 #include "platform/gdi/gdi.h"
+#include "platform/system/file_replace.h"
 #include "tests/platform/codec/library_files.h"
 #include "tests/support/scratch_folder.h"
 
@@ -43,7 +44,7 @@ std::string WriteNumberedPng(const ScratchFolder& folder, int width, int height)
   bitmap.rgb = rgb;
   const auto bytes = platform::codec::FindEncoder("image/png")->encode(bitmap, {});
   const std::string path = folder.File("numbered.png");
-  EXPECT_TRUE(bytes && platform::codec::WriteFileBytes(path, *bytes));
+  EXPECT_TRUE(bytes && platform::ReplaceFileContents(path, *bytes) == 0);
   return path;
 }
 
@@ -93,7 +94,7 @@ TEST_F(ImageFiles, UnreadableFilesAndFreeSlotsChangeNothing) {
   GUV_SelectImage(0);
   FillCurrent(kUntouched);
   const std::string text = folder_.File("notes.png");
-  platform::codec::WriteFileBytes(text, std::vector<std::uint8_t>{'h', 'i'});
+  platform::ReplaceFileContents(text, std::vector<std::uint8_t>{'h', 'i'});
   for (const std::string& path : {folder_.File("missing.png"), text, folder_.File("")}) {
     SCOPED_TRACE(path);
     EXPECT_EQ(GUV_LoadImage(path.c_str(), 0, 0), 1);
@@ -121,7 +122,7 @@ TEST_F(ImageFiles, SixteenColourPictureWritesSixteenTableEntries) {
     spec.rows.push_back(static_cast<std::uint8_t>((4 * row + 2) << 4 | (4 * row + 3)));
   }
   const std::string path = folder_.File("sixteen.png");
-  ASSERT_TRUE(platform::codec::WriteFileBytes(path, codec_test::WritePng(spec)));
+  ASSERT_TRUE(platform::ReplaceFileContents(path, codec_test::WritePng(spec)) == 0);
 
   ASSERT_EQ(GUV_CreateImage8FL(0, "eight", 0, 0, 6, 6, 100), 0);
   GUV_SelectImage(0);
@@ -157,7 +158,7 @@ TEST_F(ImageFiles, TransparentPixelsKeepWhatIsUnder) {
                            .palette = {},
                            .paletteAlpha = {}};
   const std::string path = folder_.File("alpha.png");
-  ASSERT_TRUE(platform::codec::WriteFileBytes(path, codec_test::WritePng(spec)));
+  ASSERT_TRUE(platform::ReplaceFileContents(path, codec_test::WritePng(spec)) == 0);
   ASSERT_EQ(GUV_CreateImageFL(0, "alpha", 0, 0, 3, 1, 100), 0);
   GUV_SelectImage(0);
   FillCurrent(0x00FF00);
