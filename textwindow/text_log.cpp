@@ -8,6 +8,7 @@
 #include "guvkit.h"
 #include "platform/clipboard/clipboard.h"
 #include "platform/dialog/message_box.h"
+#include "platform/system/file_replace.h"
 #include "textwindow/log_text.h"
 #include "textwindow/text_window.h"
 
@@ -17,6 +18,7 @@ namespace {
 
 // Opens the log file of Text Window `index` with a stdio mode; null when it cannot be opened.
 std::FILE* OpenLogFile(int index, const char* mode) {
+  platform::IgnoreFileSizeSignal();
   return std::fopen(textwindow::LogFilePath(StartDirectoryPath, InstanceNo, index).c_str(), mode);
 }
 

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/system/file_replace.h"
 #include "tests/platform/codec/library_files.h"
+#include "tests/support/failing_disk.h"
 #include "tests/support/scratch_folder.h"
 
 using platform::RGBQUAD;
@@ -249,6 +252,37 @@ TEST_F(ImageFiles, SaveCodes) {
   EXPECT_EQ(GUV_SaveImage(2, 2, 5, path.c_str()), 1);
   EXPECT_EQ(GUV_SaveImage(2, 2, 3, folder_.File("no/such/folder/x").c_str()), 1);
   EXPECT_FALSE(std::filesystem::exists(path + ".png"));
+}
+
+// A save that cannot be written whole gives 1 and leaves the older file and nothing else in
+// `folder`; `limit` is the file size limit during the save, 0 for none.
+void ExpectFailedSaveKeepsTheOlderFile(const std::string& folder, rlim_t limit) {
+  ASSERT_EQ(GUV_CreateImageFL(0, "noise", 0, 0, 256, 256, 100), 0);
+  GUV_SelectImage(0);
+  for (int y = 0; y < 256; ++y) {
+    for (int x = 0; x < 256; ++x) GUV_SetPixel(x, y, (x * 37 + y * 91) * 2654435761u & 0xFFFFFF);
+  }
+  const std::string path = folder + "/keep";
+  std::ofstream(path + ".bmp", std::ios::binary) << "older bytes";
+  {
+    std::optional<FileSizeLimit> lowered;
+    if (limit != 0) lowered.emplace(limit);
+    EXPECT_EQ(GUV_SaveImage(256, 256, 0, path.c_str()), 1);
+  }
+  EXPECT_EQ(FileBytes(path + ".bmp"), "older bytes");
+  EXPECT_EQ(FolderEntries(folder), std::vector<std::string>{"keep.bmp"});
+}
+
+TEST_F(ImageFiles, SaveOnAFullDiskGivesOneAndKeepsTheOlderFile) {
+  SmallTmpfs disk(64 << 10);
+  if (!disk.Mounted()) GTEST_SKIP() << disk.Why();
+  ExpectFailedSaveKeepsTheOlderFile(disk.Folder(), 0);
+}
+
+TEST_F(ImageFiles, SaveBeyondTheFileSizeLimitGivesOneAndKeepsTheOlderFile) {
+  const std::string folder = folder_.File("limited");
+  std::filesystem::create_directory(folder);
+  ExpectFailedSaveKeepsTheOlderFile(folder, 4096);
 }
 
 TEST_F(ImageFiles, JpegQualityReachesTheEncoder) {
