@@ -20,6 +20,7 @@
 #include "platform/system/file_replace.h"
 #include "tests/platform/codec/library_files.h"
 #include "tests/support/failing_disk.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/scratch_folder.h"
 
 using platform::RGBQUAD;

@@ -19,6 +19,7 @@
 #include "platform/window/inspect.h"
 #include "platform/window/window.h"
 #include "tests/imagewindow/image_window_env.h"
+#include "tests/support/status_line.h"
 
 using namespace platform;
 
@@ -34,15 +35,6 @@ struct Step {
 bool AcceptsFiles(HWND window) {
   inspect::WindowInfo info;
   return inspect::Describe(window, &info) && info.acceptsFiles;
-}
-
-std::string Status() {
-  inspect::WindowInfo info;
-  inspect::Describe(StatusControl, &info);
-  std::string text;
-  for (char16_t c : info.title) text += static_cast<char>(c);
-  const std::size_t first = text.find_first_not_of(' ');
-  return first == std::string::npos ? std::string() : text.substr(first);
 }
 
 class Picking : public ImageWindows {
@@ -109,7 +101,7 @@ TEST_F(Picking, TheMainWindowRefusesDropsOnlyWhileAPickRuns) {
   EXPECT_TRUE(AcceptsFiles(MainWindowHandle));
   EXPECT_EQ(PointPickingActive.load(), 0);
   EXPECT_EQ(PickSlot, -1);
-  EXPECT_EQ(Status(), "24-bit color");
+  EXPECT_EQ(StatusLineText(), "24-bit color");
 }
 
 TEST_F(Picking, APickDuringTheUserProgramLeavesDropsRefused) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "tests/support/failing_disk.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {
