@@ -1,8 +1,9 @@
 // What a window manager learns of a whole program's windows on Xvfb, and its close: the Main
-// Window has no close box and takes no WM_DELETE_WINDOW; a Text Window, owned by the Main
-// Window, takes it and closes.
+// Window has no close box but takes WM_DELETE_WINDOW (the program's Exit); a Text Window, owned
+// by the Main Window, takes it and closes.
 #include <gtest/gtest.h>
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -28,6 +29,23 @@ bool TakesDelete(Display* d, Window window) {
   return takes;
 }
 
+bool SkipsTaskbar(Display* d, Window window) {
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, remaining = 0;
+  unsigned char* data = nullptr;
+  bool skips = false;
+  const Atom skip = XInternAtom(d, "_NET_WM_STATE_SKIP_TASKBAR", False);
+  if (XGetWindowProperty(d, window, XInternAtom(d, "_NET_WM_STATE", False), 0, 16, False, XA_ATOM,
+                         &type, &format, &count, &remaining, &data) == Success &&
+      data != nullptr && format == 32) {
+    const auto* atoms = reinterpret_cast<const Atom*>(data);
+    skips = std::find(atoms, atoms + count, skip) != atoms + count;
+  }
+  if (data != nullptr) XFree(data);
+  return skips;
+}
+
 Window OwnerOf(Display* d, Window window) {
   Window owner = 0;
   XGetTransientForHint(d, window, &owner);
@@ -39,13 +57,13 @@ class WindowManagerOnX11 : public ProgramOnX11 {
   void SetUp() override { StartProgram(GUVKIT_STACKING_PROGRAM); }
 };
 
-TEST_F(WindowManagerOnX11, OnlyWindowsWithACloseBoxTakeADesktopsClose) {
+TEST_F(WindowManagerOnX11, ATextWindowAndTheMainWindowTakeADesktopsClose) {
   Display* d = display_;
 
   const std::optional<Area> main = WindowWithin("GUVKIT");
   const std::optional<Area> text = WindowWithin("TextWindow 0");
   ASSERT_TRUE(main && text);
-  EXPECT_FALSE(TakesDelete(d, main->window));
+  EXPECT_TRUE(TakesDelete(d, main->window));
   EXPECT_EQ(OwnerOf(d, main->window), 0u);
   EXPECT_TRUE(TakesDelete(d, text->window));
   EXPECT_EQ(OwnerOf(d, text->window), main->window);
@@ -62,6 +80,22 @@ TEST_F(WindowManagerOnX11, OnlyWindowsWithACloseBoxTakeADesktopsClose) {
                          std::chrono::seconds(20), std::chrono::milliseconds(20)))
       << "the Text Window did not close";
   EXPECT_TRUE(MappedWindow(d, "GUVKIT").has_value());
+}
+
+
+// One job is one task bar entry: every window the program shows but its Main Window stays out
+// of task bars.
+TEST_F(WindowManagerOnX11, OnlyTheMainWindowHasATaskbarEntry) {
+  Display* d = display_;
+  ASSERT_TRUE(WindowWithin("GUVKIT") && WindowWithin("TextWindow 0"));
+  int shown = 0;
+  for (Window window : MappedStack(d)) {
+    const std::string name = NameOf(d, window);
+    SCOPED_TRACE(name);
+    EXPECT_EQ(SkipsTaskbar(d, window), name.rfind("GUVKIT", 0) != 0);
+    ++shown;
+  }
+  EXPECT_GE(shown, 2);
 }
 
 }  // namespace
