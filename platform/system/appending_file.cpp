@@ -87,17 +87,20 @@ int AppendingFile::Reserve(std::size_t count) {
   const std::uint64_t needed = size_.load(std::memory_order_relaxed) + count;
   if (needed <= reserved_) return 0;
   const std::uint64_t step = std::clamp(reserved_, kLeastReserved, kMostReserved);
-  for (const std::uint64_t grown : {std::max(needed, reserved_ + step), needed}) {
-    const int error = posix_fallocate(file_, static_cast<off_t>(reserved_),
-                                      static_cast<off_t>(grown - reserved_));
-    if (error == 0) {
-      reserved_ = grown;
-      return 0;
-    }
-    // A reservation that failed half-way gives back what it took.
-    if (ftruncate(file_, static_cast<off_t>(reserved_)) != 0 || grown == needed) return error;
+  if (needed < reserved_ + step && ReserveTo(reserved_ + step) == 0) return 0;
+  return ReserveTo(needed);
+}
+
+int AppendingFile::ReserveTo(std::uint64_t end) {
+  const int error =
+      posix_fallocate(file_, static_cast<off_t>(reserved_), static_cast<off_t>(end - reserved_));
+  if (error == 0) {
+    reserved_ = end;
+    return 0;
   }
-  return ENOSPC;
+  // A reservation that failed half-way gives back what it took.
+  if (ftruncate(file_, static_cast<off_t>(reserved_)) != 0) return errno;
+  return error;
 }
 
 int AppendingFile::MapAt(std::uint64_t offset) {

@@ -39,6 +39,7 @@ class AppendingFile {
  private:
   AppendingFile(int file, std::uint64_t size);
   int Reserve(std::size_t count);
+  int ReserveTo(std::uint64_t end);
   int MapAt(std::uint64_t offset);
   void Unmap();
 

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,10 @@ namespace fs = std::filesystem;
 constexpr char kOlder[] = "the older file, which no failed save may touch\n";
 
 enum class Disk { kFull, kSizeLimit };
+
+void PrintTo(Disk disk, std::ostream* os) {
+  *os << (disk == Disk::kFull ? "full tmpfs" : "file size limit");
+}
 
 struct SaveCase {
   const char* what;
