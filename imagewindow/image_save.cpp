@@ -11,6 +11,7 @@
 #include "guvkit.h"
 #include "imagewindow/image_file_paths.h"
 #include "imagewindow/image_file_settings.h"
+#include "imagewindow/image_files.h"
 #include "imagewindow/image_slots.h"
 #include "platform/codec/encode.h"
 #include "platform/codec/picture.h"
@@ -50,7 +51,15 @@ std::vector<std::uint32_t> ColourTable(platform::HDC memoryDC) {
 
 }  // namespace
 
+int GUV_SaveImage(int width, int height, int format, const char* path) {
+  return SaveCurrentImage(width, height, format, path).code;
+}
+
 ImageSaveResult SaveCurrentImage(int width, int height, int format, const char* path) {
+  return SaveImageToPath(width, height, format, AnsiPathToUtf16(path));
+}
+
+ImageSaveResult SaveImageToPath(int width, int height, int format, std::u16string_view path) {
   const int slot = CurrentImage;
   if (!SlotInUse(slot)) return {3, "no image is current"};
   if (width <= 0 || height <= 0) return {2, "the size is 0"};
@@ -81,12 +90,12 @@ ImageSaveResult SaveCurrentImage(int width, int height, int format, const char* 
   const auto bytes = encoder->encode(bitmap, {.jpegQuality = std::clamp(JpegQuality, 0, 100)});
   if (!bytes) return {1, "the encoder failed"};
   const std::u16string extension(encoder->extension.begin(), encoder->extension.end());
-  const std::string file = FileSystemPath(AppendExtension(AnsiPathToUtf16(path), extension));
-  const int error = platform::ReplaceFileContents(file, *bytes);
+  const std::u16string named = AppendExtension(std::u16string(path), extension);
+  // Cut to the room of a path, it would name another file.
+  if (named != path && named != std::u16string(path) + extension) {
+    return {1, "the name is too long"};
+  }
+  const int error = platform::ReplaceFileContents(FileSystemPath(named), *bytes);
   if (error != 0) return {1, strerrordesc_np(error)};
   return {};
-}
-
-int GUV_SaveImage(int width, int height, int format, const char* path) {
-  return SaveCurrentImage(width, height, format, path).code;
 }

@@ -2,15 +2,17 @@
 // and save make it current and leave it so.
 #include "imagewindow/image_window_commands.h"
 
+#include <string>
+
 #include "guvkit.h"
 #include "imagewindow/image_clipboard.h"
 #include "imagewindow/image_file_dialogs.h"
-#include "imagewindow/image_file_paths.h"
 #include "imagewindow/image_file_settings.h"
+#include "imagewindow/image_files.h"
 #include "imagewindow/image_save_as.h"
 #include "imagewindow/image_slots.h"
 #include "imagewindow/image_window.h"
-#include "platform/dialog/message_box.h"
+#include "platform/text/closest_form.h"
 
 namespace {
 
@@ -34,23 +36,23 @@ void Destroy(platform::HWND window) {
 // The chosen file is drawn at the image's top-left corner; the image keeps its size.
 void Load(platform::HWND window) {
   SelectImageByWindow(window);
-  char path[kChosenPathBytes];
-  if (ChooseLoadFile(path) != 0) return;
-  GUV_LoadImage(path, 0, 0);
+  std::u16string path;
+  if (ChooseLoadFile(&path) != 0) return;
+  LoadImageFromPath(path, 0, 0);
   RepaintImage(CurrentImage);
 }
 
-// The filter entry the file was chosen with decides the format. A save that fails says so: the
-// user chose this file and would otherwise believe it written.
+// The filter entry the file was chosen with decides the format. A person who chose a name
+// and got no file is told so and why, by the name as chosen, shown as the ANSI code page can:
+// an older file of that name is left as it was, and would otherwise pass for this one.
 void SaveAs(platform::HWND window) {
   SelectImageByWindow(window);
-  char path[kChosenPathBytes];
-  if (ChooseSaveFile(path) != 0) return;
+  std::u16string path;
+  if (ChooseSaveFile(&path) != 0) return;
   const ImageSaveResult saved = SaveImageWithFilter(path, SaveFilterIndex);
   if (saved.code == 0) return;
-  const std::u16string text = u"Cannot save " + AnsiPathToUtf16(path) + u":\n" +
-                              std::u16string(saved.why.begin(), saved.why.end());
-  platform::MessageBox(window, text.c_str(), u"Save as", platform::MB_OK | platform::MB_ICONERROR);
+  const std::string name = platform::Utf16ToAnsiClosest(path.substr(path.rfind(u'/') + 1));
+  GUV_Pause(("Cannot save " + name + ": " + saved.why).c_str());
 }
 
 constexpr ImageCommandEntry kCommands[] = {

@@ -15,6 +15,11 @@ The layers, lowest first (CMakeLists.txt builds each as its own library):
                  its record header (<subsystem>/*_subsystem.h)
   tools/         the script runner; the subsystems' public headers, runtime/, not app/
   app/           the program
+  print/         print interlacing, beside the framework above imaging/ and the codecs: it
+                 uses the platform's codecs, fonts, text and system services only (no window,
+                 nothing of the framework), and nothing below it includes it
+  printapp/      the print programs on print/ (guvkit-lenticular, and guvkit-print on the
+                 framework); a top layer like app/: nothing includes it, it includes no app/
 
 A subsystem's public headers are the ones listed in PUBLIC_HEADERS below (what the layers
 above it may use); every other header in its folder is internal to it. Add a header there
@@ -47,7 +52,11 @@ PLATFORM_BACKEND_USERS = ["platform/backend/", "platform/window/", "platform/cli
                           "platform/menu/"]
 BACKEND_INSTALLERS = ["runtime/program/gui_main.cpp", "tools/script/script_main.cpp"]
 
-CHECKED = ["platform", "core", *SUBSYSTEMS, "runtime", "tools", "app", "include"]
+PRINT_PLATFORM = ["platform/codec/", "platform/gdi/", "platform/system/", "platform/text/",
+                  "platform/types.h"]
+
+CHECKED = ["platform", "core", *SUBSYSTEMS, "runtime", "tools", "app", "print", "printapp",
+           "include"]
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 
 
@@ -74,6 +83,15 @@ def violation(source, included):
         return None
     if target == "app":
         return "app/ is the top layer, the program itself: nothing includes it"
+    if target == "printapp":
+        return "printapp/ is a top layer, the print programs: nothing includes it"
+    if layer == "print":
+        if any(included.startswith(p) for p in PRINT_PLATFORM):
+            return None
+        return ("print/ uses only the platform's codecs, fonts, text and system services: "
+                "it opens no window and knows nothing of the framework")
+    if target == "print" and layer not in ("printapp", "app"):
+        return f"{layer}/ lies below print/ and does not include it"
     if layer in ("platform", "include"):
         if target != "platform":
             return "platform/ includes nothing above platform/"

@@ -18,8 +18,6 @@
 namespace platform {
 namespace {
 
-constexpr std::string_view kTemporaryEnd = ".partial";
-
 std::atomic<BeforeRenameHook> beforeRename{nullptr};
 std::atomic<unsigned> temporaryCount{0};
 
@@ -45,21 +43,18 @@ std::string FollowedPath(const std::string& path) {
 }
 
 std::string TemporaryPrefix(const Place& place) {
-  return "." + place.name + ".";
+  return "." + place.name + ".partial-";
 }
 
-std::string TemporaryPath(const Place& place) {
+std::string TemporaryNameFor(const Place& place) {
   return place.folder + TemporaryPrefix(place) + std::to_string(getpid()) + "-" +
-         std::to_string(temporaryCount.fetch_add(1)) + std::string(kTemporaryEnd);
+         std::to_string(temporaryCount.fetch_add(1));
 }
 
-// The process that wrote a temporary file of `prefix`, from the "PID-N" between the prefix and
-// the end; 0 when `entry` is no such file.
+// The process that wrote a temporary file of `prefix`, from the "PID-N" after the prefix; 0
+// when `entry` is no such file.
 pid_t WriterOf(std::string_view entry, std::string_view prefix) {
-  if (entry.size() <= prefix.size() + kTemporaryEnd.size() || !entry.starts_with(prefix) ||
-      !entry.ends_with(kTemporaryEnd)) {
-    return 0;
-  }
+  if (entry.size() <= prefix.size() || !entry.starts_with(prefix)) return 0;
   const std::string middle(entry.substr(prefix.size()));
   char* end = nullptr;
   const long pid = std::strtol(middle.c_str(), &end, 10);
@@ -109,54 +104,90 @@ void SyncFolder(const Place& place) {
   close(folder);
 }
 
-// The temporary file complete on the disk, or the errno of the first step that failed.
-int WriteTemporary(const std::string& temporary, const std::string& target,
-                   std::span<const std::uint8_t> bytes) {
-  const int file =
-      open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
-  if (file < 0) return errno;
-  int error = WriteAll(file, bytes);
-  KeepPermissions(file, target);
-  if (error == 0 && fsync(file) != 0) error = errno;
-  if (close(file) != 0 && error == 0) error = errno;
-  return error;
-}
-
 // A device, pipe or socket cannot be renamed over: it takes the bytes themselves.
-int WriteInPlace(const std::string& target, std::span<const std::uint8_t> bytes) {
-  const int file = open(target.c_str(), O_WRONLY | O_CLOEXEC);
-  if (file < 0) return errno;
-  int error = WriteAll(file, bytes);
-  if (close(file) != 0 && error == 0) error = errno;
-  return error;
-}
-
 bool IsSpecialFile(const std::string& target) {
   struct stat status;
   return stat(target.c_str(), &status) == 0 && !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode);
 }
 
+int FlushToDisk(const std::string& path) {
+  const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (file < 0) return errno;
+  const int error = fsync(file) == 0 ? 0 : errno;
+  close(file);
+  return error;
+}
+
+// Opens `path` for writing and writes all of `bytes`: 0 or the errno of the failure.
+int WriteWhole(const std::string& path, int flags, std::span<const std::uint8_t> bytes) {
+  const int file = open(path.c_str(), O_WRONLY | O_CLOEXEC | flags);
+  if (file < 0) return errno;
+  int error = WriteAll(file, bytes);
+  if (close(file) != 0 && error == 0) error = errno;
+  return error;
+}
+
 }  // namespace
 
-int ReplaceFileContents(const std::string& path, std::span<const std::uint8_t> bytes) {
+std::optional<ReplacingFile> ReplacingFile::Begin(const std::string& path, int* error) {
   IgnoreFileSizeSignal();
   const std::string target = FollowedPath(path);
   const Place place = PlaceOf(target);
-  if (place.name.empty()) return path.empty() ? ENOENT : EISDIR;
-  if (IsSpecialFile(target)) return WriteInPlace(target, bytes);
+  if (place.name.empty()) {
+    *error = path.empty() ? ENOENT : EISDIR;
+    return std::nullopt;
+  }
+  if (IsSpecialFile(target)) return ReplacingFile(target, target, true);
   RemoveAbandonedTemporaries(place);
-  const std::string temporary = TemporaryPath(place);
-  int error = WriteTemporary(temporary, target, bytes);
+  std::string temporary = TemporaryNameFor(place);
+  const int file =
+      open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
+  if (file < 0) {
+    *error = errno;
+    return std::nullopt;
+  }
+  KeepPermissions(file, target);
+  close(file);
+  return ReplacingFile(target, std::move(temporary), false);
+}
+
+ReplacingFile::ReplacingFile(std::string target, std::string temporary, bool inPlace)
+    : target_(std::move(target)), temporary_(std::move(temporary)), inPlace_(inPlace) {}
+
+ReplacingFile::ReplacingFile(ReplacingFile&& other) noexcept
+    : target_(std::move(other.target_)),
+      temporary_(std::move(other.temporary_)),
+      inPlace_(other.inPlace_) {
+  other.temporary_.clear();
+}
+
+ReplacingFile::~ReplacingFile() {
+  if (!temporary_.empty() && !inPlace_) unlink(temporary_.c_str());
+}
+
+int ReplacingFile::Commit() {
+  if (inPlace_) return 0;
+  int error = FlushToDisk(temporary_);
   if (error == 0) {
-    if (const BeforeRenameHook hook = beforeRename.load()) hook(temporary);
-    if (rename(temporary.c_str(), target.c_str()) != 0) error = errno;
+    if (const BeforeRenameHook hook = beforeRename.load()) hook(temporary_);
+    if (rename(temporary_.c_str(), target_.c_str()) != 0) error = errno;
   }
   if (error != 0) {
-    unlink(temporary.c_str());
-    return error;
+    unlink(temporary_.c_str());
+  } else {
+    SyncFolder(PlaceOf(target_));
   }
-  SyncFolder(place);
-  return 0;
+  temporary_.clear();
+  return error;
+}
+
+int ReplaceFileContents(const std::string& path, std::span<const std::uint8_t> bytes) {
+  int error = 0;
+  std::optional<ReplacingFile> file = ReplacingFile::Begin(path, &error);
+  if (!file) return error;
+  error = WriteWhole(file->TemporaryPath(), file->inPlace_ ? 0 : O_TRUNC, bytes);
+  if (error != 0) return error;
+  return file->Commit();
 }
 
 void IgnoreFileSizeSignal() {

@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
                      kDropped +
                          "menu-pick image 0 \"Save as\"\nsettle\ndialog-file @TARGET@\nsettle\n"
                          "key Enter\nsettle\n"
-                         "expect-dialog \"Cannot save @TARGET@:\\n@REASON@\" \"Save as\"\n"
+                         "expect-dialog \"Cannot save keep.bmp: @REASON@\" Pause\n"
                          "dialog-ok\nsettle\n",
                      "", ""},
             SaveCase{"save-slot", "slot.png", kDropped + "save-slot 0 @TARGET@\n",

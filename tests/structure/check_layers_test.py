@@ -34,6 +34,21 @@ CASES = [
     ("tools/script/state.cpp", "app/lenticular.h", "app/ is the top layer"),
     ("runtime/worker.cpp", "app/lenticular.h", "app/ is the top layer"),
     ("app/lenticular.cpp", "tools/script/settle.h", ""),
+    ("print/grid.cpp", "platform/codec/decode.h", ""),
+    ("print/grid.cpp", "platform/gdi/gdi.h", ""),
+    ("print/grid.cpp", "print/lens_grid.h", ""),
+    ("print/grid.cpp", "platform/window/window.h", "print/ uses only the platform's codecs"),
+    ("print/grid.cpp", "platform/dialog/file_dialog.h", "print/ uses only the platform's codecs"),
+    ("print/grid.cpp", "imaging/pixels.h", "print/ uses only the platform's codecs"),
+    ("print/grid.cpp", "guvkit.h", "print/ uses only the platform's codecs"),
+    ("print/grid.cpp", "printapp/cli/command_line.h", "printapp/ is a top layer"),
+    ("runtime/worker.cpp", "print/lens_grid.h", "runtime/ lies below print/"),
+    ("tools/script/state.cpp", "print/lens_grid.h", "tools/ lies below print/"),
+    ("imaging/pixels.cpp", "print/lens_grid.h", "imaging/ lies below print/"),
+    ("printapp/cli/main.cpp", "print/lens_grid.h", ""),
+    ("printapp/window/program.cpp", "guvkit.h", ""),
+    ("printapp/window/program.cpp", "app/app_state.h", "app/ is the top layer"),
+    ("app/lenticular.cpp", "printapp/window/print_session.h", "printapp/ is a top layer"),
 ]
 
 

@@ -122,14 +122,13 @@ TEST(ReplaceFileContents, KilledBeforeTheRenameKeepsTheOlderFileAndTheNextWriteC
   const Names left = FolderEntries(root);
   ASSERT_EQ(left.size(), 2u);
   const std::string& abandoned = left[0];
-  EXPECT_TRUE(abandoned.starts_with(".older." + std::to_string(writer) + "-") &&
-              abandoned.ends_with(".partial"))
+  EXPECT_TRUE(abandoned.starts_with(".older.partial-" + std::to_string(writer) + "-"))
       << abandoned;
   EXPECT_TRUE(FileBytes(folder.File(abandoned)) == AsText(Pattern(8192, 5)))
       << "the killed writer's bytes were complete on the disk";
 
   // A temporary file of a process that still runs (pid 1) is its writer's own.
-  const std::string living = ".older.1-0.partial";
+  const std::string living = ".older.partial-1-0";
   ASSERT_EQ(platform::ReplaceFileContents(folder.File(living), Pattern(3, 3)), 0);
   ASSERT_EQ(platform::ReplaceFileContents(folder.File("older"), Pattern(100, 6)), 0);
   EXPECT_TRUE(FileBytes(folder.File("older")) == AsText(Pattern(100, 6)));
