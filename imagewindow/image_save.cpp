@@ -62,6 +62,7 @@ int SaveImageToPath(int width, int height, int format, std::u16string_view path)
     return 1;
   }
   const ImageSlot& image = ImageSlotTable[slot];
+  const ImageSlotHandles& handles = ImageSlotHandleTable[slot];
   platform::codec::SourceBitmap bitmap;
   bitmap.width = width;
   bitmap.height = height;
@@ -73,7 +74,7 @@ int SaveImageToPath(int width, int height, int format, std::u16string_view path)
     bitmap.rgb = rgb;
   } else {
     indices = PackedArea<std::uint8_t>(slot, width, height);
-    colours = ColourTable(image.memoryDC);
+    colours = ColourTable(handles.memoryDC);
     bitmap.indices = indices;
     bitmap.colours = colours;
   }
