@@ -7,6 +7,7 @@
 #include <csetjmp>
 #include <cstring>
 
+#include "platform/codec/data_bounds.h"
 #include "platform/codec/formats.h"
 
 namespace platform::codec {
@@ -55,19 +56,34 @@ void ReadPalette(png_structp png, png_infop info, Picture& picture) {
   }
 }
 
-bool ReadPng(png_structp png, png_infop info, std::size_t fileSize, Picture& picture,
+// The bytes of filtered rows the picture's data must inflate to: a filter byte and the packed
+// samples of each row, of each of the seven reduced pictures when it is interlaced.
+std::uint64_t FilteredBytes(png_structp png, png_infop info) {
+  const std::uint64_t width = png_get_image_width(png, info);
+  const std::uint64_t height = png_get_image_height(png, info);
+  const std::uint64_t bits =
+      std::uint64_t{png_get_channels(png, info)} * png_get_bit_depth(png, info);
+  const auto rowsOf = [bits](std::uint64_t columns, std::uint64_t rows) {
+    return columns == 0 ? 0 : rows * (1 + (columns * bits + 7) / 8);
+  };
+  if (png_get_interlace_type(png, info) == PNG_INTERLACE_NONE) return rowsOf(width, height);
+  std::uint64_t total = 0;
+  for (int pass = 0; pass < 7; ++pass)
+    total += rowsOf(PNG_PASS_COLS(width, pass), PNG_PASS_ROWS(height, pass));
+  return total;
+}
+
+bool ReadPng(png_structp png, png_infop info, Bytes bytes, Picture& picture,
              std::vector<png_bytep>& rows) {
   if (setjmp(png_jmpbuf(png))) return false;
   png_read_info(png, info);
   const png_uint_32 width = png_get_image_width(png, info);
   const png_uint_32 height = png_get_image_height(png, info);
   if (!PictureSizeAllowed(width, height)) return false;
-  // Deflate expands at most 1032 times, so rows that could not fit in the file come from a
-  // damaged header: refusing them spares allocating for them.
-  constexpr std::uint64_t kDeflateRatio = 1032;
-  const std::uint64_t rowBytes =
-      (std::uint64_t{width} * png_get_channels(png, info) * png_get_bit_depth(png, info) + 7) / 8;
-  if ((rowBytes + 1) * height > kDeflateRatio * fileSize + 4096) return false;
+  if (std::uint64_t{width} * height > kPixelsWithoutProof) {
+    const std::uint64_t needed = FilteredBytes(png, info);
+    if (PngInflatedBytes(bytes, needed) < needed) return false;
+  }
   const int colourType = png_get_color_type(png, info);
   if (colourType == PNG_COLOR_TYPE_PALETTE) ReadPalette(png, info, picture);
   // Everything to 8-bit B, G, R, A bytes: a little-endian 0xAARRGGBB word per pixel.
@@ -144,11 +160,15 @@ std::optional<Picture> DecodePng(Bytes bytes) {
   png_infop info = png_create_info_struct(png);
   MemoryReader reader{bytes};
   png_set_read_fn(png, &reader, ReadFromMemory);
-  // Text and other ancillary chunks are not kept, so no chunk needs to be large.
+  // Of the chunks only the picture's own and the palette's transparency are used: the others
+  // are skipped unread (a text chunk claiming 2 GB is not allocated for), and what libpng
+  // would let pass as a benign error is an error.
+  png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+  png_set_benign_errors(png, 0);
   png_set_chunk_malloc_max(png, 8u << 20);
   Picture picture;
   std::vector<png_bytep> rows;
-  const bool read = info != nullptr && ReadPng(png, info, bytes.size(), picture, rows);
+  const bool read = info != nullptr && ReadPng(png, info, bytes, picture, rows);
   png_destroy_read_struct(&png, info != nullptr ? &info : nullptr, nullptr);
   if (!read) return std::nullopt;
   return picture;
