@@ -14,6 +14,9 @@ namespace platform::codec {
 // word: measuring their data first would cost more than the memory it saves.
 inline constexpr std::uint64_t kPixelsWithoutProof = std::uint64_t{1} << 22;
 
+// The bytes of a PNG file's IDAT chunks that the file holds.
+std::uint64_t PngImageDataBytes(Bytes file);
+
 // The bytes that a PNG file's IDAT chunks inflate to, counted up to `enough` (at which the
 // count stops); less when the data ends, is cut short or is no valid deflate stream.
 std::uint64_t PngInflatedBytes(Bytes file, std::uint64_t enough);

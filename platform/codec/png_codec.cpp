@@ -80,9 +80,14 @@ bool ReadPng(png_structp png, png_infop info, Bytes bytes, Picture& picture,
   const png_uint_32 width = png_get_image_width(png, info);
   const png_uint_32 height = png_get_image_height(png, info);
   if (!PictureSizeAllowed(width, height)) return false;
-  if (std::uint64_t{width} * height > kPixelsWithoutProof) {
-    const std::uint64_t needed = FilteredBytes(png, info);
-    if (PngInflatedBytes(bytes, needed) < needed) return false;
+  // Deflate expands at most 1032 times, which refuses most files cut short at once; inflating
+  // the data (without keeping it) refuses the rest.
+  constexpr std::uint64_t kDeflateRatio = 1032;
+  const std::uint64_t needed = FilteredBytes(png, info);
+  if (needed > kDeflateRatio * PngImageDataBytes(bytes) + 4096) return false;
+  if (std::uint64_t{width} * height > kPixelsWithoutProof &&
+      PngInflatedBytes(bytes, needed) < needed) {
+    return false;
   }
   const int colourType = png_get_color_type(png, info);
   if (colourType == PNG_COLOR_TYPE_PALETTE) ReadPalette(png, info, picture);

@@ -1,5 +1,5 @@
-// Inflating a PNG's image data without keeping it: the chunks are walked by their lengths,
-// the IDAT ones fed to zlib through a scratch buffer that is overwritten again and again.
+// A PNG's image data measured without keeping it: the chunks are walked by their lengths,
+// the IDAT ones counted or fed to zlib through a scratch buffer overwritten again and again.
 #include <zlib.h>
 
 #include <cstring>
@@ -30,22 +30,40 @@ bool InflateChunk(z_stream& stream, Bytes data, std::uint64_t enough, std::uint6
   return true;
 }
 
+// Calls take(data) with what the file holds of each IDAT chunk's data, in order, until take
+// returns false or the chunks end.
+template <class Take>
+void ForEachImageData(Bytes file, Take take) {
+  std::size_t at = 8;  // after the signature
+  while (file.size() - at >= 12) {
+    const std::uint32_t length = ReadBe32(file, at);
+    const std::size_t present = std::min<std::size_t>(length, file.size() - at - 8);
+    if (std::memcmp(file.data() + at + 4, "IDAT", 4) == 0 && !take(file.subspan(at + 8, present))) {
+      return;
+    }
+    if (present < length || file.size() - at - 12 < length) return;
+    at += 12 + std::size_t{length};
+  }
+}
+
 }  // namespace
+
+std::uint64_t PngImageDataBytes(Bytes file) {
+  std::uint64_t total = 0;
+  ForEachImageData(file, [&](Bytes data) {
+    total += data.size();
+    return true;
+  });
+  return total;
+}
 
 std::uint64_t PngInflatedBytes(Bytes file, std::uint64_t enough) {
   z_stream stream{};
   if (inflateInit(&stream) != Z_OK) return 0;
   std::uint64_t total = 0;
-  std::size_t at = 8;  // after the signature
-  while (total < enough && file.size() - at >= 12) {
-    const std::uint32_t length = ReadBe32(file, at);
-    const bool idat = std::memcmp(file.data() + at + 4, "IDAT", 4) == 0;
-    const std::size_t present = std::min<std::size_t>(length, file.size() - at - 8);
-    if (idat && !InflateChunk(stream, file.subspan(at + 8, present), enough, total)) break;
-    if (present < length) break;
-    at += 12 + std::size_t{length};
-    if (at > file.size()) break;
-  }
+  ForEachImageData(file, [&](Bytes data) {
+    return InflateChunk(stream, data, enough, total) && total < enough;
+  });
   inflateEnd(&stream);
   return total;
 }
