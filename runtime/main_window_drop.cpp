@@ -8,7 +8,7 @@
 
 #include "core/ansi_text.h"
 #include "guvkit.h"
-#include "platform/codec/decode.h"
+#include "platform/codec/probe.h"
 #include "platform/dragdrop/dragdrop.h"
 #include "platform/system/system.h"
 #include "platform/text/codepage.h"
@@ -30,7 +30,8 @@ struct DroppedFile {
 };
 
 // File `index` of the drop with its picture's size (0 x 0 when it is no picture); nothing when
-// its path names no file.
+// its path names no file. Only the header is read, on the UI thread: the worker reads the
+// pixels once, into the image made for them.
 std::optional<DroppedFile> ReadDroppedFile(platform::HDROP drop, platform::UINT index) {
   platform::WCHAR dropped[kPathUnits] = {};
   platform::DragQueryFile(drop, index, dropped, kPathUnits);
@@ -39,9 +40,9 @@ std::optional<DroppedFile> ReadDroppedFile(platform::HDROP drop, platform::UINT 
   const platform::DWORD units = platform::GetFullPathName(dropped, kPathUnits, full, &filePart);
   if (units == 0 || units >= kPathUnits || filePart == nullptr) return std::nullopt;
   DroppedFile file;
-  if (const auto picture = platform::codec::DecodePictureFile(platform::Utf16ToUtf8(full))) {
-    file.width = picture->width;
-    file.height = picture->height;
+  if (const auto size = platform::codec::ProbePictureFileSize(platform::Utf16ToUtf8(full))) {
+    file.width = size->width;
+    file.height = size->height;
   }
   Utf16ToAnsiOrEmpty(full, file.path, kPathUnits);
   Utf16ToAnsiOrEmpty(filePart, file.name, kPathUnits);
