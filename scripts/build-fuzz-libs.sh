@@ -50,7 +50,9 @@ cmake_build png "$sources"/libpng1.6-*/ -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_T
   -DPNG_EXECUTABLES=OFF
 # Without SIMD: the assembly routines carry no coverage, and the C ones are what the fuzzer
 # should see.
+# libjpeg-turbo takes a relative library folder from the working folder, not from the prefix.
 cmake_build jpeg "$sources"/libjpeg-turbo-*/ -DENABLE_SHARED=OFF -DENABLE_STATIC=ON \
+  "-DCMAKE_INSTALL_LIBDIR=$prefix/lib" \
   -DWITH_SIMD=OFF -DWITH_TURBOJPEG=OFF -DWITH_ARITH_DEC=ON -DWITH_ARITH_ENC=ON
 # giflib has a plain Makefile; its static library and header are all the framework uses.
 make -C "$sources"/giflib-*/ -j "$jobs" CC=clang "CFLAGS=$flags" libgif.a >"$root/gif.log" 2>&1

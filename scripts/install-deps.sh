@@ -9,6 +9,7 @@ packages=(
   fonts-ipafont-gothic fonts-dejavu-core unifont
   xvfb xauth xdotool xclip imagemagick libmagickcore-6.q16-dev xterm
   uim-xim locales
+  dpkg-dev make
 )
 missing=()
 for p in "${packages[@]}"; do
