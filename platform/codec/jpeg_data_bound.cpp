@@ -24,16 +24,20 @@ std::uint64_t JpegScanBytes(Bytes file, std::size_t firstScan) {
     if (inScan) {
       const std::size_t start = at;
       while (at + 1 < file.size() && !(file[at] == 0xFF && !InScanData(file[at + 1]))) ++at;
+      if (at + 1 >= file.size()) return total + (file.size() - start);
       total += at - start;
-      if (at + 1 >= file.size()) return total + (file.size() - at);
       inScan = false;
       continue;
     }
-    // At a marker: 0xFF, its code, then (but for standalone markers) a 16-bit length that
-    // counts itself.
+    // At a marker: 0xFF, its code, then (but for the end) a 16-bit length that counts itself.
+    // Bytes between segments that are no marker are skipped, as the library skips them.
+    if (file.size() - at < 2) return total;
+    if (file[at] != 0xFF || file[at + 1] == 0xFF) {
+      ++at;
+      continue;
+    }
     const std::uint8_t code = file[at + 1];
-    if (code == kEndOfImage) return total;
-    if (file.size() - at < 4) return total;
+    if (code == kEndOfImage || file.size() - at < 4) return total;
     const std::size_t length = std::size_t{file[at + 2]} << 8 | file[at + 3];
     at += 2 + length;
     inScan = code == kStartOfScan;

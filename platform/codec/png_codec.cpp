@@ -4,6 +4,7 @@
 #include <png.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstring>
 
@@ -73,6 +74,38 @@ std::uint64_t FilteredBytes(png_structp png, png_infop info) {
   return total;
 }
 
+// An interlaced picture's passes each write into every row, so its rows are all allocated
+// before the first pass; a large one is therefore allocated only once its data has been
+// inflated through to its end.
+bool ReadInterlacedRows(png_structp png, Bytes bytes, std::uint64_t filteredBytes, Picture& picture,
+                        std::vector<png_bytep>& rows) {
+  const std::size_t width = static_cast<std::size_t>(picture.width);
+  const std::size_t height = static_cast<std::size_t>(picture.height);
+  if (width * height > kPixelsWithoutProof &&
+      PngInflatedBytes(bytes, filteredBytes) < filteredBytes) {
+    return false;
+  }
+  picture.pixels.resize(width * height);
+  rows.resize(height);
+  for (std::size_t y = 0; y < height; ++y) {
+    rows[y] = reinterpret_cast<png_bytep>(picture.pixels.data() + y * width);
+  }
+  png_read_image(png, rows.data());
+  return true;
+}
+
+// Plain rows, stored as they arrive in a buffer that grows with them (beyond the pixels
+// allocated on the header's word), so that data cut short costs only the rows it held.
+void ReadPlainRows(png_structp png, Picture& picture) {
+  const std::size_t width = static_cast<std::size_t>(picture.width);
+  const std::size_t height = static_cast<std::size_t>(picture.height);
+  picture.pixels.reserve(std::min<std::size_t>(width * height, kPixelsWithoutProof));
+  for (std::size_t y = 0; y < height; ++y) {
+    picture.pixels.resize(picture.pixels.size() + width);
+    png_read_row(png, reinterpret_cast<png_bytep>(picture.pixels.data() + y * width), nullptr);
+  }
+}
+
 bool ReadPng(png_structp png, png_infop info, Bytes bytes, Picture& picture,
              std::vector<png_bytep>& rows) {
   if (setjmp(png_jmpbuf(png))) return false;
@@ -80,15 +113,11 @@ bool ReadPng(png_structp png, png_infop info, Bytes bytes, Picture& picture,
   const png_uint_32 width = png_get_image_width(png, info);
   const png_uint_32 height = png_get_image_height(png, info);
   if (!PictureSizeAllowed(width, height)) return false;
-  // Deflate expands at most 1032 times, which refuses most files cut short at once; inflating
-  // the data (without keeping it) refuses the rest.
+  // Deflate expands at most 1032 times: data of the length the file holds that could not
+  // fill the rows comes from a damaged header or a file cut short.
   constexpr std::uint64_t kDeflateRatio = 1032;
-  const std::uint64_t needed = FilteredBytes(png, info);
-  if (needed > kDeflateRatio * PngImageDataBytes(bytes) + 4096) return false;
-  if (std::uint64_t{width} * height > kPixelsWithoutProof &&
-      PngInflatedBytes(bytes, needed) < needed) {
-    return false;
-  }
+  const std::uint64_t filteredBytes = FilteredBytes(png, info);
+  if (filteredBytes > kDeflateRatio * PngImageDataBytes(bytes) + 4096) return false;
   const int colourType = png_get_color_type(png, info);
   if (colourType == PNG_COLOR_TYPE_PALETTE) ReadPalette(png, info, picture);
   // Everything to 8-bit B, G, R, A bytes: a little-endian 0xAARRGGBB word per pixel.
@@ -97,17 +126,13 @@ bool ReadPng(png_structp png, png_infop info, Bytes bytes, Picture& picture,
   if (!(colourType & PNG_COLOR_MASK_COLOR)) png_set_gray_to_rgb(png);
   png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
   png_set_bgr(png);
-  png_set_interlace_handling(png);
+  const bool interlaced = png_set_interlace_handling(png) > 1;
   png_read_update_info(png, info);
   if (png_get_rowbytes(png, info) != std::size_t{width} * 4) return false;
   picture.width = static_cast<int>(width);
   picture.height = static_cast<int>(height);
-  picture.pixels.resize(std::size_t{width} * height);
-  rows.resize(height);
-  for (png_uint_32 y = 0; y < height; ++y) {
-    rows[y] = reinterpret_cast<png_bytep>(picture.pixels.data() + std::size_t{y} * width);
-  }
-  png_read_image(png, rows.data());
+  if (interlaced) return ReadInterlacedRows(png, bytes, filteredBytes, picture, rows);
+  ReadPlainRows(png, picture);
   return true;
 }
 

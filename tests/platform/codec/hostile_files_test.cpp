@@ -44,12 +44,13 @@ void AppendChunk(Bytes& out, const char* type, const Bytes& data) {
   AppendChunk(out, type, data, static_cast<std::uint32_t>(data.size()));
 }
 
-Bytes PngStart(std::uint32_t width, std::uint32_t height, std::uint8_t depth, std::uint8_t kind) {
+Bytes PngStart(std::uint32_t width, std::uint32_t height, std::uint8_t depth, std::uint8_t kind,
+               bool interlaced = false) {
   Bytes out{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   Bytes header(13, 0);
   PutBigEndian(header, 0, width, 4);
   PutBigEndian(header, 4, height, 4);
-  header[8] = depth, header[9] = kind;
+  header[8] = depth, header[9] = kind, header[12] = interlaced ? 1 : 0;
   AppendChunk(out, "IHDR", header);
   return out;
 }
@@ -66,8 +67,9 @@ Bytes PngWithHugeChunk(const char* type) {
 
 // The deflated rows of a blank 1-bit picture of kSide x kSide, of which only the first
 // `keptEighths` of each 8 reach the file, which then ends. Rows all alike deflate to about
-// 33 KB; rows whose filter bytes cycle through `filters` values deflate less well.
-Bytes TruncatedOneBitPng(int keptEighths, int filters = 1) {
+// 33 KB; rows whose filter bytes cycle through `filters` values deflate less well. (Interlaced,
+// the same data is read as the seven passes' rows.)
+Bytes TruncatedOneBitPng(int keptEighths, int filters = 1, bool interlaced = false) {
   z_stream stream{};
   deflateInit(&stream, 9);
   Bytes row(1 + kSide / 8, 0);
@@ -82,7 +84,7 @@ Bytes TruncatedOneBitPng(int keptEighths, int filters = 1) {
   }
   deflated.resize(stream.total_out * static_cast<std::size_t>(keptEighths) / 8);
   deflateEnd(&stream);
-  Bytes out = PngStart(kSide, kSide, 1, 0);
+  Bytes out = PngStart(kSide, kSide, 1, 0, interlaced);
   AppendChunk(out, "IDAT", deflated);
   return out;
 }
@@ -284,12 +286,16 @@ TEST(HostileFiles, AreRefusedWithinTheirTimeAndMemory) {
   }
 }
 
-// Data whose length could hold the picture, if it were not cut short, is inflated through to
-// learn that it is.
+// Interlaced data whose length could hold the picture, if it were not cut short, is inflated
+// through to learn that it is before the rows that every pass writes into are allocated. (Plain
+// rows are stored as they arrive instead, which costs what the data held.)
 TEST(HostileFiles, CutDataIsRefusedWhereItsLengthCouldHoldThePicture) {
-  const Bytes file = TruncatedOneBitPng(7, 5);
+  const Bytes file = TruncatedOneBitPng(7, 5, true);
   EXPECT_GT(file.size(), 1 + std::size_t{kSide} * (1 + kSide / 8) / 1032) << "a weak case";
-  EXPECT_FALSE(platform::codec::DecodePicture(file).has_value());
+  const Cost cost = DecodeInChild(file);
+  ASSERT_TRUE(cost.exited) << "the decoding process crashed or hung";
+  EXPECT_FALSE(cost.decoded);
+  EXPECT_LE(cost.peakGrowthKb, kMostPeakGrowthKb);
 }
 
 // ---- Large pictures that do hold their data -------------------------------------------------
