@@ -59,19 +59,17 @@ std::uint32_t CmykToArgb(const JSAMPLE* p, bool inverted) {
   return 0xFF000000u | channel(c) << 16 | channel(m) << 8 | channel(y);
 }
 
-// The largest picture that `scanBytes` of Huffman-coded data can describe: a bit for each
-// block of the least sampled component.
-std::uint64_t MostPixels(const jpeg_decompress_struct& info, std::uint64_t scanBytes) {
+// How many times as many pixels a block of the least sampled component covers as one of the
+// most sampled.
+std::uint64_t SamplingSpread(const jpeg_decompress_struct& info) {
   int leastH = 4, leastV = 4, mostH = 1, mostV = 1;
   for (int i = 0; i < info.num_components; ++i) {
     const jpeg_component_info& c = info.comp_info[i];
     leastH = std::min(leastH, c.h_samp_factor), leastV = std::min(leastV, c.v_samp_factor);
     mostH = std::max(mostH, c.h_samp_factor), mostV = std::max(mostV, c.v_samp_factor);
   }
-  const std::uint64_t pixelsPerBlock = std::uint64_t{64} *
-                                       static_cast<std::uint64_t>(mostH / std::max(1, leastH)) *
-                                       static_cast<std::uint64_t>(mostV / std::max(1, leastV));
-  return 8 * scanBytes * pixelsPerBlock;
+  return static_cast<std::uint64_t>(mostH / std::max(1, leastH)) *
+         static_cast<std::uint64_t>(mostV / std::max(1, leastV));
 }
 
 // Where the first scan's data starts: what the library has read of the file so far.
@@ -89,8 +87,9 @@ bool ReadJpeg(jpeg_decompress_struct& info, ErrorManager& errors, Bytes bytes, P
   // and a component sampled less than the most sampled one has blocks that cover more pixels:
   // a picture larger than its scans can fill that way comes from a damaged header, whatever
   // comments or padding the file holds besides.
-  if (!info.arith_code && std::uint64_t{info.image_width} * info.image_height >
-                              MostPixels(info, JpegScanBytes(bytes, ScanStart(info, bytes)))) {
+  if (!info.arith_code &&
+      std::uint64_t{info.image_width} * info.image_height >
+          JpegMostPixels(JpegScanBytes(bytes, ScanStart(info, bytes)), SamplingSpread(info))) {
     return false;
   }
   // Arithmetic coding has no such bound: the library's buffers for a picture in several scans

@@ -57,21 +57,10 @@ void ReadPalette(png_structp png, png_infop info, Picture& picture) {
   }
 }
 
-// The bytes of filtered rows the picture's data must inflate to: a filter byte and the packed
-// samples of each row, of each of the seven reduced pictures when it is interlaced.
 std::uint64_t FilteredBytes(png_structp png, png_infop info) {
-  const std::uint64_t width = png_get_image_width(png, info);
-  const std::uint64_t height = png_get_image_height(png, info);
-  const std::uint64_t bits =
-      std::uint64_t{png_get_channels(png, info)} * png_get_bit_depth(png, info);
-  const auto rowsOf = [bits](std::uint64_t columns, std::uint64_t rows) {
-    return columns == 0 ? 0 : rows * (1 + (columns * bits + 7) / 8);
-  };
-  if (png_get_interlace_type(png, info) == PNG_INTERLACE_NONE) return rowsOf(width, height);
-  std::uint64_t total = 0;
-  for (int pass = 0; pass < 7; ++pass)
-    total += rowsOf(PNG_PASS_COLS(width, pass), PNG_PASS_ROWS(height, pass));
-  return total;
+  return PngFilteredBytes(png_get_image_width(png, info), png_get_image_height(png, info),
+                          unsigned{png_get_channels(png, info)} * png_get_bit_depth(png, info),
+                          png_get_interlace_type(png, info) != PNG_INTERLACE_NONE);
 }
 
 // An interlaced picture's passes each write into every row, so its rows are all allocated
@@ -113,11 +102,8 @@ bool ReadPng(png_structp png, png_infop info, Bytes bytes, Picture& picture,
   const png_uint_32 width = png_get_image_width(png, info);
   const png_uint_32 height = png_get_image_height(png, info);
   if (!PictureSizeAllowed(width, height)) return false;
-  // Deflate expands at most 1032 times: data of the length the file holds that could not
-  // fill the rows comes from a damaged header or a file cut short.
-  constexpr std::uint64_t kDeflateRatio = 1032;
   const std::uint64_t filteredBytes = FilteredBytes(png, info);
-  if (filteredBytes > kDeflateRatio * PngImageDataBytes(bytes) + 4096) return false;
+  if (!PngDataCouldFill(bytes, filteredBytes)) return false;
   const int colourType = png_get_color_type(png, info);
   if (colourType == PNG_COLOR_TYPE_PALETTE) ReadPalette(png, info, picture);
   // Everything to 8-bit B, G, R, A bytes: a little-endian 0xAARRGGBB word per pixel.

@@ -1,5 +1,6 @@
 // A PNG's image data measured without keeping it: the chunks are walked by their lengths,
 // the IDAT ones counted or fed to zlib through a scratch buffer overwritten again and again.
+#include <png.h>
 #include <zlib.h>
 
 #include <cstring>
@@ -47,6 +48,23 @@ void ForEachImageData(Bytes file, Take take) {
 }
 
 }  // namespace
+
+std::uint64_t PngFilteredBytes(std::uint64_t width, std::uint64_t height, unsigned bitsPerPixel,
+                               bool interlaced) {
+  const auto rowsOf = [bitsPerPixel](std::uint64_t columns, std::uint64_t rows) {
+    return columns == 0 ? 0 : rows * (1 + (columns * bitsPerPixel + 7) / 8);
+  };
+  if (!interlaced) return rowsOf(width, height);
+  std::uint64_t total = 0;
+  for (int pass = 0; pass < 7; ++pass)
+    total += rowsOf(PNG_PASS_COLS(width, pass), PNG_PASS_ROWS(height, pass));
+  return total;
+}
+
+bool PngDataCouldFill(Bytes file, std::uint64_t filteredBytes) {
+  constexpr std::uint64_t kDeflateRatio = 1032;
+  return filteredBytes <= kDeflateRatio * PngImageDataBytes(file) + 4096;
+}
 
 std::uint64_t PngImageDataBytes(Bytes file) {
   std::uint64_t total = 0;

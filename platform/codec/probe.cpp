@@ -1,6 +1,9 @@
 // Header walks of each format, told apart by their leading bytes as decode.cpp tells them.
 // Every read names its offset and length, so that the same walk serves bytes in memory and an
-// open file, of which it reads only the few blocks a header needs.
+// open file, of which it reads only the few blocks a header needs. A picture beyond what the
+// decoders allocate on a header's word (kPixelsWithoutProof) is held against the bytes of its
+// data too - without decoding them - as the decoders hold it before they allocate, so that a
+// header claiming the largest size over a small body is refused here as well.
 #include "platform/codec/probe.h"
 
 #include <fcntl.h>
@@ -11,6 +14,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/codec/data_bounds.h"
 #include "platform/codec/icon_directory.h"
 #include "platform/codec/little_endian.h"
 #include "platform/codec/picture.h"
@@ -24,8 +28,10 @@ using Size = std::optional<PictureSize>;
 // Bytes at given offsets, from memory or from an open file.
 class HeaderReader {
  public:
-  explicit HeaderReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
-  explicit HeaderReader(int file) : file_(file) {}
+  explicit HeaderReader(std::span<const std::uint8_t> bytes) : bytes_(bytes), size_(bytes.size()) {}
+  HeaderReader(int file, std::uint64_t size) : file_(file), size_(size) {}
+
+  std::uint64_t Size() const { return size_; }
 
   // `count` bytes from `at`, or nothing when the file ends before them.
   std::optional<std::vector<std::uint8_t>> Read(std::uint64_t at, std::size_t count) const {
@@ -47,6 +53,7 @@ class HeaderReader {
  private:
   std::span<const std::uint8_t> bytes_;
   int file_ = -1;
+  std::uint64_t size_ = 0;
 };
 
 using Block = std::vector<std::uint8_t>;
@@ -62,6 +69,19 @@ Size Allowed(std::uint64_t width, std::uint64_t height) {
   return PictureSize{static_cast<int>(width), static_cast<int>(height)};
 }
 
+bool WithoutProof(const PictureSize& size) {
+  return std::uint64_t(size.width) * std::uint64_t(size.height) <= kPixelsWithoutProof;
+}
+
+// The size, unless the picture is large and the bytes of its data, `dataBytes`, could not
+// hold it at `mostPixelsPerByte`.
+Size HeldBy(Size size, std::uint64_t dataBytes, std::uint64_t mostPixelsPerByte) {
+  if (!size || WithoutProof(*size)) return size;
+  const std::uint64_t pixels = std::uint64_t(size->width) * std::uint64_t(size->height);
+  if (pixels > mostPixelsPerByte * dataBytes) return std::nullopt;
+  return size;
+}
+
 bool Starts(const Block& head, std::initializer_list<std::uint8_t> signature) {
   return head.size() >= signature.size() &&
          std::equal(signature.begin(), signature.end(), head.begin());
@@ -69,10 +89,21 @@ bool Starts(const Block& head, std::initializer_list<std::uint8_t> signature) {
 
 // ---- PNG: the IHDR chunk that must come first -----------------------------------------------
 
-Size ProbePng(const HeaderReader& in, std::uint64_t at) {
-  const auto header = in.Read(at + 8, 16);
+// `size` is the file's, counted from `at`.
+Size ProbePng(const HeaderReader& in, std::uint64_t at, std::uint64_t size) {
+  const auto header = in.Read(at + 8, 21);
   if (!header || std::memcmp(header->data() + 4, "IHDR", 4) != 0) return std::nullopt;
-  return Allowed(ReadBe(*header, 8, 4), ReadBe(*header, 12, 4));
+  const Size picture = Allowed(ReadBe(*header, 8, 4), ReadBe(*header, 12, 4));
+  if (!picture || WithoutProof(*picture)) return picture;
+  constexpr unsigned kChannels[7] = {1, 0, 3, 1, 2, 0, 4};  // by colour type
+  const unsigned depth = (*header)[16], kind = (*header)[17];
+  const auto file = in.Read(at, size);
+  if (kind > 6 || !file) return std::nullopt;
+  const std::uint64_t filtered = PngFilteredBytes(static_cast<std::uint64_t>(picture->width),
+                                                  static_cast<std::uint64_t>(picture->height),
+                                                  kChannels[kind] * depth, (*header)[20] != 0);
+  if (!PngDataCouldFill(*file, filtered)) return std::nullopt;
+  return picture;
 }
 
 // ---- JPEG: segments by their lengths up to a frame header -----------------------------------
@@ -80,6 +111,29 @@ Size ProbePng(const HeaderReader& in, std::uint64_t at) {
 bool IsFrameHeader(std::uint8_t code) {
   // SOF0 to SOF15 but for DHT (C4), JPG (C8) and DAC (CC).
   return code >= 0xC0 && code <= 0xCF && code != 0xC4 && code != 0xC8 && code != 0xCC;
+}
+
+bool IsArithmetic(std::uint8_t frameCode) {
+  return frameCode >= 0xC9;
+}
+
+// A large picture against its scans' bytes, at the loosest sampling: the first scan starts
+// after the first SOS segment from `at`.
+Size HeldByScans(const HeaderReader& in, std::uint64_t at, Size size) {
+  for (;;) {
+    const auto marker = in.Read(at, 4);
+    if (!marker || (*marker)[0] != 0xFF) return std::nullopt;
+    const std::uint32_t length = ReadBe(*marker, 2, 2);
+    if ((*marker)[1] == 0xDA) {
+      const auto file = in.Read(0, in.Size());
+      if (!file) return std::nullopt;
+      constexpr std::uint64_t kLoosestSampling = 16;
+      return HeldBy(size, JpegScanBytes(*file, at + 2 + length),
+                    JpegMostPixels(1, kLoosestSampling));
+    }
+    if (length < 2) return std::nullopt;
+    at += 2 + length;
+  }
 }
 
 Size ProbeJpeg(const HeaderReader& in) {
@@ -96,7 +150,9 @@ Size ProbeJpeg(const HeaderReader& in) {
     if (IsFrameHeader(code)) {
       const auto frame = in.Read(at + 4, 5);
       if (!frame) return std::nullopt;
-      return Allowed(ReadBe(*frame, 3, 2), ReadBe(*frame, 1, 2));
+      const Size size = Allowed(ReadBe(*frame, 3, 2), ReadBe(*frame, 1, 2));
+      if (!size || WithoutProof(*size) || IsArithmetic(code)) return size;
+      return HeldByScans(in, at, size);
     }
     const std::uint32_t length = ReadBe(*marker, 2, 2);
     if (length < 2) return std::nullopt;
@@ -105,6 +161,27 @@ Size ProbeJpeg(const HeaderReader& in) {
 }
 
 // ---- GIF: the logical screen, and the first frame's descriptor after the extensions -----------
+
+// Where a run of sub-blocks from `at` ends, after its empty block.
+std::optional<std::uint64_t> AfterSubBlocks(const HeaderReader& in, std::uint64_t at) {
+  for (;;) {
+    const auto size = in.Read(at, 1);
+    if (!size) return std::nullopt;
+    at += 1 + (*size)[0];
+    if ((*size)[0] == 0) return at;
+  }
+}
+
+// The bytes of the frame's LZW data (with their sub-blocks' size bytes), for the descriptor at
+// `at`; 0 when they are cut short.
+std::uint64_t FrameDataBytes(const HeaderReader& in, std::uint64_t at) {
+  const auto flags = in.Read(at + 9, 1);
+  if (!flags) return 0;
+  const std::uint64_t start =
+      at + 10 + ((*flags)[0] & 0x80 ? 3 * (std::uint64_t{2} << ((*flags)[0] & 7)) : 0) + 1;
+  const auto end = AfterSubBlocks(in, start);
+  return end ? *end - start : 0;
+}
 
 Size ProbeGif(const HeaderReader& in) {
   const auto screen = in.Read(0, 13);
@@ -117,21 +194,27 @@ Size ProbeGif(const HeaderReader& in) {
     if (!introducer) return std::nullopt;
     if ((*introducer)[0] == 0x2C) break;
     if ((*introducer)[0] != 0x21) return std::nullopt;  // the trailer or damage before a frame
-    at += 2;
-    for (;;) {  // the extension's sub-blocks, up to the empty one
-      const auto size = in.Read(at, 1);
-      if (!size) return std::nullopt;
-      at += 1 + (*size)[0];
-      if ((*size)[0] == 0) break;
-    }
+    const auto after = AfterSubBlocks(in, at + 2);
+    if (!after) return std::nullopt;
+    at = *after;
   }
   const auto frame = in.Read(at + 1, 8);
   if (!frame) return std::nullopt;
   const std::uint32_t left = ReadLe(*frame, 0, 2), top = ReadLe(*frame, 2, 2);
   const std::uint32_t width = ReadLe(*frame, 4, 2), height = ReadLe(*frame, 6, 2);
   if (width == 0 || height == 0) return std::nullopt;
-  if (screenWidth == 0 || screenHeight == 0) return Allowed(left + width, top + height);
-  return Allowed(screenWidth, screenHeight);
+  const Size size = screenWidth == 0 || screenHeight == 0 ? Allowed(left + width, top + height)
+                                                          : Allowed(screenWidth, screenHeight);
+  if (!size || WithoutProof(*size)) return size;
+  // LZW's 4096 pixels a byte at most, for the frame and for a screen far beyond the frame, as
+  // the decoder holds them.
+  constexpr std::uint64_t kMostPixelsPerByte = 4096, kMarginWithoutProof = 1 << 20;
+  const std::uint64_t data = FrameDataBytes(in, at);
+  const std::uint64_t framePixels = std::uint64_t{width} * height;
+  if (framePixels > kMostPixelsPerByte * data) return std::nullopt;
+  const std::uint64_t area = std::uint64_t(size->width) * std::uint64_t(size->height);
+  if (area <= framePixels + kMarginWithoutProof) return size;
+  return HeldBy(size, data, kMostPixelsPerByte);
 }
 
 // ---- TIFF: the width and length tags of the first directory ---------------------------------
@@ -148,28 +231,38 @@ Size ProbeTiff(const HeaderReader& in, bool bigEndian) {
   const std::size_t count = number(*countField, 0, 2);
   const auto entries = in.Read(directory + 2, 12 * count);
   if (!entries) return std::nullopt;
-  std::uint64_t width = 0, height = 0;
+  std::uint64_t width = 0, height = 0, compression = 1;
   constexpr std::uint32_t kShort = 3, kLong = 4;
   for (std::size_t i = 0; i < count; ++i) {
     const std::size_t entry = 12 * i;
     const std::uint32_t tag = number(*entries, entry, 2), type = number(*entries, entry + 2, 2);
-    if ((tag != 256 && tag != 257) || (type != kShort && type != kLong)) continue;
+    if ((tag != 256 && tag != 257 && tag != 259) || (type != kShort && type != kLong)) continue;
     const std::uint64_t value = number(*entries, entry + 8, type == kShort ? 2 : 4);
-    (tag == 256 ? width : height) = value;
+    (tag == 256 ? width : tag == 257 ? height : compression) = value;
   }
-  return Allowed(width, height);
+  // The fax codings (and JBIG) describe a blank row in a bit: only decoding bounds them.
+  constexpr std::uint64_t kBoundless[] = {2, 3, 4, 32771, 34661};
+  const bool boundless =
+      std::find(std::begin(kBoundless), std::end(kBoundless), compression) != std::end(kBoundless);
+  // Otherwise no coding packs more than some 22000 one-bit pixels into a byte (LZW's longest
+  // code), and uncompressed data 8.
+  const std::uint64_t mostPixelsPerByte = compression == 1 ? 8 : 65536;
+  return boundless ? Allowed(width, height)
+                   : HeldBy(Allowed(width, height), in.Size(), mostPixelsPerByte);
 }
 
 // ---- BMP and icon entries: a DIB header ------------------------------------------------------
 
-Size ProbeDib(const HeaderReader& in, std::uint64_t at, bool iconEntry) {
+// `dataBytes` are those from `at` on: a large picture is held against them at RLE's loose 4096
+// pixels a byte, whatever its compression.
+Size ProbeDib(const HeaderReader& in, std::uint64_t at, std::uint64_t dataBytes, bool iconEntry) {
   const auto header = in.Read(at, 12);
   if (!header) return std::nullopt;
-  const std::uint32_t size = ReadLe(*header, 0, 4);
+  const std::uint32_t headerSize = ReadLe(*header, 0, 4);
   std::int64_t width = 0, height = 0;
-  if (size == 12) {
+  if (headerSize == 12) {
     width = ReadLe(*header, 4, 2), height = ReadLe(*header, 6, 2);
-  } else if (size >= 40) {
+  } else if (headerSize >= 40) {
     width = static_cast<std::int32_t>(ReadLe(*header, 4, 4));
     height = static_cast<std::int32_t>(ReadLe(*header, 8, 4));
   } else {
@@ -178,7 +271,9 @@ Size ProbeDib(const HeaderReader& in, std::uint64_t at, bool iconEntry) {
   height = height < 0 ? -height : height;
   if (iconEntry) height /= 2;  // the AND mask's rows are counted too
   if (width <= 0 || height <= 0) return std::nullopt;
-  return Allowed(static_cast<std::uint64_t>(width), static_cast<std::uint64_t>(height));
+  constexpr std::uint64_t kMostPixelsPerByte = 4096;
+  return HeldBy(Allowed(static_cast<std::uint64_t>(width), static_cast<std::uint64_t>(height)),
+                dataBytes, kMostPixelsPerByte);
 }
 
 Size ProbeIco(const HeaderReader& in) {
@@ -189,20 +284,22 @@ Size ProbeIco(const HeaderReader& in) {
   if (count == 0 || !directory) return std::nullopt;
   const IconEntry entry = LargestIconEntry(*directory, count);
   const auto head = in.Read(entry.at, 8);
-  if (entry.size < 8 || !head) return std::nullopt;
-  if (Starts(*head, {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'})) return ProbePng(in, entry.at);
-  return ProbeDib(in, entry.at, true);
+  if (entry.size < 8 || !head || in.Size() - entry.at < entry.size) return std::nullopt;
+  if (Starts(*head, {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'})) {
+    return ProbePng(in, entry.at, entry.size);
+  }
+  return ProbeDib(in, entry.at, entry.size, true);
 }
 
 Size Probe(const HeaderReader& in) {
   const auto head = in.Read(0, 4);
   if (!head) return std::nullopt;
-  if (Starts(*head, {0x89, 'P', 'N', 'G'})) return ProbePng(in, 0);
+  if (Starts(*head, {0x89, 'P', 'N', 'G'})) return ProbePng(in, 0, in.Size());
   if (Starts(*head, {0xFF, 0xD8, 0xFF})) return ProbeJpeg(in);
   if (Starts(*head, {'G', 'I', 'F', '8'})) return ProbeGif(in);
   if (Starts(*head, {'I', 'I', 42, 0})) return ProbeTiff(in, false);
   if (Starts(*head, {'M', 'M', 0, 42})) return ProbeTiff(in, true);
-  if (Starts(*head, {'B', 'M'})) return ProbeDib(in, 14, false);
+  if (Starts(*head, {'B', 'M'})) return ProbeDib(in, 14, in.Size() - 14, false);
   if (Starts(*head, {0, 0, 1, 0}) || Starts(*head, {0, 0, 2, 0})) return ProbeIco(in);
   return std::nullopt;
 }
@@ -219,7 +316,8 @@ std::optional<PictureSize> ProbePictureFileSize(const std::string& path) {
   if (file < 0) return std::nullopt;
   struct stat status;
   const bool regular = fstat(file, &status) == 0 && S_ISREG(status.st_mode);
-  const Size size = regular ? Probe(HeaderReader(file)) : std::nullopt;
+  const Size size = regular ? Probe(HeaderReader(file, static_cast<std::uint64_t>(status.st_size)))
+                            : std::nullopt;
   close(file);
   return size;
 }

@@ -2,7 +2,8 @@
 // that padding or comments seem to pay for, screens around a one-pixel frame, each format's
 // largest picture with a body of a few bytes - are refused cheaply: each is decoded in a
 // process of its own, which reports the processor time and the growth of its peak resident
-// memory that the refusal cost. Large pictures whose data does hold them still decode.
+// memory that the refusal cost, and the header probe refuses them where a header and the
+// length of its data can tell. Large pictures whose data does hold them still decode and probe.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -13,6 +14,7 @@
 
 #include "platform/codec/decode.h"
 #include "platform/codec/encode.h"
+#include "platform/codec/probe.h"
 #include "tests/platform/codec/claimed_sizes.h"
 #include "tests/platform/codec/library_files.h"
 
@@ -240,16 +242,19 @@ constexpr long kMostPeakGrowthKb = 64 * 1024;
 struct HostileFile {
   const char* name;
   Bytes (*make)();
+  // Whether the header probe refuses it too; the rest claim 1 x 1, or are fax data, which only
+  // decoding bounds.
+  bool headerRefused = true;
 };
 
 const HostileFile kHostileFiles[] = {
-    {"png_tEXt_claiming_2_GB", [] { return PngWithHugeChunk("tEXt"); }},
-    {"png_zTXt_claiming_2_GB", [] { return PngWithHugeChunk("zTXt"); }},
-    {"png_iTXt_claiming_2_GB", [] { return PngWithHugeChunk("iTXt"); }},
-    {"png_sPLT_claiming_2_GB", [] { return PngWithHugeChunk("sPLT"); }},
+    {"png_tEXt_claiming_2_GB", [] { return PngWithHugeChunk("tEXt"); }, false},
+    {"png_zTXt_claiming_2_GB", [] { return PngWithHugeChunk("zTXt"); }, false},
+    {"png_iTXt_claiming_2_GB", [] { return PngWithHugeChunk("iTXt"); }, false},
+    {"png_sPLT_claiming_2_GB", [] { return PngWithHugeChunk("sPLT"); }, false},
     {"png_one_bit_cut_to_half", [] { return TruncatedOneBitPng(4); }},
     {"png_one_bit_cut_near_its_end", [] { return TruncatedOneBitPng(7); }},
-    {"tiff_fax_of_300_bytes", [] { return FaxTiff(300); }},
+    {"tiff_fax_of_300_bytes", [] { return FaxTiff(300); }, false},
     {"tiff_plain_of_4_kb", [] { return HandMadeTiff(kSide, kSide, 8, 3, 1, 2, Bytes(4000, 7)); }},
     {"tiff_lzw_claiming_more_rows", LzwTiffClaimingMoreRows},
     {"jpeg_padded_with_comments", JpegPaddedWithComments},
@@ -283,6 +288,11 @@ TEST(HostileFiles, AreRefusedWithinTheirTimeAndMemory) {
     EXPECT_LE(cost.cpuMicros, kMostCpuMicros) << hostile.name << " (" << file.size() << " bytes)";
     EXPECT_LE(cost.peakGrowthKb, kMostPeakGrowthKb)
         << hostile.name << " (" << file.size() << " bytes)";
+    // A drop creates an image of the size the header probe gives, before the worker decodes.
+    const auto size = platform::codec::ProbePictureSize(file);
+    if (hostile.headerRefused) {
+      EXPECT_FALSE(size.has_value()) << hostile.name << " probed";
+    }
   }
 }
 
@@ -335,12 +345,17 @@ TEST(HostileFiles, LargePicturesThatHoldTheirDataStillDecode) {
     ASSERT_TRUE(picture.has_value()) << c.mime << (c.indexed ? " indexed" : "");
     EXPECT_EQ(picture->width, kLarge);
     EXPECT_EQ(picture->height, kLarge);
+    const auto size = platform::codec::ProbePictureSize(file);
+    ASSERT_TRUE(size.has_value()) << c.mime << (c.indexed ? " indexed" : "") << " probed";
+    EXPECT_EQ(size->width, kLarge);
   }
   // Interlaced, one bit a pixel: the seven reduced pictures' rows are what the data must fill.
   codec_test::PngSpec spec{0, 1, true, kLarge, kLarge, {}, {}, {}};
   spec.rows.assign(std::size_t{kLarge} * ((kLarge + 7) / 8), 0x5A);
-  const auto picture = platform::codec::DecodePicture(codec_test::WritePng(spec));
+  const Bytes file = codec_test::WritePng(spec);
+  const auto picture = platform::codec::DecodePicture(file);
   ASSERT_TRUE(picture.has_value()) << "interlaced one-bit PNG";
+  EXPECT_TRUE(platform::codec::ProbePictureSize(file).has_value()) << "interlaced one-bit PNG";
   EXPECT_EQ(picture->pixels[1], 0xFFFFFFFFu);
   EXPECT_EQ(picture->pixels[2], 0xFF000000u);
 }
