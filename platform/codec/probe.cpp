@@ -232,13 +232,16 @@ Size ProbeTiff(const HeaderReader& in, bool bigEndian) {
   const auto entries = in.Read(directory + 2, 12 * count);
   if (!entries) return std::nullopt;
   std::uint64_t width = 0, height = 0, compression = 1;
+  bool seen[4] = {};  // tags 256 to 259
   constexpr std::uint32_t kShort = 3, kLong = 4;
   for (std::size_t i = 0; i < count; ++i) {
     const std::size_t entry = 12 * i;
     const std::uint32_t tag = number(*entries, entry, 2), type = number(*entries, entry + 2, 2);
     if ((tag != 256 && tag != 257 && tag != 259) || (type != kShort && type != kLong)) continue;
-    const std::uint64_t value = number(*entries, entry + 8, type == kShort ? 2 : 4);
-    (tag == 256 ? width : tag == 257 ? height : compression) = value;
+    // The first of a tag given twice counts, as libtiff takes it.
+    std::uint64_t& field = tag == 256 ? width : tag == 257 ? height : compression;
+    if (!seen[tag - 256]) field = number(*entries, entry + 8, type == kShort ? 2 : 4);
+    seen[tag - 256] = true;
   }
   // The fax codings (and JBIG) describe a blank row in a bit: only decoding bounds them.
   constexpr std::uint64_t kBoundless[] = {2, 3, 4, 32771, 34661};
