@@ -219,6 +219,20 @@ Size ProbeGif(const HeaderReader& in) {
 
 // ---- TIFF: the width and length tags of the first directory ---------------------------------
 
+// An entry's value of TIFF type `type` (BYTE, SHORT, LONG and their signed kinds) read with
+// `number`; 0 for other types and negative values.
+template <class Number>
+std::uint64_t EntryInteger(const Block& entries, std::size_t at, std::uint32_t type,
+                           Number number) {
+  constexpr int kBytes[10] = {0, 1, 0, 2, 4, 0, 1, 0, 2, 4};  // by type, 0 where not an integer
+  const int bytes = type < 10 ? kBytes[type] : 0;
+  if (bytes == 0) return 0;
+  const std::uint32_t value = number(entries, at, bytes);
+  const bool isSigned = type >= 6;
+  const std::uint32_t sign = std::uint32_t{1} << (8 * bytes - 1);
+  return isSigned && (value & sign) ? 0 : value;
+}
+
 Size ProbeTiff(const HeaderReader& in, bool bigEndian) {
   const auto number = [bigEndian](const Block& b, std::size_t at, int size) {
     return bigEndian ? ReadBe(b, at, size) : ReadLe(b, at, size);
@@ -233,14 +247,14 @@ Size ProbeTiff(const HeaderReader& in, bool bigEndian) {
   if (!entries) return std::nullopt;
   std::uint64_t width = 0, height = 0, compression = 1;
   bool seen[4] = {};  // tags 256 to 259
-  constexpr std::uint32_t kShort = 3, kLong = 4;
   for (std::size_t i = 0; i < count; ++i) {
     const std::size_t entry = 12 * i;
     const std::uint32_t tag = number(*entries, entry, 2), type = number(*entries, entry + 2, 2);
-    if ((tag != 256 && tag != 257 && tag != 259) || (type != kShort && type != kLong)) continue;
-    // The first of a tag given twice counts, as libtiff takes it.
+    if (tag != 256 && tag != 257 && tag != 259) continue;
+    // The first of a tag given twice counts, as libtiff takes it; of any integer type that
+    // fits in the entry, a negative value being none.
     std::uint64_t& field = tag == 256 ? width : tag == 257 ? height : compression;
-    if (!seen[tag - 256]) field = number(*entries, entry + 8, type == kShort ? 2 : 4);
+    if (!seen[tag - 256]) field = EntryInteger(*entries, entry + 8, type, number);
     seen[tag - 256] = true;
   }
   // The fax codings (and JBIG) describe a blank row in a bit: only decoding bounds them.
