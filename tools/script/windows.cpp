@@ -9,7 +9,7 @@
 #include "imagewindow/image_slots.h"
 #include "platform/text/codepage.h"
 #include "platform/window/inspect.h"
-#include "textwindow/text_window_slot.h"
+#include "textwindow/text_window.h"
 #include "tools/script/quoted.h"
 
 namespace {
