@@ -7,6 +7,7 @@
 #include "guvkit.h"
 #include "image_access.h"
 #include "imagewindow/image_save.h"
+#include "imagewindow/image_slots.h"
 #include "input_items.h"
 #include "parameter_limits.h"
 #include "platform/window/window.h"
@@ -47,7 +48,7 @@ ButtonOutcome StepPitch(double step) {
 ButtonOutcome Break() {
   if (ImageSlotTable[kResultSlot].inUse) {
     platform::RECT rect;
-    platform::GetWindowRect(ImageSlotTable[kResultSlot].window, &rect);
+    platform::GetWindowRect(ImageSlotHandleTable[kResultSlot].window, &rect);
     App.result_x = rect.left;
     App.result_y = rect.top;
   }

@@ -72,6 +72,7 @@ ImageSaveResult SaveImageToPath(int width, int height, int format, std::u16strin
     return {1, "the picture is too large for the format"};
   }
   const ImageSlot& image = ImageSlotTable[slot];
+  const ImageSlotHandles& handles = ImageSlotHandleTable[slot];
   platform::codec::SourceBitmap bitmap;
   bitmap.width = width;
   bitmap.height = height;
@@ -83,7 +84,7 @@ ImageSaveResult SaveImageToPath(int width, int height, int format, std::u16strin
     bitmap.rgb = rgb;
   } else {
     indices = PackedArea<std::uint8_t>(slot, width, height);
-    colours = ColourTable(image.memoryDC);
+    colours = ColourTable(handles.memoryDC);
     bitmap.indices = indices;
     bitmap.colours = colours;
   }

@@ -12,6 +12,7 @@
 #include "core/process_values.h"
 #include "core/pumps.h"
 #include "core/worker_rests.h"
+#include "imagewindow/image_slots.h"
 #include "imagewindow/picking_reports.h"
 #include "imaging/point_pickers.h"
 #include "platform/dragdrop/dragdrop.h"
@@ -49,7 +50,7 @@ class Picking : public ImageWindows {
     savedDepth_ = ScreenBitsPerPixel;
     ScreenBitsPerPixel = 24;
     ASSERT_EQ(GUV_CreateImage(0, "picked", 0, 0, 200, 150, 100), 0);
-    window_ = ImageSlotTable[0].window;
+    window_ = ImageSlotHandleTable[0].window;
     PumpMessages();
   }
   void TearDown() override {

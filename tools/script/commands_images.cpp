@@ -30,13 +30,14 @@ std::vector<std::uint32_t> ColourPixels(int slot) {
 void IndexedPixels(int slot, std::vector<std::uint8_t>* indices,
                    std::vector<std::uint32_t>* palette) {
   const ImageSlot& image = ImageSlotTable[slot];
+  const ImageSlotHandles& handles = ImageSlotHandleTable[slot];
   const std::size_t stride = ImageStride(8, image.width);
   for (int y = 0; y < image.height; ++y) {
     const unsigned char* row = PixelPointerTable[slot] + y * stride;
     indices->insert(indices->end(), row, row + image.width);
   }
   platform::RGBQUAD table[256];
-  platform::GetDIBColorTable(image.memoryDC, 0, 256, table);
+  platform::GetDIBColorTable(handles.memoryDC, 0, 256, table);
   for (const auto& e : table) palette->push_back((e.rgbRed << 16) | (e.rgbGreen << 8) | e.rgbBlue);
 }
 
