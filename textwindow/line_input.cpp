@@ -271,4 +271,5 @@ void GUV_InputText(char* buffer) {
   LineInputThread = 0;
   EndWithEnter(index, line, buffer);
   ShowScreenDepthStatus();
+  TellFailedLogWrite();
 }
