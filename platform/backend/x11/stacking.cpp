@@ -45,4 +45,13 @@ std::vector<HWND> Stacking::RaisesFor(const std::vector<HWND>& frontFirst) {
   return raises;
 }
 
+void Stacking::Observed(const std::vector<HWND>& frontFirst) {
+  std::vector<HWND> listed;
+  for (HWND id : frontFirst)
+    if (Holds(shown_, id) && !Holds(listed, id)) listed.push_back(id);
+  auto next = listed.begin();
+  for (HWND& slot : shown_)
+    if (Holds(listed, slot)) slot = *next++;
+}
+
 }  // namespace platform::x11

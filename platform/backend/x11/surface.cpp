@@ -11,8 +11,12 @@
 namespace platform::x11 {
 namespace {
 
-constexpr long kEventMask =
-    KeyPressMask | KeyReleaseMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask;
+// StructureNotify: where the server and a window manager put the window (and its frame);
+// FocusChange: whether it has the keyboard.
+constexpr long kEventMask = KeyPressMask | KeyReleaseMask | ButtonPressMask | ButtonReleaseMask |
+                            PointerMotionMask | StructureNotifyMask | FocusChangeMask;
+// Moves asked for and not yet seen carried out; more means the server never reports them.
+constexpr std::size_t kRequestsKept = 16;
 
 // X windows cannot be empty; an empty surface is shown as one pixel.
 int Extent(LONG from, LONG to) {
@@ -27,7 +31,7 @@ int RoomFor(int extent) {
 
 Surface::Surface(const Connection& connection, HWND id, SurfaceKind kind, const RECT& outer,
                  const SurfaceRole& role, Window owner)
-    : connection_(connection), kind_(kind) {
+    : connection_(connection), kind_(kind), placed_(outer) {
   Display* d = connection.display;
   width_ = Extent(outer.left, outer.right);
   height_ = Extent(outer.top, outer.bottom);
@@ -88,6 +92,23 @@ void Surface::Move(const RECT& outer) {
   if (width != width_ || height != height_) CreatePixels(width, height);
   XMoveResizeWindow(connection_.display, window_, outer.left, outer.top, width, height);
   XFlush(connection_.display);
+  requested_.push_back(RECT{outer.left, outer.top, outer.left + width, outer.top + height});
+  if (requested_.size() > kRequestsKept) requested_.pop_front();
+}
+
+// The server reports every move it carries out, in order; one that matches a move asked for
+// also answers the moves asked for before it. A place asked for by nobody is a window
+// manager's, and the moves still outstanding were overruled by it.
+bool Surface::Placed(const RECT& outer) {
+  if (outer == placed_) return false;
+  placed_ = outer;
+  const int width = Extent(outer.left, outer.right);
+  const int height = Extent(outer.top, outer.bottom);
+  if (width != width_ || height != height_) CreatePixels(width, height);
+  const auto asked = std::find(requested_.begin(), requested_.end(), outer);
+  const bool news = asked == requested_.end();
+  requested_.erase(requested_.begin(), news ? requested_.end() : asked + 1);
+  return news;
 }
 
 void Surface::Show(bool visible) {

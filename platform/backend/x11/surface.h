@@ -4,6 +4,7 @@
 
 #include <X11/Xlib.h>
 
+#include <deque>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,10 @@ class Surface {
   Surface& operator=(const Surface&) = delete;
 
   void Move(const RECT& outer);
+  // The server (or a window manager) put the window at `outer`; whether that is news, not the
+  // server carrying out one of this surface's moves or only restacking it. The pixels follow
+  // a size a window manager gave.
+  bool Placed(const RECT& outer);
   void Show(bool visible);
   // Above every other window of the screen (a window manager may decide otherwise).
   void Raise();
@@ -49,6 +54,9 @@ class Surface {
   int width_ = 0;
   int height_ = 0;
   bool visible_ = false;
+  // Where the server last put the window, and the moves asked for since, oldest first.
+  RECT placed_{};
+  std::deque<RECT> requested_;
 };
 
 }  // namespace platform::x11
