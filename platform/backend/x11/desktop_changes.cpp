@@ -22,16 +22,6 @@ std::vector<HWND> SurfacesFrontFirst(Display* d, const std::vector<Window>& back
   return surfaces;
 }
 
-std::vector<Window> RootChildren(Display* d, Window root) {
-  Window rootReturn = 0, parent = 0, *children = nullptr;
-  unsigned count = 0;
-  std::vector<Window> windows;
-  if (XQueryTree(d, root, &rootReturn, &parent, &children, &count) != 0)
-    windows.assign(children, children + count);
-  if (children != nullptr) XFree(children);
-  return windows;
-}
-
 // Focus that moves within a window, follows the pointer, or comes and goes with a keyboard
 // grab (a window manager's Alt+Tab, its menus) is not the window's gaining or losing it.
 bool MovesTheFocus(const XFocusChangeEvent& e) {
@@ -73,8 +63,6 @@ void DesktopChanges::OnConfigure(const XConfigureEvent& e) {
   int x = e.x + e.border_width, y = e.y + e.border_width;
   if (!e.send_event && framed && !ScreenOrigin(e.window, &x, &y)) return;
   Report(id, Outer(x, y, e.width, e.height));
-  // Among the root's children a restack shows here; a window manager publishes its own.
-  if (!e.send_event && !framed) ReportStacking();
 }
 
 void DesktopChanges::OnReparent(const XReparentEvent& e) {
@@ -100,7 +88,9 @@ void DesktopChanges::OnDestroy(const XDestroyWindowEvent& e) {
 
 void DesktopChanges::OnFocus(const XFocusChangeEvent& e) {
   if (!MovesTheFocus(e)) return;
-  if (HWND id = SurfaceShownIn(display_, e.window)) host_.SurfaceFocused(id, e.type == FocusIn);
+  const HWND id = SurfaceShownIn(display_, e.window);
+  const bool focused = e.type == FocusIn;
+  if (id != nullptr && records_.Focused(id, focused)) host_.SurfaceFocused(id, focused);
 }
 
 void DesktopChanges::OnRootProperty(const XPropertyEvent& e) {
@@ -110,21 +100,23 @@ void DesktopChanges::OnRootProperty(const XPropertyEvent& e) {
   // Its losing the focus comes as FocusOut; a window of another program is no news here.
   const std::vector<unsigned long> active =
       ReadItems(display_, root_, atoms_.netActiveWindow, XA_WINDOW);
-  if (active.empty()) return;
-  if (HWND id = SurfaceShownIn(display_, active.front())) host_.SurfaceFocused(id, true);
+  // A window manager rewrites the same value when it is asked for what it did already.
+  if (active.empty() || active.front() == active_) return;
+  active_ = active.front();
+  const HWND id = SurfaceShownIn(display_, active_);
+  if (id != nullptr && records_.Activated(id)) host_.SurfaceFocused(id, true);
 }
 
-// A window manager lists the windows it manages, back first; without one the server's order
-// of the root's children is the stacking.
+// A window manager lists the windows it manages, back first. Without one only the backend
+// restacks the surfaces (the server carries out its raises as asked), so there is nothing
+// to learn from the server's order: reporting it would hand the layer the orders the raises
+// pass through.
 void DesktopChanges::ReportStacking() {
   const std::vector<unsigned long> listed =
       ReadItems(display_, root_, atoms_.netClientListStacking, XA_WINDOW);
-  std::vector<HWND> frontFirst =
+  const std::vector<HWND> frontFirst =
       SurfacesFrontFirst(display_, std::vector<Window>(listed.begin(), listed.end()));
-  if (frontFirst.empty()) frontFirst = SurfacesFrontFirst(display_, RootChildren(display_, root_));
-  if (frontFirst.empty()) return;
-  records_.Stacked(frontFirst);
-  host_.SurfacesStacked(frontFirst);
+  if (!frontFirst.empty() && records_.Stacked(frontFirst)) host_.SurfacesStacked(frontFirst);
 }
 
 }  // namespace platform::x11

@@ -1,8 +1,8 @@
 // What the X server and a window manager did to the surfaces' windows, reported to the host:
 // where they lie (ConfigureNotify, ReparentNotify), which has the keyboard (FocusIn, FocusOut,
-// _NET_ACTIVE_WINDOW) and how they are stacked (_NET_CLIENT_LIST_STACKING, or the root's
-// children where no window manager keeps that list). The display's word wins; what the layer
-// asked for itself comes back too and is not reported again.
+// _NET_ACTIVE_WINDOW) and how a window manager stacks them (_NET_CLIENT_LIST_STACKING). The
+// display's word wins; what the layer asked for itself comes back too and is not reported
+// again.
 //
 // Runs on the event thread, which alone knows which frame a window manager put a window in.
 #pragma once
@@ -25,8 +25,15 @@ class SurfaceRecords {
   // The surface's window now lies at `outer` (screen coordinates); whether that is news to
   // the layer rather than the server carrying out a move the layer asked for.
   virtual bool Placed(HWND id, const RECT& outer) = 0;
-  // The server stacks these surfaces in this order, front first.
-  virtual void Stacked(const std::vector<HWND>& frontFirst) = 0;
+  // The keyboard focus came to the surface's window (`focused`) or left it; whether that is
+  // news rather than the server carrying out the focus the backend gave.
+  virtual bool Focused(HWND id, bool focused) = 0;
+  // A window manager made the surface its active window; whether that is news rather than the
+  // activation the backend asked for.
+  virtual bool Activated(HWND id) = 0;
+  // A window manager stacks these surfaces in this order, front first; whether that is news
+  // rather than the order the backend's raises asked for.
+  virtual bool Stacked(const std::vector<HWND>& frontFirst) = 0;
 };
 
 class DesktopChanges {
@@ -53,6 +60,8 @@ class DesktopChanges {
   SurfaceRecords& records_;
   // Surfaces' windows a window manager put into frames of its own, and those frames.
   std::unordered_map<Window, Window> frames_;
+  // The window manager's active window as last read.
+  Window active_ = 0;
 };
 
 }  // namespace platform::x11

@@ -15,8 +15,6 @@ namespace {
 // FocusChange: whether it has the keyboard.
 constexpr long kEventMask = KeyPressMask | KeyReleaseMask | ButtonPressMask | ButtonReleaseMask |
                             PointerMotionMask | StructureNotifyMask | FocusChangeMask;
-// Moves asked for and not yet seen carried out; more means the server never reports them.
-constexpr std::size_t kRequestsKept = 16;
 
 // X windows cannot be empty; an empty surface is shown as one pixel.
 int Extent(LONG from, LONG to) {
@@ -92,23 +90,17 @@ void Surface::Move(const RECT& outer) {
   if (width != width_ || height != height_) CreatePixels(width, height);
   XMoveResizeWindow(connection_.display, window_, outer.left, outer.top, width, height);
   XFlush(connection_.display);
-  requested_.push_back(RECT{outer.left, outer.top, outer.left + width, outer.top + height});
-  if (requested_.size() > kRequestsKept) requested_.pop_front();
+  moves_.Asked(RECT{outer.left, outer.top, outer.left + width, outer.top + height});
 }
 
-// The server reports every move it carries out, in order; one that matches a move asked for
-// also answers the moves asked for before it. A place asked for by nobody is a window
-// manager's, and the moves still outstanding were overruled by it.
+// A restack or a repeated report leaves the place as it was.
 bool Surface::Placed(const RECT& outer) {
   if (outer == placed_) return false;
   placed_ = outer;
   const int width = Extent(outer.left, outer.right);
   const int height = Extent(outer.top, outer.bottom);
   if (width != width_ || height != height_) CreatePixels(width, height);
-  const auto asked = std::find(requested_.begin(), requested_.end(), outer);
-  const bool news = asked == requested_.end();
-  requested_.erase(requested_.begin(), news ? requested_.end() : asked + 1);
-  return news;
+  return moves_.Seen(outer);
 }
 
 void Surface::Show(bool visible) {
@@ -125,15 +117,17 @@ void Surface::Raise() {
   XRaiseWindow(connection_.display, window_);
 }
 
-void Surface::TakeFocus() {
+bool Surface::TakeFocus() {
   Display* d = connection_.display;
   // Focusing a window that is not viewable yet (a window manager may still be mapping it)
   // fails with an X error, which the connection counts and otherwise ignores.
-  if (kind_ == SurfaceKind::kTopLevel && visible_) {
+  const bool asked = kind_ == SurfaceKind::kTopLevel && visible_;
+  if (asked) {
     XSetInputFocus(d, window_, RevertToPointerRoot, CurrentTime);
     AskToActivate(connection_, window_);
   }
   XFlush(d);
+  return asked;
 }
 
 void Surface::SetTitle(const std::u16string& title) {

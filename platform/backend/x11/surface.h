@@ -4,13 +4,13 @@
 
 #include <X11/Xlib.h>
 
-#include <deque>
 #include <memory>
 #include <string>
 
 #include "platform/backend/backend.h"
 #include "platform/backend/x11/connection.h"
 #include "platform/backend/x11/frame_image.h"
+#include "platform/backend/x11/request_echoes.h"
 
 namespace platform::x11 {
 
@@ -33,8 +33,8 @@ class Surface {
   void Raise();
   // Gives a shown top-level surface the keyboard: without a window manager X focus would
   // follow the pointer, and keys typed elsewhere would be lost; a window manager is asked to
-  // activate it as well.
-  void TakeFocus();
+  // activate it as well. Whether the server and a window manager were asked.
+  bool TakeFocus();
   void SetTitle(const std::u16string& title);
   // Shows `damage` of `pixels` (clipped to both). Returns once the requests are flushed,
   // without waiting for the server to answer.
@@ -54,9 +54,9 @@ class Surface {
   int width_ = 0;
   int height_ = 0;
   bool visible_ = false;
-  // Where the server last put the window, and the moves asked for since, oldest first.
+  // Where the server last put the window, and the moves asked for since.
   RECT placed_{};
-  std::deque<RECT> requested_;
+  RequestEchoes<RECT> moves_;
 };
 
 }  // namespace platform::x11

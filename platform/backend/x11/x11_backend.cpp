@@ -16,6 +16,7 @@
 #include "platform/backend/x11/connection.h"
 #include "platform/backend/x11/event_thread.h"
 #include "platform/backend/x11/popup_grab.h"
+#include "platform/backend/x11/request_echoes.h"
 #include "platform/backend/x11/server_loss.h"
 #include "platform/backend/x11/stacking.h"
 #include "platform/backend/x11/surface.h"
@@ -128,7 +129,11 @@ class X11Backend final : public Backend, public x11::SurfaceRecords {
     WithSurface(id, [&](Surface&) { Restack(); });
   }
   void FocusSurface(HWND id) override {
-    WithSurface(id, [&](Surface& s) { s.TakeFocus(); });
+    WithSurface(id, [&](Surface& s) {
+      if (!s.TakeFocus()) return;
+      focusRequests_.Asked(id);
+      activationRequests_.Asked(id);
+    });
   }
   void Present(HWND id, const PixelView& pixels, const RECT& damage) override {
     WithSurface(id, [&](Surface& s) { s.Present(pixels, damage); });
@@ -151,9 +156,19 @@ class X11Backend final : public Backend, public x11::SurfaceRecords {
     WithSurface(id, [&](Surface& s) { news = s.Placed(outer); });
     return news;
   }
-  void Stacked(const std::vector<HWND>& frontFirst) override {
+  // Focus leaving a surface is the backend's own doing while a surface it focused has not had
+  // it yet.
+  bool Focused(HWND id, bool focused) override {
     std::lock_guard lock(mutex_);
-    stacking_.Observed(frontFirst);
+    return focused ? focusRequests_.Seen(id) : !focusRequests_.Outstanding();
+  }
+  bool Activated(HWND id) override {
+    std::lock_guard lock(mutex_);
+    return activationRequests_.Seen(id);
+  }
+  bool Stacked(const std::vector<HWND>& frontFirst) override {
+    std::lock_guard lock(mutex_);
+    return stacking_.Observed(frontFirst);
   }
 
  private:
@@ -189,6 +204,10 @@ class X11Backend final : public Backend, public x11::SurfaceRecords {
   std::mutex mutex_;
   std::unordered_map<HWND, std::unique_ptr<Surface>> surfaces_;
   x11::Stacking stacking_;
+  // The surfaces the backend gave the keyboard and asked a window manager to activate, until
+  // the server's focus and the window manager's active window show it.
+  x11::RequestEchoes<HWND> focusRequests_;
+  x11::RequestEchoes<HWND> activationRequests_;
   x11::PopupGrab popupGrab_{connection_->display};
   BackendHost* host_ = nullptr;
   // Made in Start, before the event thread that hands it events; both live until the end.
