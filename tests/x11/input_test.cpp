@@ -19,9 +19,10 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-// How the recording host ends a call made on surface `n` (SurfaceId(n)).
-std::string On(int n) {
-  return " on " + std::to_string(reinterpret_cast<std::uintptr_t>(SurfaceId(n)));
+// How the recording host ends a call made on surface `n` (SurfaceId(n)) at (x, y) on the screen.
+std::string On(int n, int x, int y) {
+  return " on " + std::to_string(reinterpret_cast<std::uintptr_t>(SurfaceId(n))) + " at " +
+         std::to_string(x) + " " + std::to_string(y);
 }
 
 class InputTest : public X11Test {
@@ -40,7 +41,7 @@ class InputTest : public X11Test {
     backend_->RaiseSurface(SurfaceId(1));
     backend_->FocusSurface(SurfaceId(1));
     ASSERT_TRUE(RunXdotool("mousemove 150 120"));
-    ASSERT_EQ(TakeRecordedInput(1), Calls{"move 50 20" + On(1)});
+    ASSERT_EQ(TakeRecordedInput(1), Calls{"move 50 20" + On(1, 150, 120)});
   }
 };
 
@@ -66,26 +67,30 @@ TEST_F(InputTest, WindowManagerCloseArrivesAsARequest) {
 
 TEST_F(InputTest, PointerMovesInTheSurfacesCoordinates) {
   ASSERT_TRUE(RunXdotool("mousemove 321 234"));
-  EXPECT_EQ(TakeRecordedInput(1), Calls{"move 221 134" + On(1)});
+  EXPECT_EQ(TakeRecordedInput(1), Calls{"move 221 134" + On(1, 321, 234)});
 }
 
 TEST_F(InputTest, ButtonsPressAndRelease) {
   ASSERT_TRUE(RunXdotool("click 1 click 2 click 3"));
-  EXPECT_EQ(TakeRecordedInput(6),
-            (Calls{"button left down 50 20" + On(1), "button left up 50 20" + On(1),
-                   "button middle down 50 20" + On(1), "button middle up 50 20" + On(1),
-                   "button right down 50 20" + On(1), "button right up 50 20" + On(1)}));
+  EXPECT_EQ(
+      TakeRecordedInput(6),
+      (Calls{
+          "button left down 50 20" + On(1, 150, 120), "button left up 50 20" + On(1, 150, 120),
+          "button middle down 50 20" + On(1, 150, 120), "button middle up 50 20" + On(1, 150, 120),
+          "button right down 50 20" + On(1, 150, 120), "button right up 50 20" + On(1, 150, 120)}));
 }
 
 TEST_F(InputTest, WheelTurnsOneNotchPerClick) {
   ASSERT_TRUE(RunXdotool("click 4 click 5"));
-  EXPECT_EQ(TakeRecordedInput(2), (Calls{"wheel 120 50 20" + On(1), "wheel -120 50 20" + On(1)}));
+  EXPECT_EQ(TakeRecordedInput(2),
+            (Calls{"wheel 120 50 20" + On(1, 150, 120), "wheel -120 50 20" + On(1, 150, 120)}));
 }
 
 TEST_F(InputTest, PointerOutsideTheSurfaceIsReportedWhileAButtonIsHeld) {
   ASSERT_TRUE(RunXdotool("mousedown 1 mousemove 40 30 mouseup 1"));
-  EXPECT_EQ(TakeRecordedInput(3), (Calls{"button left down 50 20" + On(1), "move -60 -70" + On(1),
-                                         "button left up -60 -70" + On(1)}));
+  EXPECT_EQ(TakeRecordedInput(3),
+            (Calls{"button left down 50 20" + On(1, 150, 120), "move -60 -70" + On(1, 40, 30),
+                   "button left up -60 -70" + On(1, 40, 30)}));
 }
 
 // A menu closes on a click anywhere outside it, the desktop included: while a popup is shown
@@ -95,8 +100,9 @@ TEST_F(InputTest, ClicksOutsideTheProgramAreReportedWhileAPopupIsShown) {
   backend_->ShowSurface(SurfaceId(2), true);
   ASSERT_TRUE(Eventually([&] { return Attributes(NewSurfaceWindow()).map_state == IsViewable; }));
   ASSERT_TRUE(RunXdotool("mousemove 700 600 click 1"));
-  EXPECT_EQ(TakeRecordedInput(3), (Calls{"move 550 450" + On(2), "button left down 550 450" + On(2),
-                                         "button left up 550 450" + On(2)}));
+  EXPECT_EQ(TakeRecordedInput(3),
+            (Calls{"move 550 450" + On(2, 700, 600), "button left down 550 450" + On(2, 700, 600),
+                   "button left up 550 450" + On(2, 700, 600)}));
   backend_->ShowSurface(SurfaceId(2), false);
   ASSERT_TRUE(RunXdotool("mousemove 710 600 click 1"));
   EXPECT_EQ(TakeRecordedInput(0), Calls{});

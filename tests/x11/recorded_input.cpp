@@ -37,8 +37,8 @@ std::string Number(platform::HWND surface) {
   return std::to_string(reinterpret_cast<std::uintptr_t>(surface));
 }
 
-std::string On(platform::HWND surface) {
-  return " on " + Number(surface);
+std::string On(platform::HWND surface, platform::POINT screen) {
+  return " on " + Number(surface) + " at" + Position(screen.x, screen.y);
 }
 
 void RecordDesktop(std::string report) {
@@ -98,16 +98,17 @@ class Recorder final : public platform::BackendHost {
     Record("key " + std::to_string(vk) + (down ? " down" : " up") +
            (text.empty() ? "" : Quoted(text)));
   }
-  void PointerMovedOn(platform::HWND surface, int x, int y) override {
-    Record("move" + Position(x, y) + On(surface));
+  void PointerMovedOn(platform::HWND surface, int x, int y, platform::POINT screen) override {
+    Record("move" + Position(x, y) + On(surface, screen));
   }
   void ButtonChangedOn(platform::HWND surface, platform::MouseButton button, bool down, int x,
-                       int y) override {
+                       int y, platform::POINT screen) override {
     Record(std::string("button ") + ButtonName(button) + (down ? " down" : " up") + Position(x, y) +
-           On(surface));
+           On(surface, screen));
   }
-  void WheelTurnedOn(platform::HWND surface, int delta, int x, int y) override {
-    Record("wheel " + std::to_string(delta) + Position(x, y) + On(surface));
+  void WheelTurnedOn(platform::HWND surface, int delta, int x, int y,
+                     platform::POINT screen) override {
+    Record("wheel " + std::to_string(delta) + Position(x, y) + On(surface, screen));
   }
   void SurfacePlaced(platform::HWND surface, platform::RECT outer) override {
     RecordDesktop("placed " + Number(surface) + Position(outer.left, outer.top) +

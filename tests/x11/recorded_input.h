@@ -1,9 +1,9 @@
 // The host the X11 tests start their backend with, in place of the platform's: it records
 // each call as a line of text ("move 150 120", "button left down 150 120",
-// "wheel -120 150 120", the same on a surface as "move 50 20 on 4097", "key 65 down 'a'",
-// "close 4097", "drop 4097 30 40 /a /b") for the test thread to read, and what the display did
-// to the surfaces apart ("placed 4097 100 100 500 400", "focused 4097 in", "stacked 4098 4097").
-// Its answers to the backend's questions are set by the test.
+// "wheel -120 150 120", the same on a surface as "move 50 20 on 4097 at 150 120", "key 65 down
+// 'a'", "close 4097", "drop 4097 30 40 /a /b") for the test thread to read, and what the display
+// did to the surfaces apart ("placed 4097 100 100 500 400", "focused 4097 in", "stacked 4098
+// 4097"). Its answers to the backend's questions are set by the test.
 #pragma once
 
 #include <string>

@@ -257,6 +257,21 @@ TEST_P(WindowManagerTest, WindowsMovedAndRaisedByTheWindowManagerTakeTheClicksAi
       << LogText();
 }
 
+// The layer moves a window dragged by the caption it draws; the window manager carries out
+// each step, and the window ends where the pointer let go of it, however far the last step.
+TEST_P(WindowManagerTest, ADragOnTheProgramsOwnCaptionEndsWhereThePointerLetGo) {
+  ASSERT_NO_FATAL_FAILURE(StartUserProgram());
+  const std::optional<Area> before = Client("TextWindow 0");
+  ASSERT_TRUE(before);
+  const Point grip = {before->x + 40, before->y + kFrame + kCaption / 2};
+  const auto at = [&](int x, int y) {
+    return " mousemove " + std::to_string(grip.x + x) + " " + std::to_string(grip.y + y);
+  };
+  ASSERT_TRUE(
+      RunXdotool(at(0, 0) + " mousedown 1" + at(10, 5) + at(20, 10) + at(120, 60) + " mouseup 1"));
+  EXPECT_TRUE(LiesAt("TextWindow 0", {before->x + 120, before->y + 60}));
+}
+
 INSTANTIATE_TEST_SUITE_P(RealWindowManagers, WindowManagerTest,
                          ::testing::Values("/usr/bin/openbox", "/usr/bin/fluxbox"),
                          [](const auto& info) {

@@ -32,14 +32,14 @@ using Handler = void (*)(const HandlerContext& context, XEvent* event);
 void OnMotion(const HandlerContext& context, XEvent* e) {
   const XMotionEvent& m = e->xmotion;
   if (HWND surface = SurfaceShownIn(m.display, m.window))
-    return context.host.PointerMovedOn(surface, m.x, m.y);
+    return context.host.PointerMovedOn(surface, m.x, m.y, POINT{m.x_root, m.y_root});
   context.host.PointerMoved(m.x_root, m.y_root);
 }
 
 void ReportButton(const HandlerContext& context, const XButtonEvent& b, MouseButton button) {
   const bool down = b.type == ButtonPress;
   if (HWND surface = SurfaceShownIn(b.display, b.window))
-    return context.host.ButtonChangedOn(surface, button, down, b.x, b.y);
+    return context.host.ButtonChangedOn(surface, button, down, b.x, b.y, POINT{b.x_root, b.y_root});
   context.host.ButtonChanged(button, down, b.x_root, b.y_root);
 }
 
@@ -47,7 +47,7 @@ void ReportButton(const HandlerContext& context, const XButtonEvent& b, MouseBut
 void ReportWheel(const HandlerContext& context, const XButtonEvent& b, int delta) {
   if (b.type != ButtonPress) return;
   if (HWND surface = SurfaceShownIn(b.display, b.window))
-    return context.host.WheelTurnedOn(surface, delta, b.x, b.y);
+    return context.host.WheelTurnedOn(surface, delta, b.x, b.y, POINT{b.x_root, b.y_root});
   context.host.WheelTurned(delta, b.x_root, b.y_root);
 }
 
