@@ -53,6 +53,8 @@ TEST_F(DesktopChangesTest, PlacesOthersGiveAreReportedAndTheBackendsOwnMovesAreN
   // The layer's own steps, then another client's move: the server reports in order, so once
   // the last is in, the steps' echoes have passed.
   for (int x : {310, 320, 330}) backend_->MoveSurface(SurfaceId(1), {x, 200, x + 80, 260});
+  // Requests of two clients reach the server in no fixed order.
+  ASSERT_TRUE(Eventually([&] { return Attributes(windows_[0]).x == 330; }));
   MovedByAnother(1, 500, 400);
   EXPECT_TRUE(DesktopReported("placed " + Number(1) + " 500 400 580 460"));
   EXPECT_EQ(TakeDesktopReports(), Reports{"placed " + Number(1) + " 500 400 580 460"});
@@ -65,6 +67,12 @@ TEST_F(DesktopChangesTest, FocusOthersGiveIsReportedAndTheFocusTheBackendGivesIs
   backend_->FocusSurface(SurfaceId(2));
   backend_->FocusSurface(SurfaceId(1));
   backend_->FocusSurface(SurfaceId(2));
+  ASSERT_TRUE(Eventually([&] {
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(observer_, &focus, &revert);
+    return focus == windows_[1];
+  }));
   FocusedByAnother(1);
   EXPECT_TRUE(DesktopReported("focused " + Number(1) + " in"));
   EXPECT_EQ(TakeDesktopReports(),

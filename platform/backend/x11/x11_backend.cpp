@@ -151,10 +151,12 @@ class X11Backend final : public Backend, public x11::SurfaceRecords {
   }
 
   // From the event thread, which calls the host only after these return.
+  // The event thread reads the events its own calls queue; it need not be woken for them
+  // (and must not touch events_, which the destructor resets while it runs).
   bool Placed(HWND id, const RECT& outer) override {
-    bool news = false;
-    WithSurface(id, [&](Surface& s) { news = s.Placed(outer); });
-    return news;
+    std::lock_guard lock(mutex_);
+    const auto it = surfaces_.find(id);
+    return it != surfaces_.end() && it->second->Placed(outer);
   }
   // Focus leaving a surface is the backend's own doing while a surface it focused has not had
   // it yet.
