@@ -66,6 +66,22 @@ std::optional<Area> FindClient(Display* d, Window parent, const std::string& pre
   return found;
 }
 
+// The window manager's frame around `client`: its ancestor just below the root.
+std::optional<Area> FrameOf(Display* d, Window client) {
+  Window window = client;
+  for (;;) {
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(d, window, &root, &parent, &children, &count)) return std::nullopt;
+    if (children) XFree(children);
+    if (parent == root) break;
+    window = parent;
+  }
+  XWindowAttributes a;
+  if (!XGetWindowAttributes(d, window, &a)) return std::nullopt;
+  return Area{a.x, a.y, a.width + 2 * a.border_width, a.height + 2 * a.border_width, window};
+}
+
 class WindowManagerTest : public ProgramOnX11, public ::testing::WithParamInterface<const char*> {
  protected:
   void SetUp() override {
@@ -154,6 +170,12 @@ class WindowManagerTest : public ProgramOnX11, public ::testing::WithParamInterf
       ASSERT_TRUE(Eventually([&] { return Client(kind.prefix).has_value(); },
                              std::chrono::seconds(20), std::chrono::milliseconds(20)))
           << kind.prefix << " is shown";
+      // The layer draws the caption and the frame; the window manager adds none of its own.
+      const std::optional<Area> client = Client(kind.prefix);
+      const std::optional<Area> frame = client ? FrameOf(display_, client->window) : std::nullopt;
+      ASSERT_TRUE(client && frame);
+      EXPECT_LE(frame->width - client->width, 2) << kind.prefix << " gets no second frame";
+      EXPECT_LE(frame->height - client->height, 2) << kind.prefix << " gets no second caption";
     }
     const std::optional<Area> main = Client("GUVKIT");
     ASSERT_TRUE(ClickAt(InClient(*main)));
