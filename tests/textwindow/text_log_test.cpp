@@ -12,6 +12,7 @@
 #include "platform/dialog/message_box.h"
 #include "platform/window/inspect.h"
 #include "platform/window/window.h"
+#include "tests/support/scoped_value.h"
 #include "tests/textwindow/text_window_fixture.h"
 #include "textwindow/text_log.h"
 
@@ -72,9 +73,10 @@ class TextLog : public TextWindowTest {
  protected:
   void SetUp() override {
     TextWindowTest::SetUp();
-    InstanceNo = 0;
     std::remove(LogPath(0, 0).c_str());
   }
+
+  ScopedValue<int> instance_{InstanceNo, 0};
 };
 
 TEST_F(TextLog, PrintedLinesAreStoredWithCarriageReturns) {
@@ -134,7 +136,7 @@ struct NameCase {
 class LogNames : public TextLog, public testing::WithParamInterface<NameCase> {};
 
 TEST_P(LogNames, InstanceAndWindowNumbersFollowEachOther) {
-  InstanceNo = GetParam().instance;
+  const ScopedValue instance(InstanceNo, GetParam().instance);
   std::string path = StartDirectoryPath + GetParam().file;
   std::remove(path.c_str());
   ASSERT_EQ(GUV_OpenTextWindow(GetParam().index, 0, 0, 100, 50), 0);
@@ -193,11 +195,9 @@ TEST_F(TextLog, CopyWithoutAFileSaysSoAndLeavesTheClipboard) {
 }
 
 TEST_F(TextLog, FileThatCannotBeCreatedIsReported) {
-  const std::string saved = StartDirectoryPath;
-  StartDirectoryPath = "/nonexistent-guvkit-dir/";
+  const ScopedValue<std::string> missing(StartDirectoryPath, "/nonexistent-guvkit-dir/");
   int result = -1;
   std::u16string box = WithMessageBoxAnswered([&] { result = StartLog(0); });
-  StartDirectoryPath = saved;
   EXPECT_EQ(box, u"Error: Can't create file for LOG!");
   EXPECT_EQ(result, 2);
   EXPECT_EQ(Slot().logState, 0);
