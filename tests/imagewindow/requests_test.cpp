@@ -14,6 +14,7 @@
 #include "platform/window/window.h"
 #include "runtime/request_channel.h"
 #include "tests/support/request_worker.h"
+#include "tests/support/scoped_value.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ struct SlotRecord {
 
 TEST(Requests, CreateLoadAndShowRunOnTheWorker) {
   RegisterImageWindowClass();
-  UiThreadId = platform::GetCurrentThreadId();
+  const ScopedValue ui(UiThreadId, platform::GetCurrentThreadId());
   // Carries out requests until told to stop, then frees every slot on its own thread.
   RequestWorker worker(PumpMessages, DestroyAllImages);
   EXPECT_EQ(AskCreateImage(3, "dropped.png", 40, 30, 32), 0);
@@ -51,7 +52,6 @@ TEST(Requests, CreateLoadAndShowRunOnTheWorker) {
   EXPECT_FALSE(ImageSlotTable[4].inUse);
   EXPECT_FALSE(ImageSlotTable[5].inUse);
   worker.Finish();
-  UiThreadId = 0;
   ResetImageSelection();
 }
 

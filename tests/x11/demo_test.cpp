@@ -98,11 +98,14 @@ class DemoOnX11 : public ProgramOnX11 {
 
   // Start on the Main Window; then the result window and the boxes are up.
   void StartInterlacing() {
-    const std::optional<Area> main = WindowWithin("GUVKIT", std::chrono::seconds(30));
-    ASSERT_TRUE(main);
+    ASSERT_TRUE(WindowWithin("GUVKIT", std::chrono::seconds(30)));
     ASSERT_TRUE(WindowWithin("ButtonBox"));
     // The set-up's last window; shown before, it would take the activation from the click's.
     ASSERT_TRUE(WindowWithin("sample_pair.png"));
+    // Found at first, the Main Window may still have been dropping into its place; the set-up
+    // runs on the worker, which starts once it is there.
+    const std::optional<Area> main = MappedWindow(display_, "GUVKIT");
+    ASSERT_TRUE(main);
     ASSERT_TRUE(ClickAt({main->x + main->width / 2, main->y + main->height - 12}));
     // The busy program activates the Main Window in its own time; a key sent before would go
     // to the window that had the focus.
