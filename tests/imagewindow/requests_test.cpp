@@ -13,6 +13,7 @@
 #include "platform/system/system.h"
 #include "platform/window/window.h"
 #include "runtime/request_channel.h"
+#include "tests/support/eventually.h"
 #include "tests/support/request_worker.h"
 #include "tests/support/scoped_value.h"
 
@@ -69,7 +70,13 @@ TEST(Requests, SnapEdgesRebuiltOnTheUiThreadWhileImagesComeAndGo) {
     for (int slot = 0; slot < 4; ++slot) GUV_DestroyImage(slot);
     done = true;
   });
-  while (!done) RebuildSnapEdges();
+  EXPECT_TRUE(Eventually(
+      [&] {
+        RebuildSnapEdges();
+        return done.load();
+      },
+      std::chrono::seconds(60), std::chrono::milliseconds(0)))
+      << "the worker's images did not come and go";
   worker.join();
   ResetImageSelection();
 }
