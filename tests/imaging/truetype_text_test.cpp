@@ -43,6 +43,7 @@ class TrueTypeText : public ImageWindows {
   ScopedValue<int> height_{TrueTypeFontHeight, 16};
   ScopedValue<int> width_{TrueTypeFontWidth, 8};
   ScopedValue<int> colour_{guv_tttc, 0xFFFFFF};
+
   static LOGFONT Description() {
     LOGFONT lf;
     EXPECT_EQ(GetObject(TrueTypeFont, sizeof lf, &lf), static_cast<int>(sizeof lf));

@@ -142,10 +142,11 @@ TEST_F(LineInput, ClosingTheWindowEndsTheInputWithAnEmptyLine) {
 
 TEST_F(LineInput, EndingFromAnotherThreadReturnsAnEmptyLine) {
   std::thread exit([] {
-    if (Eventually([] { return LineInputWindow != 0; }))
+    if (Eventually([] { return LineInputWindow != 0; })) {
       CancelLineInput();
-    else
+    } else {
       ADD_FAILURE() << "the line input never started";
+    }
   });
   char line[256] = "untouched";
   GUV_InputText(line);
@@ -221,7 +222,11 @@ TEST(LineInputAcrossThreads, KeysReachAnInputRunningOnAnotherThread) {
     }
     CloseTextWindow(0);
   });
-  ASSERT_TRUE(Eventually([&] { return opened.load(); })) << "the worker opened no Text Window";
+  if (!Eventually([&] { return opened.load(); })) {
+    done = true;
+    worker.join();
+    FAIL() << "the worker opened no Text Window";
+  }
   std::memcpy(LastInputLine, u"x", 4);
   std::thread typist = TypeDuringInput([] {
     Type(u"12\b3");
