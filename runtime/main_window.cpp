@@ -128,6 +128,11 @@ platform::LRESULT MainWindowProc(platform::HWND hwnd, platform::UINT msg, platfo
     case platform::WM_KEYDOWN:
       OnMainWindowKey(hwnd, static_cast<int>(wParam));
       return 0;
+    case platform::WM_CLOSE:
+      // A desktop's close (a window manager's Alt+F4, a task list): the program ends as Exit
+      // ends it, so that a running program is stopped and the logs are complete.
+      OnMainWindowCommand(hwnd, kCommandExit);
+      return 0;
     case platform::WM_RBUTTONDOWN:
     case platform::WM_NCRBUTTONDOWN:
       ShowMainWindowMenu(hwnd);

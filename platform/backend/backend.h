@@ -43,8 +43,11 @@ class Backend {
     (void)id;
     (void)title;
   }
-  // Puts the surface above every other surface of this program.
+  // Puts the surface above every other surface of this program; the keyboard focus stays.
   virtual void RaiseSurface(HWND id) = 0;
+  // Asks for the keyboard focus to be given to the surface (a window manager may refuse; what
+  // the display then did comes back through BackendHost::SurfaceFocused).
+  virtual void FocusSurface(HWND id) { (void)id; }
   // Shows the pixels of `damage` (surface coordinates). The view is valid only during the
   // call; it is a copy, so the surface may be drawn on meanwhile.
   virtual void Present(HWND id, const PixelView& pixels, const RECT& damage) = 0;

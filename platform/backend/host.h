@@ -19,10 +19,10 @@ enum class MouseButton { kLeft, kRight, kMiddle };
 // What a top-level surface is to a desktop's window manager, which places, lists and stacks
 // windows by it.
 struct SurfaceRole {
-  HWND owner = nullptr;   // the surface it belongs to and stays in front of; null for none
-  bool dialog = false;    // a dialog box rather than a main or document window
-  bool closeBox = false;  // a desktop's close (CloseRequested) means something to it
-  bool topmost = false;   // kept above every window that is not
+  HWND owner = nullptr;     // the surface it belongs to and stays in front of; null for none
+  bool dialog = false;      // a dialog box rather than a main or document window
+  bool takesClose = false;  // a desktop's close (CloseRequested) means something to it
+  bool topmost = false;     // kept above every window that is not
 };
 
 class BackendHost {
@@ -41,8 +41,29 @@ class BackendHost {
   // types (WM_CHAR through TranslateMessage), empty for releases and for keys that type nothing.
   virtual void KeyChanged(int vk, bool down, const std::u16string& text) = 0;
 
+  // The same pointer input as a display delivers it: to the top-level surface `surface`, at
+  // (x, y) in that surface's own coordinates. The layer takes the window from the display, not
+  // from where it last knew the windows to be: a window manager may have moved or restacked
+  // them meanwhile.
+  virtual void PointerMovedOn(HWND surface, int x, int y) { (void)surface, (void)x, (void)y; }
+  virtual void ButtonChangedOn(HWND surface, MouseButton button, bool down, int x, int y) {
+    (void)surface, (void)button, (void)down, (void)x, (void)y;
+  }
+  virtual void WheelTurnedOn(HWND surface, int delta, int x, int y) {
+    (void)surface, (void)delta, (void)x, (void)y;
+  }
+
   // A desktop asked to close a top-level window (a window manager's Alt+F4 or task list).
   virtual void CloseRequested(HWND window) = 0;
+
+  // What a desktop's window manager did to the surfaces; the display's word wins over the
+  // layer's own. The surface now lies at `outer` (screen coordinates of the surface itself, not
+  // of a frame around it).
+  virtual void SurfacePlaced(HWND surface, RECT outer) { (void)surface, (void)outer; }
+  // The keyboard focus came to the surface (`focused`) or left it for a window of no surface.
+  virtual void SurfaceFocused(HWND surface, bool focused) { (void)surface, (void)focused; }
+  // The display stacks these surfaces in this order, front first.
+  virtual void SurfacesStacked(const std::vector<HWND>& frontFirst) { (void)frontFirst; }
 
   // Files from another program were dropped at `point` (screen coordinates) on the surface
   // `window`. Paths are the file system's bytes (UTF-8 on this system).

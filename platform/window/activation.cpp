@@ -1,11 +1,19 @@
 // Activation, keyboard focus and mouse capture.
 //
-// One active top-level window and one focus window for the whole program. Notifications to
-// windows of other threads are posted, never sent, so that changing focus cannot block on a
-// thread that is busy.
+// Each thread has its own active window and focus window; one window of the program is the
+// foreground window, the one a person works in: keys go to its thread (input_routing.cpp) and
+// its caption alone is drawn active. A thread that activates one of its windows takes the
+// foreground only if it holds it already (or nobody does); SetForegroundWindow, a shown window,
+// a click and the display's focus move it. So a window of another thread activated or focused
+// meanwhile never takes the keys from the window a person clicked.
+//
+// Notifications to windows of other threads are posted, never sent, so that changing focus
+// cannot block on a thread that is busy.
 #include <algorithm>
+#include <memory>
 
 #include "platform/system/system.h"
+#include "platform/window/input.h"
 #include "platform/window/platform_host.h"
 #include "platform/window/window_state.h"
 
@@ -34,6 +42,73 @@ void RepaintCaption(HWND hwnd) {
   }
 }
 
+// Whether the thread may take the foreground without being given it.
+bool HoldsForeground(DWORD thread) {
+  Window* f = Find(ForegroundWindowSlot());
+  return !f || f->destroying || f->thread == thread;
+}
+
+void MakeForeground(HWND hwnd) {
+  HWND& foreground = ForegroundWindowSlot();
+  if (foreground != hwnd) {
+    RepaintCaption(foreground);
+    foreground = hwnd;
+  }
+  DisplayFocusAway() = false;
+  RepaintCaption(hwnd);
+}
+
+// How activation reaches the display: the program's own activation raises the surface and asks
+// for the keyboard focus; one the display reported already happened there.
+enum class Display { kTell, kAlreadyDone };
+
+// Makes the top-level window of `hwnd` its thread's active window and, when `foreground` (or
+// when its thread holds the foreground), the foreground window. The thread's focus moves into
+// the window unless it is there already. Returns the thread's previous active window.
+HWND Activate(HWND hwnd, bool foreground, Display display) {
+  HWND old = nullptr;
+  bool focusOutside = false;
+  std::shared_ptr<ThreadQueue> q;
+  {
+    std::lock_guard lock(WindowLock());
+    Window* w = TopLevelOf(Find(hwnd));
+    if (!w || !w->queue || w->destroying) return nullptr;
+    hwnd = w->handle;
+    q = w->queue;
+    foreground = foreground || HoldsForeground(w->thread);
+    if (foreground) {
+      BringToFront(hwnd);
+      MakeForeground(hwnd);
+    }
+    old = q->active;
+    if (old != hwnd) {
+      q->active = hwnd;
+      RepaintCaption(old);
+      RepaintCaption(hwnd);
+    }
+    focusOutside = !IsWithin(q->focus, hwnd);
+  }
+  if (foreground && display == Display::kTell) {
+    CurrentBackend().RaiseSurface(hwnd);
+    CurrentBackend().FocusSurface(hwnd);
+  }
+  if (old != hwnd) {
+    Notify(old, WM_ACTIVATE, WA_INACTIVE, reinterpret_cast<LPARAM>(hwnd));
+    Notify(hwnd, WM_ACTIVATE, WA_ACTIVE, reinterpret_cast<LPARAM>(old));
+  }
+  // A window that put the focus into itself while it was activated (a box on one of its
+  // fields) keeps it there; otherwise the window itself takes it.
+  if (focusOutside) {
+    bool stillOutside;
+    {
+      std::lock_guard lock(WindowLock());
+      stillOutside = !IsWithin(q->focus, hwnd);
+    }
+    if (stillOutside) SetFocus(hwnd);
+  }
+  return old;
+}
+
 }  // namespace
 
 void Notify(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -57,34 +132,39 @@ void BringToFront(HWND hwnd) {
   z.insert(pos, hwnd);
 }
 
+// The click made the window the foreground one already (ClickedForeground); its thread now
+// activates it and the display is asked to raise it and give it the keyboard, which it may
+// not have yet.
 void ActivateOnClick(HWND hwnd) {
-  HWND top = nullptr;
-  bool focusTop = false;
   {
     std::lock_guard lock(WindowLock());
     Window* t = TopLevelOf(Find(hwnd));
-    if (!t || IsTopmost(t)) return;
-    top = t->handle;
-    focusTop = !IsWithin(FocusWindow(), top);
+    if (!t || IsTopmost(t) || t->popup || ForegroundWindowSlot() != t->handle) return;
+    hwnd = t->handle;
   }
-  if (GetActiveWindow() != top)
-    SetActiveWindow(top);
-  else if (focusTop)
-    SetFocus(top);
+  Activate(hwnd, true, Display::kTell);
 }
 
 }  // namespace wm
 
 using namespace wm;
 
+// The focus is its window's thread's. It does not activate: a window that takes the focus back
+// into itself on every WM_ACTIVATE, as the Input Box does, would otherwise win the activation
+// back from any window that its thread activates. Keys reach a focus outside the thread's
+// active window only once that window is active again (KeyTarget).
 HWND SetFocus(HWND hwnd) {
+  std::shared_ptr<ThreadQueue> q;
   HWND old;
   {
     std::lock_guard lock(WindowLock());
-    if (hwnd && !Find(hwnd)) return nullptr;
-    old = FocusWindow();
+    Window* w = Find(hwnd);
+    if (hwnd && (!w || w->destroying)) return nullptr;
+    q = w ? w->queue : CurrentQueue();
+    if (!q) return nullptr;
+    old = q->focus;
     if (old == hwnd) return old;
-    FocusWindow() = hwnd;
+    q->focus = hwnd;
   }
   Notify(old, WM_KILLFOCUS, reinterpret_cast<WPARAM>(hwnd), 0);
   Notify(hwnd, WM_SETFOCUS, reinterpret_cast<WPARAM>(old), 0);
@@ -92,56 +172,33 @@ HWND SetFocus(HWND hwnd) {
 }
 
 HWND GetFocus() {
+  std::shared_ptr<ThreadQueue> q = CurrentQueue();
   std::lock_guard lock(WindowLock());
-  return FocusWindow();
+  return q->focus;
 }
 
 HWND SetActiveWindow(HWND hwnd) {
-  HWND old;
-  bool focus;
-  {
-    std::lock_guard lock(WindowLock());
-    Window* w = TopLevelOf(Find(hwnd));
-    if (!w) return nullptr;
-    hwnd = w->handle;
-    old = ActiveWindow();
-    BringToFront(hwnd);
-    focus = !IsWithin(FocusWindow(), hwnd);
-    if (old != hwnd) {
-      ActiveWindow() = hwnd;
-      RepaintCaption(old);
-      RepaintCaption(hwnd);
-    }
-  }
-  CurrentBackend().RaiseSurface(hwnd);
-  if (old != hwnd) {
-    Notify(old, WM_ACTIVATE, WA_INACTIVE, reinterpret_cast<LPARAM>(hwnd));
-    Notify(hwnd, WM_ACTIVATE, WA_ACTIVE, reinterpret_cast<LPARAM>(old));
-  }
-  // A window that put the focus into itself while it was activated (a box on one of its
-  // fields) keeps it there; otherwise the window itself takes it.
-  if (focus) {
-    bool stillOutside;
-    {
-      std::lock_guard lock(WindowLock());
-      stillOutside = !IsWithin(FocusWindow(), hwnd);
-    }
-    if (stillOutside) SetFocus(hwnd);
-  }
-  return old;
+  return Activate(hwnd, false, Display::kTell);
 }
 
 HWND GetActiveWindow() {
+  std::shared_ptr<ThreadQueue> q = CurrentQueue();
   std::lock_guard lock(WindowLock());
-  return ActiveWindow();
+  return q->active;
 }
 
 BOOL SetForegroundWindow(HWND hwnd) {
-  return SetActiveWindow(hwnd) || GetActiveWindow() == hwnd;
+  {
+    std::lock_guard lock(WindowLock());
+    if (!TopLevelOf(Find(hwnd))) return FALSE;
+  }
+  Activate(hwnd, true, Display::kTell);
+  return TRUE;
 }
 
 HWND GetForegroundWindow() {
-  return GetActiveWindow();
+  std::lock_guard lock(WindowLock());
+  return ForegroundWindowSlot();
 }
 
 HWND SetCapture(HWND hwnd) {
@@ -170,5 +227,29 @@ HWND GetCapture() {
   std::lock_guard lock(WindowLock());
   return CaptureWindow();
 }
+
+namespace input {
+
+// The display's focus is the person's: the window it went to is the foreground window, as if
+// it had been clicked, without asking the display again. Focus that left for a window of
+// another program leaves the foreground where it is (keys come back there) but draws no
+// caption active.
+void SurfaceFocused(HWND window, bool focused) {
+  if (focused) {
+    {
+      std::lock_guard lock(WindowLock());
+      Window* w = Find(window);
+      if (!w || (w->style & WS_CHILD) || w->popup || !w->visible || w->destroying) return;
+    }
+    Activate(window, true, Display::kAlreadyDone);
+    return;
+  }
+  std::lock_guard lock(WindowLock());
+  if (ForegroundWindowSlot() != window) return;
+  DisplayFocusAway() = true;
+  RepaintCaption(window);
+}
+
+}  // namespace input
 
 }  // namespace platform

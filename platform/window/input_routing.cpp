@@ -25,8 +25,8 @@ struct InputState {
   HWND grab = nullptr;  // window the held buttons were pressed on
   int grabHit = HTNOWHERE;
   HWND capture = nullptr;
-  HWND focus = nullptr;
-  HWND active = nullptr;
+  HWND foreground = nullptr;
+  bool displayFocusAway = false;
   // Double-click tracking.
   HWND lastClickWindow = nullptr;
   UINT lastClickMessage = 0;
@@ -109,8 +109,10 @@ LPARAM ScreenPoint(POINT pt) {
   return MAKELPARAM(pt.x, pt.y);
 }
 
-// Which window gets a pointer event, and whether it is a client or non-client event.
-Window* PointerTarget(POINT pt, int* hit) {
+// Which window gets a pointer event, and whether it is a client or non-client event. A display
+// names the surface it delivered the event to (`surface`); without one the window is the one
+// the layer finds at the point.
+Window* PointerTarget(Window* surface, POINT pt, int* hit) {
   InputState& s = S();
   if (Window* c = Find(s.capture)) {
     *hit = HTCLIENT;
@@ -120,8 +122,17 @@ Window* PointerTarget(POINT pt, int* hit) {
     *hit = s.grabHit;
     return g;
   }
-  Window* w = WindowAt(pt);
+  Window* w = surface ? ChildAt(surface, pt) : WindowAt(pt);
   *hit = w ? HitTest(w, pt) : HTNOWHERE;
+  return w;
+}
+
+// A point in a surface's own coordinates on the screen, with the surface's window; a surface
+// the layer does not know (gone meanwhile) leaves the point where it is on no window.
+Window* SurfacePoint(HWND surface, int x, int y, POINT* screen) {
+  Window* w = Find(surface);
+  if (!w || (w->style & WS_CHILD) || !w->visible || w->destroying) w = nullptr;
+  *screen = w ? POINT{w->rect.left + x, w->rect.top + y} : POINT{x, y};
   return w;
 }
 
@@ -179,24 +190,106 @@ void SetKey(int vk, bool down) {
   }
 }
 
+void RoutePointerMove(Window* surface, POINT pt) {
+  S().cursor = pt;
+  int hit = HTNOWHERE;
+  Window* w = PointerTarget(surface, pt, &hit);
+  if (!w) return;
+  if (hit == HTCLIENT)
+    Queue(w, WM_MOUSEMOVE, MouseKeyFlags(), ClientPoint(w, pt));
+  else
+    Queue(w, WM_NCMOUSEMOVE, static_cast<WPARAM>(hit), ScreenPoint(pt));
+}
+
+void RouteButton(Window* surface, input::Button button, bool down, POINT pt) {
+  InputState& s = S();
+  s.cursor = pt;
+  int hit = HTNOWHERE;
+  Window* w = PointerTarget(surface, pt, &hit);
+  SetKey(ButtonKey(button), down);
+  if (!w) {
+    if (!AnyButtonDown()) s.grab = nullptr;
+    return;
+  }
+  if (down && !s.grab && !s.capture) {
+    s.grab = w->handle;
+    s.grabHit = hit;
+  }
+  if (!AnyButtonDown()) s.grab = nullptr;
+  if (!IsEnabledChain(w)) return;
+  if (down) ClickedForeground(w);
+  bool nonClient = hit != HTCLIENT;
+  UINT probe = ButtonMessage(button, down, nonClient, false);
+  bool dbl = down && !nonClient && IsDoubleClick(w, probe, pt);
+  UINT message = ButtonMessage(button, down, nonClient, dbl);
+  if (nonClient)
+    Queue(w, message, static_cast<WPARAM>(hit), ScreenPoint(pt));
+  else
+    Queue(w, message, MouseKeyFlags(), ClientPoint(w, pt));
+}
+
+void RouteWheel(Window* surface, int delta, POINT pt) {
+  S().cursor = pt;
+  int hit = HTNOWHERE;
+  Window* w = PointerTarget(surface, pt, &hit);
+  if (!w || !IsEnabledChain(w)) return;
+  WPARAM wParam = (static_cast<WPARAM>(static_cast<WORD>(delta)) << 16) | MouseKeyFlags();
+  Queue(w, WM_MOUSEWHEEL, wParam, ScreenPoint(pt));
+}
+
 }  // namespace
 
-void ForgetWindow(HWND hwnd) {
+void ForgetWindow(Window* w) {
   InputState& s = S();
+  const HWND hwnd = w->handle;
   if (s.grab == hwnd) s.grab = nullptr;
   if (s.capture == hwnd) s.capture = nullptr;
-  if (s.focus == hwnd) s.focus = nullptr;
-  if (s.active == hwnd) s.active = nullptr;
+  if (s.foreground == hwnd) s.foreground = nullptr;
   if (s.lastClickWindow == hwnd) s.lastClickWindow = nullptr;
+  if (w->queue) {
+    if (w->queue->focus == hwnd) w->queue->focus = nullptr;
+    if (w->queue->active == hwnd) w->queue->active = nullptr;
+  }
 }
 
-HWND& FocusWindow() {
-  THREAD_RULE(WindowLock().HeldByThisThread(), "the input state is reached under WindowLock()");
-  return S().focus;
+void ClickedForeground(Window* w) {
+  Window* top = TopLevelOf(w);
+  // Menus and windows kept above the rest are used without taking the keyboard.
+  if (!top || top->popup || (top->exStyle & WS_EX_TOPMOST)) return;
+  InputState& s = S();
+  if (s.foreground != top->handle) {
+    if (Window* old = Find(s.foreground)) {
+      old->nonClientDirty = true;
+      MarkPaintPending(old);
+    }
+    s.foreground = top->handle;
+  }
+  s.displayFocusAway = false;
+  top->nonClientDirty = true;
+  MarkPaintPending(top);
 }
-HWND& ActiveWindow() {
+
+HWND KeyTarget(const ThreadQueue& q) {
+  Window* w = Find(S().capture);
+  if (!w || w->thread != q.thread) {
+    w = Find(q.focus);
+    if (w && q.active && TopLevelOf(w)->handle != q.active) w = nullptr;
+  }
+  if (!w) w = Find(q.active);
+  return w && !w->destroying && IsEnabledChain(w) ? w->handle : nullptr;
+}
+
+bool DrawnActive(HWND hwnd) {
+  return hwnd && S().foreground == hwnd && !S().displayFocusAway;
+}
+
+HWND& ForegroundWindowSlot() {
   THREAD_RULE(WindowLock().HeldByThisThread(), "the input state is reached under WindowLock()");
-  return S().active;
+  return S().foreground;
+}
+bool& DisplayFocusAway() {
+  THREAD_RULE(WindowLock().HeldByThisThread(), "the input state is reached under WindowLock()");
+  return S().displayFocusAway;
 }
 HWND& CaptureWindow() {
   THREAD_RULE(WindowLock().HeldByThisThread(), "the input state is reached under WindowLock()");
@@ -211,71 +304,77 @@ namespace input {
 
 void PointerMoved(int x, int y) {
   std::lock_guard lock(WindowLock());
-  S().cursor = {x, y};
-  int hit = HTNOWHERE;
-  Window* w = PointerTarget(S().cursor, &hit);
-  if (!w) return;
-  if (hit == HTCLIENT)
-    Queue(w, WM_MOUSEMOVE, MouseKeyFlags(), ClientPoint(w, S().cursor));
-  else
-    Queue(w, WM_NCMOUSEMOVE, static_cast<WPARAM>(hit), ScreenPoint(S().cursor));
+  RoutePointerMove(nullptr, {x, y});
 }
 
 void ButtonChanged(Button button, bool down, int x, int y) {
   std::lock_guard lock(WindowLock());
-  InputState& s = S();
-  s.cursor = {x, y};
-  int hit = HTNOWHERE;
-  Window* w = PointerTarget(s.cursor, &hit);
-  SetKey(ButtonKey(button), down);
-  if (!w) {
-    if (!AnyButtonDown()) s.grab = nullptr;
-    return;
-  }
-  if (down && !s.grab && !s.capture) {
-    s.grab = w->handle;
-    s.grabHit = hit;
-  }
-  if (!AnyButtonDown()) s.grab = nullptr;
-  if (!IsEnabledChain(w)) return;
-  bool nonClient = hit != HTCLIENT;
-  UINT probe = ButtonMessage(button, down, nonClient, false);
-  bool dbl = down && !nonClient && IsDoubleClick(w, probe, s.cursor);
-  UINT message = ButtonMessage(button, down, nonClient, dbl);
-  if (nonClient)
-    Queue(w, message, static_cast<WPARAM>(hit), ScreenPoint(s.cursor));
-  else
-    Queue(w, message, MouseKeyFlags(), ClientPoint(w, s.cursor));
+  RouteButton(nullptr, button, down, {x, y});
 }
 
 void WheelTurned(int delta, int x, int y) {
   std::lock_guard lock(WindowLock());
-  S().cursor = {x, y};
-  int hit = HTNOWHERE;
-  Window* w = PointerTarget(S().cursor, &hit);
-  if (!w || !IsEnabledChain(w)) return;
-  WPARAM wParam = (static_cast<WPARAM>(static_cast<WORD>(delta)) << 16) | MouseKeyFlags();
-  Queue(w, WM_MOUSEWHEEL, wParam, ScreenPoint(S().cursor));
+  RouteWheel(nullptr, delta, {x, y});
 }
 
+void PointerMovedOn(HWND surface, int x, int y) {
+  std::lock_guard lock(WindowLock());
+  POINT pt;
+  if (Window* w = SurfacePoint(surface, x, y, &pt)) RoutePointerMove(w, pt);
+}
+
+void ButtonChangedOn(HWND surface, Button button, bool down, int x, int y) {
+  std::lock_guard lock(WindowLock());
+  POINT pt;
+  Window* w = SurfacePoint(surface, x, y, &pt);
+  // A release still ends what the press began, on whatever window that was.
+  if (w || !down) RouteButton(w, button, down, pt);
+}
+
+void WheelTurnedOn(HWND surface, int delta, int x, int y) {
+  std::lock_guard lock(WindowLock());
+  POINT pt;
+  if (Window* w = SurfacePoint(surface, x, y, &pt)) RouteWheel(w, delta, pt);
+}
+
+// Keys go to the thread of the foreground window, and there to the window that has that
+// thread's focus when the thread takes them (KeyTarget): a click routed before them has made
+// its window the foreground one, and what the click focuses is focused by the time they are
+// taken. A window holding the capture (a menu, a drag) hears the keys too, so that Esc ends it.
 void KeyChanged(int vk, bool down, const std::u16string& text) {
   std::lock_guard lock(WindowLock());
   if (vk == 0) vk = kPacketKey;
   SetKey(vk, down);
-  // A window holding the capture (a menu, a drag) hears the keys too, so that Esc ends it.
   Window* w = Find(S().capture);
-  if (!w) w = Find(S().focus);
-  if (!w) w = Find(S().active);
-  if (!w || !IsEnabledChain(w)) return;
-  LPARAM lParam = down ? 1 : static_cast<LPARAM>(0xC0000001u);
-  Queue(w, down ? WM_KEYDOWN : WM_KEYUP, static_cast<WPARAM>(vk), lParam, down ? text : u"");
+  if (!w) w = Find(S().foreground);
+  if (!w || !w->queue) return;
+  QueuedMessage m;
+  m.msg.message = down ? WM_KEYDOWN : WM_KEYUP;
+  m.msg.wParam = static_cast<WPARAM>(vk);
+  m.msg.lParam = down ? 1 : static_cast<LPARAM>(0xC0000001u);
+  m.msg.time = GetTickCount();
+  m.msg.pt = S().cursor;
+  m.input = true;
+  m.toFocus = true;
+  m.keys = std::make_shared<const KeyStates>(S().keys);
+  if (down) m.text = text;
+  PostToQueue(*w->queue, std::move(m));
+}
+
+bool TakesDesktopClose(HWND window) {
+  const Window* w = Find(window);
+  if (!w || (w->style & WS_CHILD)) return false;
+  return (w->style & WS_SYSMENU) || (!w->owner && !w->popup && !(w->style & WS_POPUP));
 }
 
 void CloseRequested(HWND window) {
   std::lock_guard lock(WindowLock());
   Window* w = Find(window);
-  if (!w || (w->style & WS_CHILD) || !(w->style & WS_SYSMENU) || !IsEnabledChain(w)) return;
-  PostMessage(w->handle, WM_SYSCOMMAND, SC_CLOSE, 0);
+  if (!w || !TakesDesktopClose(window) || !IsEnabledChain(w)) return;
+  if (w->style & WS_SYSMENU)
+    PostMessage(w->handle, WM_SYSCOMMAND, SC_CLOSE, 0);
+  else
+    PostMessage(w->handle, WM_CLOSE, 0, 0);
 }
 
 }  // namespace input

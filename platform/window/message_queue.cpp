@@ -76,6 +76,18 @@ void ApplyInput(ThreadQueue& q, const QueuedMessage& m) {
   if (m.msg.message == WM_KEYDOWN) q.pendingText = m.text;
 }
 
+// Gives a key its window as the thread's focus is now (under both locks). A key that no window
+// of the thread can take is dropped, peeked at or not, so that it cannot keep the queue
+// looking busy (its key state still counts); false then, with `it` on the next message.
+bool BindToFocus(ThreadQueue& q, std::deque<QueuedMessage>::iterator* it) {
+  QueuedMessage& m = **it;
+  m.msg.hwnd = KeyTarget(q);
+  if (m.msg.hwnd) return true;
+  ApplyInput(q, m);
+  *it = q.posted.erase(*it);
+  return false;
+}
+
 bool IsButtonDown(UINT message) {
   switch (message) {
     case WM_LBUTTONDOWN:
@@ -270,11 +282,19 @@ BOOL PeekMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT remov
   bool found = false;
   bool activate = false;
   {
+    // The window lock first, as everywhere: a key's window is the thread's focus window now.
+    std::lock_guard windows(WindowLock());
     std::lock_guard<std::mutex> lock(q->mutex);
-    for (auto it = q->posted.begin(); it != q->posted.end(); ++it) {
-      if (!(it->input ? kinds.input : kinds.posted)) continue;
-      if (hwnd && it->msg.hwnd != hwnd) continue;
-      if (!InRange(it->msg.message, filterMin, filterMax)) continue;
+    for (auto it = q->posted.begin(); it != q->posted.end();) {
+      if (!(it->input ? kinds.input : kinds.posted)) {
+        ++it;
+        continue;
+      }
+      if (it->toFocus && !BindToFocus(*q, &it)) continue;
+      if ((hwnd && it->msg.hwnd != hwnd) || !InRange(it->msg.message, filterMin, filterMax)) {
+        ++it;
+        continue;
+      }
       *msg = it->msg;
       if (remove & PM_REMOVE) {
         if (it->input) {

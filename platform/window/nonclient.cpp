@@ -34,7 +34,7 @@ bool Take(HWND hwnd, Snapshot* s) {
   s->exStyle = w->exStyle;
   s->title = w->title;
   s->menu = w->menu;
-  s->active = ActiveWindow() == hwnd;
+  s->active = DrawnActive(hwnd);
   RECT screen = ScreenRect(w);
   NonClientGeometry g = GeometryOf(w);
   int dx = -screen.left, dy = -screen.top;

@@ -23,7 +23,21 @@ class Host final : public BackendHost {
   void KeyChanged(int vk, bool down, const std::u16string& text) override {
     input::KeyChanged(vk, down, text);
   }
+  void PointerMovedOn(HWND surface, int x, int y) override { input::PointerMovedOn(surface, x, y); }
+  void ButtonChangedOn(HWND surface, MouseButton button, bool down, int x, int y) override {
+    input::ButtonChangedOn(surface, button, down, x, y);
+  }
+  void WheelTurnedOn(HWND surface, int delta, int x, int y) override {
+    input::WheelTurnedOn(surface, delta, x, y);
+  }
   void CloseRequested(HWND window) override { input::CloseRequested(window); }
+  void SurfacePlaced(HWND surface, RECT outer) override { input::SurfacePlaced(surface, outer); }
+  void SurfaceFocused(HWND surface, bool focused) override {
+    input::SurfaceFocused(surface, focused);
+  }
+  void SurfacesStacked(const std::vector<HWND>& frontFirst) override {
+    input::SurfacesStacked(frontFirst);
+  }
   void FilesDropped(HWND window, POINT point, const std::vector<std::string>& paths) override {
     DeliverDroppedFiles(window, point, paths);
   }
@@ -40,7 +54,7 @@ class Host final : public BackendHost {
     if (!w) return {};
     // A popup window with a caption is how this desktop makes a dialog box.
     return {w->owner, (w->style & WS_POPUP) && (w->style & WS_CAPTION) == WS_CAPTION,
-            (w->style & WS_SYSMENU) != 0, (w->exStyle & WS_EX_TOPMOST) != 0};
+            input::TakesDesktopClose(window), (w->exStyle & WS_EX_TOPMOST) != 0};
   }
   std::vector<HWND> StackingOrder() override {
     std::lock_guard lock(wm::WindowLock());

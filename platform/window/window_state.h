@@ -50,6 +50,9 @@ struct QueuedMessage {
   bool input = false;
   std::shared_ptr<const KeyStates> keys;  // input only
   std::u16string text;                    // WM_KEYDOWN: what the key types
+  // A key for the thread's focus window as it is when the thread takes the message (the
+  // message's window is chosen then, not when the key was pressed).
+  bool toFocus = false;
 };
 
 using Clock = std::chrono::steady_clock;
@@ -80,6 +83,11 @@ struct ThreadQueue {
   bool waiting = false;
   std::uint64_t rests = 0;
   int inSendDelivery = 0;  // sent messages being handled right now
+
+  // The thread's own input state, under WindowLock(): the window its keys go to and its
+  // active top-level window. Another thread's activation never changes them.
+  HWND focus = nullptr;
+  HWND active = nullptr;
 
   // Owner thread only (no lock needed).
   KeyStates keys{};
@@ -116,7 +124,18 @@ struct Window {
   std::intptr_t userData = 0;
   HFONT font = nullptr;
   bool acceptFiles = false;
+  // Where a display's window manager last put the top-level window, for its thread to take
+  // over (kDisplayPlacedMessage); `placedPending` while that message is on its way.
+  RECT placed;
+  bool placedPending = false;
 };
+
+// Posted to a top-level window whose thread is to take over the place a display gave it; its
+// default handling moves and sizes the window there without telling the display again.
+constexpr UINT kDisplayPlacedMessage = 0x03F0;
+// SetWindowPos of a place the display reported: the backend is not asked to move the surface.
+constexpr UINT kSwpFromDisplay = 0x80000000u;
+void ApplyDisplayPlacement(HWND hwnd);
 
 CheckedRecursiveMutex& WindowLock();
 
@@ -172,13 +191,24 @@ void ClientMapping(Window* w, POINT* origin, RECT* clip);
 void PaintNonClient(HWND hwnd);
 int HitTest(Window* w, POINT screen);
 
-// Activation on a click, done on the owner thread when the message is retrieved.
+// A click makes its window's top-level window the foreground window as it is routed, so that
+// the keys pressed after it go to that window's thread (under WindowLock()); the thread itself
+// activates it when it takes the click from its queue.
+void ClickedForeground(Window* w);
 void ActivateOnClick(HWND hwnd);
-void ForgetWindow(HWND hwnd);  // focus, capture, activation, input routing
-// The input state's window slots (under WindowLock()).
-HWND& FocusWindow();
-HWND& ActiveWindow();
+void ForgetWindow(Window* w);  // focus, capture, activation, input routing
+// The input state's window slots (under WindowLock()): the one foreground window, whether the
+// display's keyboard focus is on a window of no surface of ours (then no caption is drawn
+// active), and the capture.
+HWND& ForegroundWindowSlot();
+bool& DisplayFocusAway();
 HWND& CaptureWindow();
+// The window a key taken by the thread of `q` goes to now: the capture window if the thread
+// holds it, else its focus window if that lies in its active window, else its active window;
+// null when none can take keys (under WindowLock()).
+HWND KeyTarget(const ThreadQueue& q);
+// Whether the window's caption is drawn active (under WindowLock()).
+bool DrawnActive(HWND hwnd);
 // Sends to a window of this thread, posts to another's: notifications must never block.
 void Notify(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 // Moves a top-level window to the front of its band (topmost windows stay above the rest).

@@ -119,7 +119,7 @@ void Unlink(Window* w) {
   z.erase(std::remove(z.begin(), z.end(), w->handle), z.end());
   for (auto& [id, other] : AllWindows())
     if (other->owner == w->handle) other->owner = nullptr;
-  ForgetWindow(w->handle);
+  ForgetWindow(w);
 }
 
 // Frees a window's records and system objects; no messages.
@@ -321,20 +321,20 @@ HWND CreateWindowEx(DWORD exStyle, const WCHAR* className, const WCHAR* windowNa
 
 BOOL DestroyWindow(HWND hwnd) {
   bool topLevel;
-  bool wasActive;
+  bool wasForeground;
   {
     std::lock_guard lock(WindowLock());
     Window* w = Find(hwnd);
     if (!w || w->destroying || w->thread != GetCurrentThreadId()) return FALSE;
     w->destroying = true;
     topLevel = !(w->style & WS_CHILD);
-    wasActive = ActiveWindow() == hwnd;
+    wasForeground = ForegroundWindowSlot() == hwnd;
   }
   DestroyOwned(hwnd);
-  HWND next = (topLevel && wasActive) ? ActivateNext(hwnd) : nullptr;
+  HWND next = (topLevel && wasForeground) ? ActivateNext(hwnd) : nullptr;
   if (topLevel) CurrentBackend().ShowSurface(hwnd, false);
   DestroyTree(hwnd);
-  if (next) SetActiveWindow(next);
+  if (next) SetForegroundWindow(next);
   return TRUE;
 }
 
@@ -408,7 +408,7 @@ BOOL SetWindowPos(HWND hwnd, HWND, int x, int y, int cx, int cy, UINT flags) {
     outer = w->rect;
   }
   if (topLevel) {
-    if (moved || sized) CurrentBackend().MoveSurface(hwnd, outer);
+    if ((moved || sized) && !(flags & kSwpFromDisplay)) CurrentBackend().MoveSurface(hwnd, outer);
     if (!(flags & SWP_NOZORDER)) CurrentBackend().RaiseSurface(hwnd);
     if (shown) SendMessage(hwnd, WM_SHOWWINDOW, TRUE, 0);
     if (hidden) SendMessage(hwnd, WM_SHOWWINDOW, FALSE, 0);
@@ -416,9 +416,10 @@ BOOL SetWindowPos(HWND hwnd, HWND, int x, int y, int cx, int cy, UINT flags) {
     if (shown || hidden) CurrentBackend().ShowSurface(hwnd, shown);
   }
   if (sized || moved) SendSizeAndMove(hwnd, sized, moved);
-  if (activate) SetActiveWindow(hwnd);
-  if (hidden && GetActiveWindow() == hwnd)
-    if (HWND next = ActivateNext(hwnd)) SetActiveWindow(next);
+  // A window shown comes to the front with the keyboard, whichever thread shows it.
+  if (activate) SetForegroundWindow(hwnd);
+  if (hidden && GetForegroundWindow() == hwnd)
+    if (HWND next = ActivateNext(hwnd)) SetForegroundWindow(next);
   return TRUE;
 }
 

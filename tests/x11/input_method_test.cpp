@@ -113,6 +113,7 @@ class InputMethodTest : public ::testing::Test {
     ASSERT_TRUE(RunXdotool("mousemove 150 120"));
     ASSERT_TRUE(Eventually([&] {
       backend_->RaiseSurface(SurfaceId(1));
+      backend_->FocusSurface(SurfaceId(1));
       Window focus = 0;
       int revert = 0;
       XGetInputFocus(observer_, &focus, &revert);

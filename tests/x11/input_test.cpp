@@ -25,13 +25,14 @@ class InputTest : public X11Test {
     X11Test::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     const Picture picture = Picture::Pattern(400, 300, 1);
-    SetSurfaceRole(SurfaceId(1), {.owner = nullptr, .dialog = false, .closeBox = true});
+    SetSurfaceRole(SurfaceId(1), {.owner = nullptr, .dialog = false, .takesClose = true});
     backend_->CreateSurface(SurfaceId(1), platform::SurfaceKind::kTopLevel, {100, 100, 500, 400});
     backend_->ShowSurface(SurfaceId(1), true);
     const Window window = NewSurfaceWindow();
     ASSERT_TRUE(Eventually([&] { return Attributes(window).map_state == IsViewable; }));
     backend_->Present(SurfaceId(1), ViewOf(picture), {0, 0, 400, 300});
     backend_->RaiseSurface(SurfaceId(1));
+    backend_->FocusSurface(SurfaceId(1));
     ASSERT_TRUE(RunXdotool("mousemove 150 120"));
     ASSERT_EQ(TakeRecordedInput(1), Calls{"move 150 120"});
   }

@@ -217,10 +217,12 @@ TEST_P(SurfaceTest, OrderAndFocusHoldWhileAWindowManagerComesAndGoes) {
     ASSERT_TRUE(manager.running());
     SetStackingOrder({SurfaceId(1), SurfaceId(2)});
     backend_->RaiseSurface(SurfaceId(1));
+    backend_->FocusSurface(SurfaceId(1));
     EXPECT_TRUE(Eventually([&] { return SurfaceWindows().back() == textWindow; }));
     EXPECT_TRUE(Eventually([&] { return focus() == textWindow; }));
     SetStackingOrder({SurfaceId(2), SurfaceId(1)});
     backend_->RaiseSurface(SurfaceId(2));
+    backend_->FocusSurface(SurfaceId(2));
     EXPECT_TRUE(Eventually([&] { return SurfaceWindows().back() == boxWindow; }));
     EXPECT_TRUE(Eventually([&] { return focus() == boxWindow; }));
     EXPECT_TRUE(ScreenShows(box, {0, 0, 60, 40}, {120, 120}));
@@ -228,13 +230,14 @@ TEST_P(SurfaceTest, OrderAndFocusHoldWhileAWindowManagerComesAndGoes) {
   }
   SetStackingOrder({SurfaceId(1), SurfaceId(2)});
   backend_->RaiseSurface(SurfaceId(1));
+  backend_->FocusSurface(SurfaceId(1));
   EXPECT_TRUE(Eventually([&] { return SurfaceWindows().back() == textWindow; }));
   EXPECT_TRUE(Eventually([&] { return focus() == textWindow; }));
 }
 
 // Without a window manager X focus would follow the pointer: the layer's activation decides,
 // and a window manager is asked to activate the same window.
-TEST_P(SurfaceTest, RaisedTopLevelsTakeTheKeyboardAndPopupsLeaveIt) {
+TEST_P(SurfaceTest, FocusedTopLevelsTakeTheKeyboardAndPopupsLeaveIt) {
   const Picture picture = Picture::Pattern(40, 40, 12);
   const Window first = ShowPicture(1, SurfaceKind::kTopLevel, {0, 0, 40, 40}, picture);
   const Window second = ShowPicture(2, SurfaceKind::kTopLevel, {50, 0, 90, 40}, picture);
@@ -259,13 +262,13 @@ TEST_P(SurfaceTest, RaisedTopLevelsTakeTheKeyboardAndPopupsLeaveIt) {
     return windows;
   };
   const struct {
-    int raised;
+    int surface;
     Window focused;
     std::vector<Window> asked;
   } steps[] = {{1, first, {first}}, {2, second, {second}}, {3, second, {}}, {1, first, {first}}};
   for (const auto& step : steps) {
-    SCOPED_TRACE("raised " + std::to_string(step.raised));
-    backend_->RaiseSurface(SurfaceId(step.raised));
+    SCOPED_TRACE("focused " + std::to_string(step.surface));
+    backend_->FocusSurface(SurfaceId(step.surface));
     EXPECT_TRUE(Eventually([&] { return focus() == step.focused; }));
     // A request that came late would show up with the next step's.
     std::vector<Window> asked;

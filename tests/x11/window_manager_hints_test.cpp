@@ -84,10 +84,11 @@ class WindowManagerHintsTest : public X11Test {
 
 TEST_F(WindowManagerHintsTest, RolesGiveTypeOwnerProtocolsAndState) {
   const Window main = Create(1, SurfaceKind::kTopLevel, {});
-  const Window image =
-      Create(2, SurfaceKind::kTopLevel, {.owner = SurfaceId(1), .dialog = false, .closeBox = true});
-  const Window box = Create(3, SurfaceKind::kTopLevel,
-                            {.owner = nullptr, .dialog = true, .closeBox = true, .topmost = true});
+  const Window image = Create(2, SurfaceKind::kTopLevel,
+                              {.owner = SurfaceId(1), .dialog = false, .takesClose = true});
+  const Window box =
+      Create(3, SurfaceKind::kTopLevel,
+             {.owner = nullptr, .dialog = true, .takesClose = true, .topmost = true});
   const Window menu = Create(4, SurfaceKind::kPopup, {.owner = SurfaceId(2)});
   const struct {
     const char* name;

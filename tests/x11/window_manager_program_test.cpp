@@ -1,6 +1,6 @@
 // What a window manager learns of a whole program's windows on Xvfb, and its close: the Main
-// Window has no close box and takes no WM_DELETE_WINDOW; a Text Window, owned by the Main
-// Window, takes it and closes.
+// Window has no close box but takes WM_DELETE_WINDOW (the program's Exit); a Text Window, owned
+// by the Main Window, takes it and closes.
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
@@ -39,13 +39,13 @@ class WindowManagerOnX11 : public ProgramOnX11 {
   void SetUp() override { StartProgram(GUVKIT_STACKING_PROGRAM); }
 };
 
-TEST_F(WindowManagerOnX11, OnlyWindowsWithACloseBoxTakeADesktopsClose) {
+TEST_F(WindowManagerOnX11, ATextWindowAndTheMainWindowTakeADesktopsClose) {
   Display* d = display_;
 
   const std::optional<Area> main = WindowWithin("GUVKIT");
   const std::optional<Area> text = WindowWithin("TextWindow 0");
   ASSERT_TRUE(main && text);
-  EXPECT_FALSE(TakesDelete(d, main->window));
+  EXPECT_TRUE(TakesDelete(d, main->window));
   EXPECT_EQ(OwnerOf(d, main->window), 0u);
   EXPECT_TRUE(TakesDelete(d, text->window));
   EXPECT_EQ(OwnerOf(d, text->window), main->window);

@@ -74,7 +74,7 @@ void SetTopLevelHints(const Connection& c, Window window, const SurfaceRole& rol
   XSetWMHints(d, window, &wm);
   // A window manager's close (Alt+F4, its task list) arrives as a message, not as a kill.
   std::vector<Atom> protocols;
-  if (role.closeBox) protocols.push_back(c.atoms.wmDeleteWindow);
+  if (role.takesClose) protocols.push_back(c.atoms.wmDeleteWindow);
   XSetWMProtocols(d, window, protocols.data(), static_cast<int>(protocols.size()));
   SetInitialState(d, window, role);
   MarkDropTarget(d, window);

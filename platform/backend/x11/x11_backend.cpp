@@ -141,10 +141,10 @@ class X11Backend final : public Backend {
   }
   // The layer has changed its z-order (brought `id` forward, as far as its rules allow).
   void RaiseSurface(HWND id) override {
-    WithSurface(id, [&](Surface& s) {
-      Restack();
-      s.TakeFocus();
-    });
+    WithSurface(id, [&](Surface&) { Restack(); });
+  }
+  void FocusSurface(HWND id) override {
+    WithSurface(id, [&](Surface& s) { s.TakeFocus(); });
   }
   void Present(HWND id, const PixelView& pixels, const RECT& damage) override {
     WithSurface(id, [&](Surface& s) { s.Present(pixels, damage); });

@@ -1,6 +1,7 @@
 // Where a click lands decides its message: caption, frame, close box or client area.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/window/input.h"
@@ -94,17 +95,31 @@ TEST_F(ClickTest, CloseBoxClosesTheWindow) {
   EXPECT_FALSE(IsWindow(window_));
 }
 
-TEST_F(ClickTest, DesktopCloseRequestClosesOnlyWindowsWithACloseBox) {
-  HWND plain = thread_.Run([] {
-    return CreateWindowEx(0, u"clicks", u"no close box", WS_VISIBLE | WS_CAPTION, 600, 200, 200,
-                          100, nullptr, nullptr, nullptr, nullptr);
+// A desktop's close reaches a window with a close box as the box would, and a main window of
+// the program (no owner) without one as WM_CLOSE for its procedure to take; a window owned by
+// another and without a close box is left alone.
+TEST_F(ClickTest, DesktopCloseReachesCloseBoxesAndMainWindowsOnly) {
+  HWND owned = thread_.Run([&] {
+    return CreateWindowEx(0, u"clicks", u"owned", WS_VISIBLE | WS_CAPTION, 600, 200, 200, 100,
+                          window_, nullptr, nullptr, nullptr);
   });
-  input::CloseRequested(plain);
+  HWND main = thread_.Run([] {
+    return CreateWindowEx(0, u"clicks", u"main", WS_VISIBLE | WS_CAPTION, 600, 400, 200, 100,
+                          nullptr, nullptr, nullptr, nullptr);
+  });
+  Recorded();
+  input::CloseRequested(owned);
+  input::CloseRequested(main);
+  std::vector<Seen> seen = Recorded();
+  EXPECT_TRUE(IsWindow(owned));
+  EXPECT_FALSE(IsWindow(main));
+  EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [](const Seen& s) {
+    return s.message == static_cast<UINT>(WM_CLOSE);
+  })) << "the main window did not hear WM_CLOSE";
   input::CloseRequested(window_);
   Recorded();
-  EXPECT_TRUE(IsWindow(plain));
   EXPECT_FALSE(IsWindow(window_));
-  thread_.Run([&] { return DestroyWindow(plain); });
+  EXPECT_FALSE(IsWindow(owned)) << "an owned window goes with its owner";
 }
 
 }  // namespace
