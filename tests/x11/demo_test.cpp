@@ -121,6 +121,10 @@ class DemoOnX11 : public ProgramOnX11 {
     ASSERT_TRUE(RunXdotool("key s"));
     const std::optional<Area> result = WindowWithin("Hello,there!", std::chrono::seconds(60));
     ASSERT_TRUE(result) << "Start shows the result window";
+    // A window still being made goes on top, and a press on a box raised meanwhile would be
+    // covered again: Start makes the map windows last.
+    ASSERT_TRUE(WindowWithin("aa pos map", std::chrono::seconds(60)))
+        << "Start shows its last map window";
     const Client client = ClientOf(*result, kResultW, kResultH);
     ASSERT_TRUE(client.plausible);
     result_ = client.area;
