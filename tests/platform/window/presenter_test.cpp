@@ -74,7 +74,10 @@ class Presenting : public ::testing::Test {
     MSG msg;
     while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessage(&msg);
   }
-  void TearDown() override { DestroyWindow(window_); }
+  void TearDown() override {
+    gBackend->Hold(false);
+    DestroyWindow(window_);
+  }
 
   // Fills the client area with `colour` through a context of its own, without pumping.
   void Fill(std::uint32_t colour) {
