@@ -7,10 +7,13 @@
 
 // The picture shown by band index `band` (modulo view_num): shifted by view_pos, wrapped once
 // by pic_num with loop. Without loop a picture past the last reads black from the work image.
-inline int ViewOfBand(int band) {
-  int view = band + App.view_pos;
-  if (App.loop && view >= App.pic_num) view -= App.pic_num;
+inline int ViewOfBand(int band, int view_pos, bool loop, int pic_num) {
+  int view = band + view_pos;
+  if (loop && view >= pic_num) view -= pic_num;
   return view;
+}
+inline int ViewOfBand(int band) {
+  return ViewOfBand(band, App.view_pos, App.loop, App.pic_num);
 }
 
 // Per channel trunc((1 - w) a + w b): `a` is the starting band's colour, `b` the ending one's.

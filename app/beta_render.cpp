@@ -1,23 +1,24 @@
 #include "beta_render.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <vector>
 
 #include "app_state.h"
 #include "band_colour.h"
+#include "diagonal_rows.h"
 #include "image_access.h"
 #include "interlace_maps.h"
+#include "row_threads.h"
+#include "slot_rows.h"
 
 namespace {
 
 constexpr int kBandStartFlag = 0xFFFFFF;
-
-// One buffer per result row of a row group; line k starts k sub-pixels in, and its first k
-// entries are never written, which leaves the left edge's missing channels at 0.
-int Line0[3 * kMaxWidth];
-int Line1[3 * kMaxWidth + 1];
-int Line2[3 * kMaxWidth + 2];
-
-constexpr int kChannelMasks[3] = {0xFF0000, 0x00FF00, 0x0000FF};
+constexpr int kMapSlots[] = {kPosMapSlot, kPointMapSlot, kBoundaryMapSlot, kSecondColumnMapSlot,
+                             kSecondPosMapSlot};
 
 void WalkBands(int positions) {
   double t = App.dt;
@@ -36,40 +37,122 @@ void WalkBands(int positions) {
   }
 }
 
+// Row r of a map window is a slice of its array: from position height - 3r for the maps of
+// positions, from 0 for the column maps. Pixels beyond a window's edge are not drawn.
+void DrawMapRow(int slot, const int* values, int r, int columns) {
+  const ImageSlot& image = ImageSlotTable[slot];
+  if (!image.inUse || image.depth != 32 || r >= image.height) return;
+  const int count = std::min(columns, image.width);
+  std::memcpy(WordRow(slot, r), values, sizeof(int) * static_cast<std::size_t>(count));
+}
+
 void DrawMaps() {
   const int columns = 3 * App.width;
   const int groups = App.height / 3;
   Weights.row_length = columns;
-  Weights.weights.assign(static_cast<std::size_t>(groups) * columns, 0.0);
-  for (int r = 0; r < groups; ++r) {
-    for (int x = 0; x < columns; ++x) {
-      const int p = App.height - 3 * r + x;
-      SelectIfExists(kPosMapSlot);
-      GUV_SetPixel(x, r, Maps.pos_map[p]);
-      SelectIfExists(kPointMapSlot);
-      GUV_SetPixel(x, r, Maps.point_map[x]);
-      SelectIfExists(kBoundaryMapSlot);
-      GUV_SetPixel(x, r, Maps.th_flg_map[p]);
-      SelectIfExists(kSecondColumnMapSlot);
-      GUV_SetPixel(x, r, Maps.aa_map[x]);
-      SelectIfExists(kSecondPosMapSlot);
-      GUV_SetPixel(x, r, Maps.aa_pos_map[p]);
-      Weights.weights[static_cast<std::size_t>(r) * columns + x] = Maps.frac[p];
+  Weights.weights.resize(static_cast<std::size_t>(std::max(groups, 0)) * columns);
+  ForEachRow(ThreadsFor(6.0 * groups * columns), groups, [&](int r, int) {
+    const int p = App.height - 3 * r;
+    DrawMapRow(kPosMapSlot, Maps.pos_map + p, r, columns);
+    DrawMapRow(kPointMapSlot, Maps.point_map, r, columns);
+    DrawMapRow(kBoundaryMapSlot, Maps.th_flg_map + p, r, columns);
+    DrawMapRow(kSecondColumnMapSlot, Maps.aa_map, r, columns);
+    DrawMapRow(kSecondPosMapSlot, Maps.aa_pos_map + p, r, columns);
+    std::memcpy(Weights.weights.data() + static_cast<std::size_t>(r) * columns, Maps.frac + p,
+                sizeof(double) * static_cast<std::size_t>(columns));
+  });
+  if (groups <= 0 || columns <= 0) return;
+  RepeatSelections(
+      {kPosMapSlot, kPointMapSlot, kBoundaryMapSlot, kSecondColumnMapSlot, kSecondPosMapSlot},
+      std::min(columns * groups, 2));
+  PenX = columns - 1;
+  PenY = groups - 1;
+}
+
+// Row r of each map window BETA reads, and the work image's row 3r (null below its edge).
+struct GroupRows {
+  const std::uint32_t *pos, *point, *flag, *second_pos;
+  const std::uint32_t* work;
+};
+
+GroupRows RowsOfGroup(int r) {
+  const ImageSlot& work = ImageSlotTable[kWorkSlot];
+  return {WordRow(kPosMapSlot, r), WordRow(kPointMapSlot, r),
+          App.aa ? WordRow(kBoundaryMapSlot, r) : nullptr, WordRow(kSecondPosMapSlot, r),
+          3 * r < work.height ? WordRow(kWorkSlot, 3 * r) : nullptr};
+}
+
+// What every diagonal of a render uses, read once.
+struct BetaSettings {
+  int picture_columns, work_width;
+  int view_pos, pic_num;
+  bool loop;
+};
+
+BetaSettings SettingsOfRender() {
+  return {3 * App.width, ImageSlotTable[kWorkSlot].width, App.view_pos, App.pic_num, App.loop};
+}
+
+// The diagonals of row group r. The rows and the line are held in locals, which the compiler
+// need not read again after each store.
+void RenderGroup(const BetaSettings& settings, const GroupRows& rows, int r, DiagonalLine& line) {
+  int* const out = &line.At(0);
+  const int columns = settings.picture_columns;
+  const std::uint32_t* const work_row = rows.work;
+  if (work_row == nullptr) {
+    std::fill(out, out + columns, 0);
+    return;
+  }
+  const unsigned work_width = static_cast<unsigned>(settings.work_width);
+  const auto work = [&](int x) {
+    return static_cast<unsigned>(x) < work_width ? static_cast<int>(work_row[x]) : 0;
+  };
+  const int view_pos = settings.view_pos, pic_num = settings.pic_num;
+  const bool loop = settings.loop;
+  const auto view = [&](std::uint32_t band) {
+    return ViewOfBand(static_cast<int>(band), view_pos, loop, pic_num);
+  };
+  const std::uint32_t* const pos = rows.pos;
+  const std::uint32_t* const point = rows.point;
+  const std::uint32_t* const flag = rows.flag;
+  const std::uint32_t* const second_pos = rows.second_pos;
+  for (int x = 0; x < columns; ++x) {
+    const int c1 = work(static_cast<int>(point[x]) + columns * view(pos[x]));
+    if (flag == nullptr || flag[x] == 0) {
+      out[x] = c1;
+      continue;
     }
+    // The ending band's own column sequence is the identity here, so it continues at x.
+    const int c2 = work(x + columns * view(second_pos[x]));
+    out[x] = BlendColor(c1, c2, Weights.At(r, x));
   }
 }
 
-int DiagonalColour(int x, int r) {
-  const int picture_columns = 3 * App.width;
-  const bool band_start = App.aa && ReadPixelOf(kBoundaryMapSlot, x, r) != 0;
-  const int point = ReadPixelOf(kPointMapSlot, x, r);
-  const int first_view = ViewOfBand(ReadPixelOf(kPosMapSlot, x, r));
-  if (!band_start) return ReadPixelOf(kWorkSlot, point + picture_columns * first_view, 3 * r);
-  const int second_view = ViewOfBand(ReadPixelOf(kSecondPosMapSlot, x, r));
-  const int c1 = ReadPixelOf(kWorkSlot, point + picture_columns * first_view, 3 * r);
-  // The ending band's own column sequence is the identity here, so it continues at x.
-  const int c2 = ReadPixelOf(kWorkSlot, x + picture_columns * second_view, 3 * r);
-  return BlendColor(c1, c2, Weights.At(r, x));
+// The windows BETA reads and writes, as the maps and the program make them.
+bool HasBetaWindows(int columns, int groups) {
+  return HoldsWords(kPosMapSlot, columns, groups) && HoldsWords(kPointMapSlot, columns, groups) &&
+         (!App.aa || HoldsWords(kBoundaryMapSlot, columns, groups)) &&
+         HoldsWords(kSecondPosMapSlot, columns, groups) && HoldsWords(kWorkSlot, 1, 1) &&
+         HoldsWords(kResultSlot, 1, 1);
+}
+
+// The selections the last diagonals' reads make, one window per read.
+void RepeatDiagonalSelections(const GroupRows& rows, int x) {
+  const bool band_start = rows.flag != nullptr && rows.flag[x] != 0;
+  if (App.aa) SelectIfExists(kBoundaryMapSlot);
+  RepeatSelections({kPointMapSlot, kPosMapSlot}, 1);
+  if (band_start) RepeatSelections({kSecondPosMapSlot, kWorkSlot}, 1);
+  SelectIfExists(kWorkSlot);
+}
+
+void LeaveBetaSelections(int columns, int groups) {
+  if (groups <= 0 || columns <= 0) return;
+  const GroupRows rows = RowsOfGroup(groups - 1);
+  for (int x = std::max(columns - 3, 0); x < columns; ++x) RepeatDiagonalSelections(rows, x);
+  SelectIfExists(kResultSlot);
+  if (App.width <= 0) return;
+  PenX = App.width - 1;
+  PenY = 3 * groups - 1;
 }
 
 }  // namespace
@@ -85,21 +168,16 @@ void BuildBetaMaps() {
 void RenderBeta() {
   SelectIfExists(kWorkSlot);
   const int columns = 3 * App.width;
-  for (int r = 0; r < App.height / 3; ++r) {
-    for (int x = 0; x < columns; ++x) {
-      const int colour = DiagonalColour(x, r);
-      Line0[x] = colour & kChannelMasks[x % 3];
-      Line1[x + 1] = colour & kChannelMasks[(x + 1) % 3];
-      Line2[x + 2] = colour & kChannelMasks[(x + 2) % 3];
-    }
-    SelectIfExists(kResultSlot);
-    const int* const lines[3] = {Line0, Line1, Line2};
-    for (int j = 0; j < App.width; ++j) {
-      for (int k = 0; k < 3; ++k) {
-        const int* line = lines[k];
-        GUV_SetPixel(j, 3 * r + k, line[3 * j] | line[3 * j + 1] | line[3 * j + 2]);
-      }
-    }
-  }
-  if (ImageSlotTable[kResultSlot].inUse) GUV_ShowImage(kResultSlot);
+  const int groups = App.height / 3;
+  if (!HasBetaWindows(columns, groups)) return;
+  const int threads = ThreadsFor(4.0 * groups * columns);
+  const BetaSettings settings = SettingsOfRender();
+  std::vector<DiagonalLine> lines(static_cast<std::size_t>(threads), DiagonalLine(columns));
+  ForEachRow(threads, groups, [&](int r, int thread) {
+    DiagonalLine& line = lines[static_cast<std::size_t>(thread)];
+    RenderGroup(settings, RowsOfGroup(r), r, line);
+    WriteDiagonalRows(line, r, App.width);
+  });
+  LeaveBetaSelections(columns, groups);
+  GUV_ShowImage(kResultSlot);
 }

@@ -1,6 +1,7 @@
 #include "buttons.h"
 
 #include <algorithm>
+#include <string>
 
 #include "app_state.h"
 #include "guvkit.h"
@@ -11,6 +12,7 @@
 #include "render_modes.h"
 #include "status_print.h"
 #include "view_position.h"
+#include "window_sizes.h"
 #include "work_images.h"
 
 namespace {
@@ -74,6 +76,11 @@ ButtonOutcome FewerPictures() {
 
 ButtonOutcome MorePictures() {
   if (App.pic_num + 1 > kMaxPicNum) return GoOn();
+  const std::string why = WhyWindowsCannotBeMade(App.width, App.height, App.pic_num + 1, App.scale);
+  if (!why.empty()) {
+    SayRefused("Pic_num", App.pic_num + 1, App.pic_num, why);
+    return GoOn();
+  }
   ++App.pic_num;
   GUV_SetInputBoxInt(kPicNumItem, App.pic_num);
   return Full();
@@ -99,8 +106,17 @@ ButtonOutcome ToggleAntiAliasing() {
   return Full();
 }
 
+// A mode whose work image cannot be made is refused, and the mode stays.
+bool ScaleCanBeUsed(const char* mode, int scale) {
+  const std::string why = WhyWindowsCannotBeMade(App.width, App.height, App.pic_num, scale);
+  if (why.empty()) return true;
+  GUV_Printf("%s is refused: %s\n", mode, why.c_str());
+  return false;
+}
+
 ButtonOutcome UsePrint() {
   if (App.render_mode == kRenderPrint) return GoOn();
+  if (!ScaleCanBeUsed("prn", 1)) return GoOn();
   App.render_mode = kRenderPrint;
   App.scale = 1;
   RebuildWorkImages();
@@ -110,6 +126,9 @@ ButtonOutcome UsePrint() {
 // BETA and STABLE share the work image of scale 3.
 ButtonOutcome UseSubpixelMode(int mode) {
   if (App.render_mode == mode) return GoOn();
+  if (App.scale == 1 && !ScaleCanBeUsed(mode == kRenderBeta ? "Beta" : "stable", 3)) {
+    return GoOn();
+  }
   App.render_mode = mode;
   if (App.scale == 1) {
     App.scale = 3;

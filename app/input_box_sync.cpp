@@ -1,6 +1,7 @@
 #include "input_box_sync.h"
 
 #include <algorithm>
+#include <string>
 
 #include "app_state.h"
 #include "guvkit.h"
@@ -9,6 +10,7 @@
 #include "parameter_limits.h"
 #include "render_modes.h"
 #include "view_position.h"
+#include "window_sizes.h"
 #include "work_images.h"
 
 namespace {
@@ -33,10 +35,24 @@ void SyncViewNum() {
   RenderFull();
 }
 
+// Whether the windows can be made with the typed value of `item`; if not, the item shows
+// `kept` again and the Text Window says why.
+bool WindowsCanBeMade(InputItem item, const char* name, int typed, int kept,
+                      const std::string& why) {
+  if (why.empty()) return true;
+  SayRefused(name, typed, kept, why);
+  GUV_SetInputBoxInt(item, kept);
+  return false;
+}
+
 // A count below 2 (typed, or the 0 of a closed box) is turned back like a bad width.
 void SyncPicNum() {
   int p;
   if (!TakeTyped(kPicNumItem, App.pic_field, IsAcceptedPicNum, &p)) return;
+  if (!WindowsCanBeMade(kPicNumItem, "Pic_num", p, App.pic_field,
+                        WhyWindowsCannotBeMade(App.width, App.height, p, App.scale))) {
+    return;
+  }
   if (p < App.view_num) {
     App.view_num = App.view_field = p;
     GUV_SetInputBoxInt(kViewNumItem, p);
@@ -63,9 +79,14 @@ void SyncPitch() {
   RenderFull();
 }
 
-void SyncSize(InputItem item, bool (*accepts)(int), int* value, int* field) {
+// The windows are checked with the other size as it stands, typed in this pass or not.
+void SyncSize(InputItem item, const char* name, bool (*accepts)(int), int* value, int* field) {
   int typed;
   if (!TakeTyped(item, *field, accepts, &typed)) return;
+  const bool is_width = item == kWidthItem;
+  const std::string why = WhyWindowsCannotBeMade(
+      is_width ? typed : App.width, is_width ? App.height : typed, App.pic_num, App.scale);
+  if (!WindowsCanBeMade(item, name, typed, *field, why)) return;
   *value = *field = typed;
   App.size_changed = true;
 }
@@ -76,8 +97,8 @@ void SynchroniseWithInputBox() {
   SyncViewNum();
   SyncPicNum();
   SyncPitch();
-  SyncSize(kWidthItem, IsAcceptedWidth, &App.width, &App.width_field);
-  SyncSize(kHeightItem, IsAcceptedHeight, &App.height, &App.height_field);
+  SyncSize(kWidthItem, "Width", IsAcceptedWidth, &App.width, &App.width_field);
+  SyncSize(kHeightItem, "Height", IsAcceptedHeight, &App.height, &App.height_field);
   if (!App.size_changed) return;
   RebuildWorkImages();
   GUV_ResizeImage(kResultSlot, App.width, App.height);
@@ -85,14 +106,19 @@ void SynchroniseWithInputBox() {
   App.size_changed = false;
 }
 
-// The *_field values stay: the first pass applies what Start read once more.
+// The *_field values stay: the first pass applies what Start read once more. A picture count
+// for which the windows cannot be made at the size read is turned back to the one before.
 void ReadStartParameters() {
   const int width = GUV_GetInputBoxInt(kWidthItem);
   if (IsAcceptedWidth(width)) App.width = width;
   const int height = GUV_GetInputBoxInt(kHeightItem);
   if (IsAcceptedHeight(height)) App.height = height;
   const int pic_num = GUV_GetInputBoxInt(kPicNumItem);
-  if (IsAcceptedPicNum(pic_num)) App.pic_num = pic_num;
+  if (IsAcceptedPicNum(pic_num) &&
+      WindowsCanBeMade(kPicNumItem, "Pic_num", pic_num, App.pic_num,
+                       WhyWindowsCannotBeMade(App.width, App.height, pic_num, App.scale))) {
+    App.pic_num = pic_num;
+  }
   const int view_num = GUV_GetInputBoxInt(kViewNumItem);
   if (IsAcceptedViewNum(view_num, App.pic_num)) App.view_num = view_num;
   App.view_num = std::min(App.view_num, App.pic_num);

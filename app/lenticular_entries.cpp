@@ -4,6 +4,8 @@
 // LenticularMain.
 #include "lenticular_entries.h"
 
+#include <string>
+
 #include "app_state.h"
 #include "buttons.h"
 #include "demo_step.h"
@@ -14,6 +16,7 @@
 #include "program_windows.h"
 #include "published_state.h"
 #include "render_modes.h"
+#include "window_sizes.h"
 
 namespace {
 
@@ -102,6 +105,12 @@ void LenticularMain() {
     GUV_Pause(
         "\x83\x58\x83\x65\x83\x8c\x83\x49\x83\x79\x83\x41\x89\xe6\x91\x9c\x82\xf0\x83\x68\x83\x89"
         "\x83\x62\x83\x4f\x82\xb5\x82\xc4\x89\xba\x82\xb3\x82\xa2");
+    PublishAppState();
+    return;
+  }
+  const std::string why = WhyWindowsCannotBeMade(App.width, App.height, App.pic_num, App.scale);
+  if (!why.empty()) {
+    GUV_Printf("Start is refused: %s\n", why.c_str());
     PublishAppState();
     return;
   }

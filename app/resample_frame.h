@@ -1,21 +1,25 @@
-// The frame the kernels share: every destination pixel is computed with the source selected
-// and written with the work image selected, and each row ends with the progress counter.
+// The frame the kernels share: every row of the work image (window 1) computed from the source
+// (window 0), in bands of rows split over the computation's threads, and on this thread after
+// each band, in row order, the progress counter of each of its rows. A Stop that comes during
+// the resampling ends it after the band; the rows not reached are left black. Nothing is drawn when
+// either window is missing: the per-pixel form would have drawn into whatever image was current.
 #pragma once
 
-#include "image_access.h"
+#include <cstdint>
+#include <functional>
+
+#include "source_rows.h"
 
 // Overwrites the progress counter's line with "row/height".
 void PrintResampleProgress(int row, int height);
 
-template <typename Kernel>
-void ResampleRows(int width, int height, Kernel&& colour_at) {
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      SelectIfExists(kSourceSlot);
-      const int colour = colour_at(x, y);
-      SelectIfExists(kWorkSlot);
-      GUV_SetPixel(x, y, colour);
-    }
-    PrintResampleProgress(y, height);
-  }
-}
+// Writes the first `count` pixels of destination row y.
+using ResampleRow =
+    std::function<void(int y, std::uint32_t* row, int count, SourceRows& source_rows)>;
+
+// Runs `row` for each of the height rows that the work image holds; width and height are the
+// destination's, the work image's own size clips them. The current image, the selection
+// stack and the pen end as a loop of GUV_SelectImage and GUV_SetPixel calls leaves them.
+// `taps` is the source pixels a destination pixel reads, for the number of threads.
+void ResampleRows(const SourcePixels& source, int width, int height, int taps,
+                  const ResampleRow& row);

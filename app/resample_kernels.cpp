@@ -1,11 +1,21 @@
 #include "resample_kernels.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "guvkit.h"
+#include "image_access.h"
 #include "resample_frame.h"
+#include "source_rows.h"
+
+// Every output pixel keeps the arithmetic of one sample at its position: the same operations on
+// the same doubles in the same order, so that the bytes are those of the sample. What depends
+// on the column alone (source columns, fractions, weights) is computed once per column, what
+// depends on the row once per row, and a pixel's three channels go through the lanes of one
+// vector, each lane doing what the scalar code did for its channel.
 
 namespace {
 
@@ -50,8 +60,6 @@ Cell CellOf(double x, double y) {
 }
 
 // The four pixels a bicubic sample reads along one axis, from `first`, and their weights.
-// They depend on the position along that axis alone, so a resampling computes them once per
-// destination column and once per row instead of for every pixel.
 struct CubicTaps {
   int first;
   double weights[4];
@@ -64,36 +72,154 @@ CubicTaps CubicTapsAt(double position) {
           {CubicWeight(1 + f), CubicWeight(f), CubicWeight(1 - f), CubicWeight(2 - f)}};
 }
 
-std::vector<CubicTaps> CubicTapsAlong(int count, double step) {
-  std::vector<CubicTaps> taps(static_cast<std::size_t>(count));
-  for (int k = 0; k < count; ++k) taps[static_cast<std::size_t>(k)] = CubicTapsAt(k * step);
-  return taps;
-}
-
-// Each byte value as a double, read from a table: cheaper than converting the channel on each
-// of the sixteen reads, and the same number.
-struct ByteValues {
-  double of[256];
-  constexpr ByteValues() : of() {
-    for (int i = 0; i < 256; ++i) of[i] = i;
-  }
-};
-constexpr ByteValues kByteValues;
-
-// One sum per channel in its own variable, so that the compiler keeps the three in registers.
+// A bicubic sample of the current image. One sum per channel in its own variable, so that the
+// compiler keeps the three in registers.
 int BicubicSample(const CubicTaps& tx, const CubicTaps& ty) {
   double red = 0, green = 0, blue = 0;
   for (int j = 0; j < 4; ++j) {
     for (int i = 0; i < 4; ++i) {
       const int p = GUV_GetPixel(tx.first + i, ty.first + j);
       const double w = tx.weights[i] * ty.weights[j];
-      red += w * kByteValues.of[Channel(p, 16)];
-      green += w * kByteValues.of[Channel(p, 8)];
-      blue += w * kByteValues.of[Channel(p, 0)];
+      red += w * Channel(p, 16);
+      green += w * Channel(p, 8);
+      blue += w * Channel(p, 0);
     }
   }
   return Pack(RoundAndClamp(red), RoundAndClamp(green), RoundAndClamp(blue));
 }
+
+// The three channel lanes as (red << 16) + (green << 8) + blue, each lane truncated to an int
+// first; lo and hi bound every lane.
+typedef int IntLanes __attribute__((vector_size(16)));
+
+inline int PackTruncated(const ChannelLanes& lanes, int lo, int hi) {
+  IntLanes channels = __builtin_convertvector(lanes, IntLanes);
+  channels = channels < lo ? lo : channels;
+  channels = channels > hi ? hi : channels;
+  const IntLanes shifted = channels << IntLanes{16, 8, 0, 0};
+  return shifted[0] + shifted[1] + shifted[2];
+}
+
+// floor(v + 0.5) clamped to 0 ... 255 per lane. Truncating instead of flooring changes only
+// values in (-1, 0), which the clamp takes to 0 either way.
+inline std::uint32_t RoundAndClampLanes(const ChannelLanes& lanes) {
+  return static_cast<std::uint32_t>(PackTruncated(lanes + 0.5, 0, 255));
+}
+
+// A source position along one axis for a column or a row, in padded-row indexes.
+struct LinearTap {
+  int at, next;  // the pixel at or before the position, and the one after it (or the edge)
+  double f;      // the position's fraction past `at`
+};
+
+// x·step for k = 0 ... count - 1; the pixel after is the next one, black beyond the image.
+std::vector<LinearTap> LinearTapsAlong(int count, double step, int size) {
+  std::vector<LinearTap> taps(static_cast<std::size_t>(std::max(count, 0)));
+  for (int k = 0; k < count; ++k) {
+    const double position = k * step;
+    const double whole = std::floor(position);
+    const int i = static_cast<int>(whole);
+    taps[static_cast<std::size_t>(k)] = {PaddedColumn(i, size), PaddedColumn(i + 1, size),
+                                         position - whole};
+  }
+  return taps;
+}
+
+std::vector<CubicTaps> CubicTapsAlong(int count, double step) {
+  std::vector<CubicTaps> taps(static_cast<std::size_t>(std::max(count, 0)));
+  for (int k = 0; k < count; ++k) taps[static_cast<std::size_t>(k)] = CubicTapsAt(k * step);
+  return taps;
+}
+
+// The padded indexes of a bicubic column's four pixels: each inside, or a black end.
+struct CubicColumns {
+  int at[4];
+};
+
+std::vector<CubicColumns> CubicColumnsOf(const std::vector<CubicTaps>& taps, int size) {
+  std::vector<CubicColumns> columns(taps.size());
+  for (std::size_t k = 0; k < taps.size(); ++k) {
+    for (int i = 0; i < 4; ++i) columns[k].at[i] = PaddedColumn(taps[k].first + i, size);
+  }
+  return columns;
+}
+
+double StepOf(int source, int destination) {
+  return static_cast<double>(source) / destination;
+}
+
+// The rows' loops are built twice, for AVX2 as well (where the vector of lanes is one
+// register), and the machine's form is chosen at the first call. Each loop is inlined into
+// both, so that the same source gives both forms.
+#define KERNEL_ROW [[gnu::always_inline]] inline
+
+template <auto Row, typename... Arguments>
+[[gnu::target("avx2")]] void RowWithAvx2(Arguments... arguments) {
+  Row(arguments...);
+}
+
+template <auto Row, typename... Arguments>
+void RunRow(Arguments... arguments) {
+  static const bool has_avx2 = __builtin_cpu_supports("avx2");
+  if (has_avx2) {
+    RowWithAvx2<Row>(arguments...);
+  } else {
+    Row(arguments...);
+  }
+}
+
+KERNEL_ROW void BilinearRow(const LinearTap* columns, const PixelLanes* top,
+                            const PixelLanes* bottom, double fy, std::uint32_t* out, int count) {
+  for (int x = 0; x < count; ++x) {
+    const LinearTap& c = columns[x];
+    const double fx = c.f;
+    const ChannelLanes value = (1 - fy) * (1 - fx) * top[c.at].v + (1 - fy) * fx * top[c.next].v +
+                               fy * (1 - fx) * bottom[c.at].v + fy * fx * bottom[c.next].v;
+    out[x] = RoundAndClampLanes(value);
+  }
+}
+
+KERNEL_ROW void BicubicRow(const CubicTaps* column_taps, const CubicColumns* columns,
+                           const CubicTaps& ty, const PixelLanes* const lines[4],
+                           std::uint32_t* out, int count) {
+  for (int x = 0; x < count; ++x) {
+    const CubicTaps& tx = column_taps[x];
+    const CubicColumns& at = columns[x];
+    ChannelLanes sum = {0, 0, 0, 0};
+    for (int j = 0; j < 4; ++j) {
+      for (int i = 0; i < 4; ++i) sum += tx.weights[i] * ty.weights[j] * lines[j][at.at[i]].v;
+    }
+    out[x] = RoundAndClampLanes(sum);
+  }
+}
+
+KERNEL_ROW void Bilinear01Row(const LinearTap* columns, const PixelLanes* top,
+                              const PixelLanes* bottom, double fy, std::uint32_t* out, int count) {
+  for (int x = 0; x < count; ++x) {
+    const LinearTap& c = columns[x];
+    const double fx = c.f;
+    const ChannelLanes& p00 = top[c.at].v;
+    const ChannelLanes& p10 = top[c.next].v;
+    const ChannelLanes& p01 = bottom[c.at].v;
+    const ChannelLanes& p11 = bottom[c.next].v;
+    const ChannelLanes value =
+        p00 + fx * (p10 - p00) + fy * (p01 - p00) + fx * fy * (p00 - p10 - p01 + p11);
+    out[x] = static_cast<std::uint32_t>(PackTruncated(value, INT_MIN, INT_MAX));
+  }
+}
+
+KERNEL_ROW void Bilinear02Row(const LinearTap* columns, const PixelLanes* top,
+                              const PixelLanes* bottom, double fy, std::uint32_t* out, int count) {
+  for (int x = 0; x < count; ++x) {
+    const LinearTap& c = columns[x];
+    const double fx = c.f;
+    const ChannelLanes value = ((1 - fx) * top[c.at].v + fx * top[c.next].v) * (1 - fy) +
+                               ((1 - fx) * bottom[c.at].v + fx * bottom[c.next].v) * fy;
+    out[x] = static_cast<std::uint32_t>(PackTruncated(value + 0.5, INT_MIN, 255));
+  }
+}
+
+#undef KERNEL_ROW
 
 }  // namespace
 
@@ -121,79 +247,113 @@ int Bilinear01Mix(int p00, int p10, int p01, int p11, double fx, double fy) {
 }
 
 void ResampleNearest(int source_width, int source_height, int width, int height) {
-  const double sx = static_cast<double>(source_width) / width;
-  const double sy = static_cast<double>(source_height) / height;
-  ResampleRows(width, height, [&](int x, int y) {
-    return GUV_GetPixel(static_cast<int>(x * sx), static_cast<int>(y * sy));
-  });
+  SourcePixels source;
+  if (!ReadSourcePixels(kSourceSlot, &source)) return;
+  const double sx = StepOf(source_width, width);
+  const double sy = StepOf(source_height, height);
+  // The columns grow with x, so those inside the source come first.
+  std::vector<int> columns;
+  for (int x = 0; x < width; ++x) {
+    const int column = static_cast<int>(x * sx);
+    if (column >= source.width) break;
+    columns.push_back(column);
+  }
+  ResampleRows(source, width, height, 1,
+               [&](int y, std::uint32_t* out, int count, SourceRows& rows) {
+                 const std::uint32_t* row = rows.Words(static_cast<int>(y * sy));
+                 const int inside = row ? std::min(count, static_cast<int>(columns.size())) : 0;
+                 for (int x = 0; x < inside; ++x)
+                   out[x] = row[columns[static_cast<std::size_t>(x)]];
+                 std::fill(out + inside, out + count, 0);
+               });
 }
 
 void ResampleBilinear(int source_width, int source_height, int width, int height) {
-  const double sx = static_cast<double>(source_width) / width;
-  const double sy = static_cast<double>(source_height) / height;
-  ResampleRows(width, height, [&](int x, int y) { return SampleBilinear(x * sx, y * sy); });
+  SourcePixels source;
+  if (!ReadSourcePixels(kSourceSlot, &source)) return;
+  const std::vector<LinearTap> columns =
+      LinearTapsAlong(width, StepOf(source_width, width), source.width);
+  const double sy = StepOf(source_height, height);
+  ResampleRows(source, width, height, 4,
+               [&](int y, std::uint32_t* out, int count, SourceRows& rows) {
+                 const double position = y * sy;
+                 const double whole = std::floor(position);
+                 const int iy = static_cast<int>(whole);
+                 const double fy = position - whole;
+                 const PixelLanes* top = rows.Lanes(iy);
+                 const PixelLanes* bottom = rows.Lanes(iy + 1);
+                 RunRow<BilinearRow>(columns.data(), top, bottom, fy, out, count);
+               });
 }
 
 void ResampleBicubic(int source_width, int source_height, int width, int height) {
-  const double sx = static_cast<double>(source_width) / width;
-  const double sy = static_cast<double>(source_height) / height;
-  const std::vector<CubicTaps> columns = CubicTapsAlong(width, sx);
-  const std::vector<CubicTaps> rows = CubicTapsAlong(height, sy);
-  ResampleRows(width, height, [&](int x, int y) {
-    return BicubicSample(columns[static_cast<std::size_t>(x)], rows[static_cast<std::size_t>(y)]);
-  });
+  SourcePixels source;
+  if (!ReadSourcePixels(kSourceSlot, &source)) return;
+  const std::vector<CubicTaps> column_taps = CubicTapsAlong(width, StepOf(source_width, width));
+  const std::vector<CubicColumns> columns = CubicColumnsOf(column_taps, source.width);
+  const double sy = StepOf(source_height, height);
+  ResampleRows(source, width, height, 16,
+               [&](int y, std::uint32_t* out, int count, SourceRows& rows) {
+                 const CubicTaps ty = CubicTapsAt(y * sy);
+                 const PixelLanes* lines[4];
+                 for (int j = 0; j < 4; ++j) lines[j] = rows.Lanes(ty.first + j);
+                 RunRow<BicubicRow>(column_taps.data(), columns.data(), ty, lines, out, count);
+               });
 }
 
 // The positions are running sums, so they drift from x * sx as the rounding errors add up.
 void ResampleBilinear01(int source_width, int source_height, int width, int height) {
-  const double sx = static_cast<double>(source_width) / width;
-  const double sy = static_cast<double>(source_height) / height;
+  SourcePixels source;
+  if (!ReadSourcePixels(kSourceSlot, &source)) return;
+  const double sx = StepOf(source_width, width);
+  const double sy = StepOf(source_height, height);
+  std::vector<LinearTap> columns(static_cast<std::size_t>(std::max(width, 0)));
   double xs = 0.0;
-  double ys = 0.0;
-  ResampleRows(width, height, [&](int x, int y) {
-    if (x == 0) {
-      xs = 0.0;
-      if (y > 0) ys += sy;
-    } else {
-      xs += sx;
-    }
+  for (int x = 0; x < width; ++x) {
+    if (x > 0) xs += sx;
     const int ix = static_cast<int>(xs);
-    const int iy = static_cast<int>(ys);
-    const double fx = xs - ix;
-    const double fy = ys - iy;
-    const Corners p = ReadCorners(ix, iy, ix + 1, iy + 1);
-    int channels[3];
-    for (int c = 0; c < 3; ++c) {
-      const int shift = 16 - 8 * c;
-      channels[c] = Bilinear01Mix(Channel(p.p00, shift), Channel(p.p10, shift),
-                                  Channel(p.p01, shift), Channel(p.p11, shift), fx, fy);
-    }
-    return Pack(channels[0], channels[1], channels[2]);
-  });
+    columns[static_cast<std::size_t>(x)] = {PaddedColumn(ix, source.width),
+                                            PaddedColumn(ix + 1, source.width), xs - ix};
+  }
+  std::vector<double> row_positions(static_cast<std::size_t>(std::max(height, 0)));
+  double ys = 0.0;
+  for (int y = 0; y < height; ++y) {
+    if (y > 0) ys += sy;
+    row_positions[static_cast<std::size_t>(y)] = ys;
+  }
+  ResampleRows(source, width, height, 4,
+               [&](int y, std::uint32_t* out, int count, SourceRows& rows) {
+                 const double position = row_positions[static_cast<std::size_t>(y)];
+                 const int iy = static_cast<int>(position);
+                 const double fy = position - iy;
+                 const PixelLanes* top = rows.Lanes(iy);
+                 const PixelLanes* bottom = rows.Lanes(iy + 1);
+                 RunRow<Bilinear01Row>(columns.data(), top, bottom, fy, out, count);
+               });
 }
 
 // The edge pixel is repeated instead of blending with black.
 void ResampleBilinear02(int source_width, int source_height, int width, int height) {
-  const double sx = static_cast<double>(source_width) / width;
-  const double sy = static_cast<double>(source_height) / height;
-  ResampleRows(width, height, [&](int x, int y) {
+  SourcePixels source;
+  if (!ReadSourcePixels(kSourceSlot, &source)) return;
+  const double sx = StepOf(source_width, width);
+  const double sy = StepOf(source_height, height);
+  std::vector<LinearTap> columns(static_cast<std::size_t>(std::max(width, 0)));
+  for (int x = 0; x < width; ++x) {
     const double xs = x * sx;
-    const double ys = y * sy;
     const int ix = static_cast<int>(xs);
-    const int iy = static_cast<int>(ys);
-    const double fx = xs - ix;
-    const double fy = ys - iy;
     const int ix1 = ix + 1 < source_width - 1 ? ix + 1 : source_width - 1;
-    const int iy1 = iy + 1 < source_height - 1 ? iy + 1 : source_height - 1;
-    const Corners p = ReadCorners(ix, iy, ix1, iy1);
-    int channels[3];
-    for (int c = 0; c < 3; ++c) {
-      const int shift = 16 - 8 * c;
-      const double value =
-          ((1 - fx) * Channel(p.p00, shift) + fx * Channel(p.p10, shift)) * (1 - fy) +
-          ((1 - fx) * Channel(p.p01, shift) + fx * Channel(p.p11, shift)) * fy;
-      channels[c] = std::min(static_cast<int>(value + 0.5), 255);
-    }
-    return Pack(channels[0], channels[1], channels[2]);
-  });
+    columns[static_cast<std::size_t>(x)] = {PaddedColumn(ix, source.width),
+                                            PaddedColumn(ix1, source.width), xs - ix};
+  }
+  ResampleRows(source, width, height, 4,
+               [&](int y, std::uint32_t* out, int count, SourceRows& rows) {
+                 const double ys = y * sy;
+                 const int iy = static_cast<int>(ys);
+                 const double fy = ys - iy;
+                 const int iy1 = iy + 1 < source_height - 1 ? iy + 1 : source_height - 1;
+                 const PixelLanes* top = rows.Lanes(iy);
+                 const PixelLanes* bottom = rows.Lanes(iy1);
+                 RunRow<Bilinear02Row>(columns.data(), top, bottom, fy, out, count);
+               });
 }

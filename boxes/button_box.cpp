@@ -18,6 +18,10 @@ using namespace platform;
 
 ButtonBoxState ButtonBox;
 
+int ButtonBoxPresses(int index) {
+  return ButtonBox.presses[index].load();
+}
+
 namespace {
 
 constexpr DWORD kButtonStyle = WS_CHILD | WS_VISIBLE | BS_MULTILINE;

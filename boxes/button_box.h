@@ -5,9 +5,9 @@
 
 #include <atomic>
 
+#include "boxes/button_presses.h"
 #include "platform/types.h"
 
-constexpr int kButtonBoxMaxButtons = 256;
 constexpr int kButtonIdBase = 3000;  // button i has the control id 3000 + i
 
 struct ButtonBoxState {

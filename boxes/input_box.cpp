@@ -31,7 +31,13 @@ bool IsItem(int index) {
 }
 
 int ClientWidth() {
-  return InputBox.labelWidth + InputBox.fieldWidth + 12;
+  return InputBoxClientWidth(InputBox.labelWidth, InputBox.fieldWidth);
+}
+
+platform::HWND CreateItem(DWORD exStyle, const WCHAR* className, const WCHAR* text, DWORD style,
+                          const RECT& r) {
+  return CreateWindowEx(exStyle, className, text, style, r.left, r.top, r.right - r.left,
+                        r.bottom - r.top, InputBox.window, nullptr, nullptr, nullptr);
 }
 
 void ShowValue(int index) {
@@ -45,19 +51,17 @@ void GUV_OpenInputBox(int x, int y, int items) {
   InputBox.count = std::clamp(items, 1, kInputBoxMaxItems);
   InputBox.focused = nullptr;
   InputBox.window = CreateBoxWindow(u"guv_ib", u"InputBox", x, y, ClientWidth(),
-                                    kInputBoxRow * InputBox.count + 2);
+                                    InputBoxClientHeight(InputBox.count));
   for (int i = 0; i < InputBox.count; ++i) {
     WCHAR wide[kTextUnits];
     NumberedText("Item %d", i, wide);
     InputBox.label[i] =
-        CreateWindowEx(0, u"STATIC", wide, kLabelStyle, 4, kInputBoxRow * i + 7,
-                       InputBox.labelWidth, 24, InputBox.window, nullptr, nullptr, nullptr);
+        CreateItem(0, u"STATIC", wide, kLabelStyle, InputBoxLabelRect(i, InputBox.labelWidth));
     InputBox.text[i] = new char[kInputBoxTextBytes];
     std::strcpy(InputBox.text[i], "0");
     AnsiToTextUnits(InputBox.text[i], wide);
-    InputBox.field[i] = CreateWindowEx(
-        WS_EX_CLIENTEDGE, u"EDIT", wide, kFieldStyle, InputBox.labelWidth + 8, kInputBoxRow * i + 4,
-        InputBox.fieldWidth, 24, InputBox.window, nullptr, nullptr, nullptr);
+    InputBox.field[i] = CreateItem(WS_EX_CLIENTEDGE, u"EDIT", wide, kFieldStyle,
+                                   InputBoxFieldRect(i, InputBox.labelWidth, InputBox.fieldWidth));
   }
   RebuildSnapEdges();
   UpdateWindow(InputBox.window);
@@ -113,5 +117,5 @@ void GUV_ResizeInputBox(int isize, int esize) {
   // Not a drag: the WM_SIZE layout then gives the field column what is left, which is
   // `esize` unless the platform held the window to a smaller size.
   InputBox.sizingEdge = 0;
-  ResizeBoxClient(InputBox.window, ClientWidth(), kInputBoxRow * InputBox.count + 2);
+  ResizeBoxClient(InputBox.window, ClientWidth(), InputBoxClientHeight(InputBox.count));
 }

@@ -4,11 +4,11 @@
 // leaves it or presses Enter.
 #pragma once
 
+#include "boxes/input_box_layout.h"
 #include "platform/types.h"
 
 constexpr int kInputBoxMaxItems = 30;
 constexpr int kInputBoxTextBytes = 256;
-constexpr int kInputBoxRow = 28;  // the height of one item's row in the client area
 
 struct InputBoxState {
   platform::HWND window = nullptr;  // null while the box is closed

@@ -49,15 +49,17 @@ void OnCommand(WPARAM wParam, LPARAM lParam) {
 void OnSize(int clientWidth) {
   const int edge = InputBox.sizingEdge;
   if (edge == WMSZ_LEFT || edge == WMSZ_TOPLEFT || edge == WMSZ_BOTTOMLEFT) {
-    InputBox.labelWidth = std::max(clientWidth - InputBox.fieldWidth - 12, 1);
+    InputBox.labelWidth = std::max(InputBoxOtherWidth(clientWidth, InputBox.fieldWidth), 1);
   } else {
-    InputBox.fieldWidth = std::max(clientWidth - InputBox.labelWidth - 12, 1);
+    InputBox.fieldWidth = std::max(InputBoxOtherWidth(clientWidth, InputBox.labelWidth), 1);
   }
   for (int i = 0; i < InputBox.count; ++i) {
-    SetWindowPos(InputBox.label[i], nullptr, 0, 0, InputBox.labelWidth, 24,
-                 SWP_NOMOVE | SWP_NOZORDER);
-    SetWindowPos(InputBox.field[i], nullptr, InputBox.labelWidth + 8, kInputBoxRow * i + 4,
-                 InputBox.fieldWidth, 24, SWP_NOZORDER);
+    const RECT label = InputBoxLabelRect(i, InputBox.labelWidth);
+    const RECT field = InputBoxFieldRect(i, InputBox.labelWidth, InputBox.fieldWidth);
+    SetWindowPos(InputBox.label[i], nullptr, label.left, label.top, label.right - label.left,
+                 label.bottom - label.top, SWP_NOZORDER);
+    SetWindowPos(InputBox.field[i], nullptr, field.left, field.top, field.right - field.left,
+                 field.bottom - field.top, SWP_NOZORDER);
   }
 }
 

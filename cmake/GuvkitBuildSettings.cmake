@@ -12,8 +12,14 @@ if(GUVKIT_SANITIZE)
   target_link_options(guvkit_build_settings INTERFACE -fsanitize=${GUVKIT_SANITIZE})
 endif()
 # The threading rules beside the shared tables become checks (platform/system/thread_rules.h)
-# where a broken rule should fail a test rather than wait for a race to show.
+# where a broken rule should fail a test rather than wait for a race to show: in Debug and
+# sanitizer builds, and wherever GUVKIT_THREAD_CHECKS asks for them (the test script does).
+set(thread_checks_default OFF)
 if(GUVKIT_SANITIZE OR CMAKE_BUILD_TYPE STREQUAL "Debug")
+  set(thread_checks_default ON)
+endif()
+option(GUVKIT_THREAD_CHECKS "Check the threading rules while running" ${thread_checks_default})
+if(GUVKIT_THREAD_CHECKS)
   target_compile_definitions(guvkit_build_settings INTERFACE GUVKIT_THREAD_CHECKS)
 endif()
 guvkit_export_as(guvkit_build_settings build_settings)

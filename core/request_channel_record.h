@@ -28,6 +28,6 @@ struct RequestChannelRecord {
   std::atomic<int> zoom{0};
   std::atomic<int> bits{0};
   std::atomic<platform::HBITMAP> bitmap{nullptr};
-  std::atomic<const char*> path{nullptr};
+  std::atomic<const char*> path{nullptr};  // a file's path: the file system's bytes
   std::atomic<int> result{0};
 };

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/ansi_text.h"
 #include "core/directory_record.h"
 #include "core/process_values.h"
 #include "imagewindow/image_file_paths.h"
@@ -58,11 +57,11 @@ std::u16string FolderOf(const WCHAR* file) {
 }
 
 int Choose(const DialogKind& kind, const DialogMemory& memory, std::u16string nameStart,
-           char* path) {
+           std::u16string* path) {
   WCHAR file[kPathUnits] = {};
   nameStart.copy(file, kPathUnits - 1);
   const std::u16string filters = FilterList(kind.filterCount);
-  const std::u16string initialFolder = platform::AnsiToUtf16(memory.folderAnsi);
+  const std::u16string initialFolder = platform::Utf8ToUtf16(*memory.folderBytes);
   platform::OPENFILENAME ofn;
   ofn.lpstrFilter = filters.c_str();
   ofn.nFilterIndex = static_cast<platform::DWORD>(*memory.filterIndex);
@@ -72,7 +71,7 @@ int Choose(const DialogKind& kind, const DialogMemory& memory, std::u16string na
   ofn.lpstrTitle = kind.title;
   ofn.Flags = kind.flags;
   if (!kind.show(&ofn)) return 1;
-  Utf16ToAnsiOrEmpty(file, path, kChosenPathBytes);
+  *path = file;
   *memory.filterIndex = static_cast<int>(ofn.nFilterIndex);
   RecordDirectory(platform::Utf16ToUtf8(FolderOf(file)), memory.folderBytes, memory.folder,
                   memory.folderAnsi);
@@ -81,13 +80,13 @@ int Choose(const DialogKind& kind, const DialogMemory& memory, std::u16string na
 
 }  // namespace
 
-int ChooseLoadFile(char* path) {
+int ChooseLoadFile(std::u16string* path) {
   const DialogMemory memory{&LoadDirectoryPath, LoadDirectory, LoadDirectoryAnsi, &LoadFilterIndex};
   return Choose(kLoadDialog, memory,
                 platform::AnsiToUtf16(kImageFileFilters[LoadFilterIndex - 1].pattern), path);
 }
 
-int ChooseSaveFile(char* path) {
+int ChooseSaveFile(std::u16string* path) {
   const DialogMemory memory{&SaveDirectoryPath, SaveDirectory, SaveDirectoryAnsi, &SaveFilterIndex};
   return Choose(kSaveDialog, memory, u"noname", path);
 }

@@ -4,12 +4,14 @@
 // from them; a cancelled dialog changes nothing. Worker thread only.
 #pragma once
 
-// Room of the caller's path buffer, in ANSI bytes with the terminator.
-constexpr int kChosenPathBytes = 260;
+#include <string>
+
+// The chosen path is the dialog's own, UTF-16 of the file system's bytes: the ANSI code page
+// may not hold it (image_files.h takes it as it is).
 
 // "Load image file": the nine filter entries, a name field starting with the remembered
-// entry's pattern, a file that must exist. 0 with the chosen path (ANSI) in `path`; 1 cancelled.
-int ChooseLoadFile(char* path);
+// entry's pattern, a file that must exist. 0 with the chosen path in `path`; 1 cancelled.
+int ChooseLoadFile(std::u16string* path);
 // "Save as": the first six filter entries, the name field starting as "noname", a question
 // before an existing file is overwritten. 0 with the chosen path in `path`; 1 cancelled.
-int ChooseSaveFile(char* path);
+int ChooseSaveFile(std::u16string* path);

@@ -9,6 +9,7 @@
 
 #include "guvkit.h"
 #include "imagewindow/image_file_paths.h"
+#include "imagewindow/image_files.h"
 #include "imagewindow/image_slots.h"
 #include "platform/codec/decode.h"
 #include "platform/gdi/gdi.h"
@@ -101,9 +102,13 @@ void ForEachDrawnRow(const Picture& picture, const ImageSlot& image, int x, int 
 }  // namespace
 
 int GUV_LoadImage(const char* path, int x, int y) {
+  return LoadImageFromPath(AnsiPathToUtf16(path), x, y);
+}
+
+int LoadImageFromPath(std::u16string_view path, int x, int y) {
   const int slot = CurrentImage;
   if (!SlotInUse(slot)) return 2;
-  const std::string file = FileSystemPath(AnsiPathToUtf16(path));
+  const std::string file = FileSystemPath(path);
   // The decoder reads whatever the name opens; a folder opens too, and only fails on reading.
   std::error_code notThere;
   if (!std::filesystem::is_regular_file(file, notThere)) return 1;

@@ -8,6 +8,7 @@
 #include "guvkit.h"
 #include "imagewindow/image_file_paths.h"
 #include "imagewindow/image_file_settings.h"
+#include "imagewindow/image_files.h"
 #include "imagewindow/image_slots.h"
 #include "platform/codec/encode.h"
 #include "platform/codec/picture.h"
@@ -47,6 +48,10 @@ std::vector<std::uint32_t> ColourTable(platform::HDC memoryDC) {
 }  // namespace
 
 int GUV_SaveImage(int width, int height, int format, const char* path) {
+  return SaveImageToPath(width, height, format, AnsiPathToUtf16(path));
+}
+
+int SaveImageToPath(int width, int height, int format, std::u16string_view path) {
   const int slot = CurrentImage;
   if (!SlotInUse(slot)) return 3;
   if (width <= 0 || height <= 0) return 2;
@@ -75,6 +80,8 @@ int GUV_SaveImage(int width, int height, int format, const char* path) {
   const auto bytes = encoder->encode(bitmap, {.jpegQuality = std::clamp(JpegQuality, 0, 100)});
   if (!bytes) return 1;
   const std::u16string extension(encoder->extension.begin(), encoder->extension.end());
-  const std::string file = FileSystemPath(AppendExtension(AnsiPathToUtf16(path), extension));
-  return platform::codec::WriteFileBytes(file, *bytes) ? 0 : 1;
+  const std::u16string named = AppendExtension(std::u16string(path), extension);
+  // Cut to the room of a path, it would name another file.
+  if (named != path && named != std::u16string(path) + extension) return 1;
+  return platform::codec::WriteFileBytes(FileSystemPath(named), *bytes) ? 0 : 1;
 }

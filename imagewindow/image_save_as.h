@@ -2,7 +2,9 @@
 // and the filter entry it was chosen with.
 #pragma once
 
+#include <string_view>
+
 // Saves the current image whole in the format the save dialog's filter entry stands for
 // ("All Files" saves BMP), a JPEG at quality 100 while JpegQuality keeps its value. The code of
-// GUV_SaveImage; 1 for an entry outside the save list.
-int SaveImageWithFilter(const char* path, int filterIndex);
+// SaveImageToPath; 1 for an entry outside the save list.
+int SaveImageWithFilter(std::u16string_view path, int filterIndex);

@@ -2,13 +2,17 @@
 // and save make it current and leave it so.
 #include "imagewindow/image_window_commands.h"
 
+#include <string>
+
 #include "guvkit.h"
 #include "imagewindow/image_clipboard.h"
 #include "imagewindow/image_file_dialogs.h"
 #include "imagewindow/image_file_settings.h"
+#include "imagewindow/image_files.h"
 #include "imagewindow/image_save_as.h"
 #include "imagewindow/image_slots.h"
 #include "imagewindow/image_window.h"
+#include "platform/text/closest_form.h"
 
 namespace {
 
@@ -32,18 +36,21 @@ void Destroy(platform::HWND window) {
 // The chosen file is drawn at the image's top-left corner; the image keeps its size.
 void Load(platform::HWND window) {
   SelectImageByWindow(window);
-  char path[kChosenPathBytes];
-  if (ChooseLoadFile(path) != 0) return;
-  GUV_LoadImage(path, 0, 0);
+  std::u16string path;
+  if (ChooseLoadFile(&path) != 0) return;
+  LoadImageFromPath(path, 0, 0);
   RepaintImage(CurrentImage);
 }
 
-// The filter entry the file was chosen with decides the format.
+// The filter entry the file was chosen with decides the format. A person who chose a name
+// and got no file is told so, by the name as chosen, shown as the ANSI code page can.
 void SaveAs(platform::HWND window) {
   SelectImageByWindow(window);
-  char path[kChosenPathBytes];
-  if (ChooseSaveFile(path) != 0) return;
-  SaveImageWithFilter(path, SaveFilterIndex);
+  std::u16string path;
+  if (ChooseSaveFile(&path) != 0) return;
+  if (SaveImageWithFilter(path, SaveFilterIndex) != 0)
+    GUV_Pause(
+        ("Cannot save " + platform::Utf16ToAnsiClosest(path.substr(path.rfind(u'/') + 1))).c_str());
 }
 
 constexpr ImageCommandEntry kCommands[] = {

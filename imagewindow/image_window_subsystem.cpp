@@ -6,10 +6,12 @@
 
 #include "guvkit.h"
 #include "imagewindow/image_clipboard.h"
+#include "imagewindow/image_files.h"
 #include "imagewindow/image_slots.h"
 #include "imagewindow/image_window.h"
 #include "imagewindow/image_window_commands.h"
 #include "imagewindow/image_window_info.h"
+#include "platform/text/codepage.h"
 #include "platform/window/window.h"
 
 namespace {
@@ -37,9 +39,10 @@ void CarryShowImage(RequestChannelRecord& r) {
   GUV_RestoreImage();
 }
 
+// The path is the file system's bytes, as the drop gave them.
 void CarryLoadImage(RequestChannelRecord& r) {
   GUV_SelectImage(r.index);
-  r.result = GUV_LoadImage(r.path, r.x, r.y);
+  r.result = LoadImageFromPath(platform::Utf8ToUtf16(r.path.load()), r.x, r.y);
   GUV_RestoreImage();
 }
 

@@ -6,53 +6,54 @@
 #include <optional>
 #include <string>
 
-#include "core/ansi_text.h"
+#include "core/dropped_path.h"
 #include "guvkit.h"
 #include "platform/codec/decode.h"
 #include "platform/dragdrop/dragdrop.h"
 #include "platform/system/system.h"
+#include "platform/text/closest_form.h"
 #include "platform/text/codepage.h"
 #include "runtime/request_channel.h"
 
 namespace {
 
-constexpr int kPathUnits = 260;
 constexpr platform::UINT kCountQuery = 0xFFFFFFFF;
 constexpr int kNameBytes = 256;
 constexpr int kCreated = 0;
 constexpr int kSlotInUse = 1;
 
 struct DroppedFile {
-  char path[kPathUnits];  // ANSI, as the load request takes it
-  char name[kPathUnits];  // the file name part
+  std::string path;  // the file system's bytes, as the load request takes them
+  std::string name;  // the file name part as the ANSI code page shows it
   int width = 0;
   int height = 0;
 };
 
 // File `index` of the drop with its picture's size (0 x 0 when it is no picture); nothing when
-// its path names no file.
+// its path names no file or cannot be kept whole.
 std::optional<DroppedFile> ReadDroppedFile(platform::HDROP drop, platform::UINT index) {
-  platform::WCHAR dropped[kPathUnits] = {};
-  platform::DragQueryFile(drop, index, dropped, kPathUnits);
-  platform::WCHAR full[kPathUnits];
+  std::u16string dropped;
+  if (!DroppedPath(drop, index, &dropped)) return std::nullopt;
+  platform::WCHAR full[kDroppedPathUnits];
   platform::WCHAR* filePart = nullptr;
-  const platform::DWORD units = platform::GetFullPathName(dropped, kPathUnits, full, &filePart);
-  if (units == 0 || units >= kPathUnits || filePart == nullptr) return std::nullopt;
+  const platform::DWORD units =
+      platform::GetFullPathName(dropped.c_str(), kDroppedPathUnits, full, &filePart);
+  if (units == 0 || units >= kDroppedPathUnits || filePart == nullptr) return std::nullopt;
   DroppedFile file;
-  if (const auto picture = platform::codec::DecodePictureFile(platform::Utf16ToUtf8(full))) {
+  file.path = platform::Utf16ToUtf8(full);
+  if (const auto picture = platform::codec::DecodePictureFile(file.path)) {
     file.width = picture->width;
     file.height = picture->height;
   }
-  Utf16ToAnsiOrEmpty(full, file.path, kPathUnits);
-  Utf16ToAnsiOrEmpty(filePart, file.name, kPathUnits);
+  file.name = platform::Utf16ToAnsiClosest(filePart);
   return file;
 }
 
 // "NNN <file name>", cut to the bytes of an image's name.
-std::string ImageName(int slot, const char* fileName) {
+std::string ImageName(int slot, const std::string& fileName) {
   char number[8];
   std::snprintf(number, sizeof number, "%03d ", slot);
-  std::string name = number + std::string(fileName);
+  std::string name = number + fileName;
   if (name.size() >= kNameBytes) name.resize(kNameBytes - 1);
   return name;
 }
@@ -65,7 +66,7 @@ void OpenInNextFreeSlot(const DroppedFile& file, int* slot) {
     const int result =
         AskCreateImage(tried, ImageName(tried, file.name).c_str(), file.width, file.height, 32);
     if (result == kCreated) {
-      AskLoadImage(tried, file.path);
+      AskLoadImage(tried, file.path.c_str());
       AskShowImage(tried);
       return;
     }

@@ -18,6 +18,7 @@ int AskCreateImage(int slot, const char* title, int width, int height, int bits)
 // request that opened it: the UI thread opens a window with create (which makes the new image
 // current), fill and show, and only the worker may change the current image.
 void AskShowImage(int slot);
+// `path` is the file system's bytes (UTF-8), never the ANSI code page, which may not hold it.
 int AskLoadImage(int slot, const char* path);
 void AskPasteBitmap(platform::HBITMAP bitmap);
 void AskOpenTextWindow(int index);

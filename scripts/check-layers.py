@@ -13,8 +13,13 @@ The layers, lowest first (CMakeLists.txt builds each as its own library):
   boxes/         /
   runtime/       start-up, Main Window, worker, requests; reaches a subsystem only through
                  its record header (<subsystem>/*_subsystem.h)
-  tools/         the script runner; not app/
+  tools/         the script runner; the subsystems' public headers, runtime/, not app/
   app/           the program
+  print/         print interlacing, beside the framework above imaging/ and the codecs: it
+                 uses the platform's codecs, fonts, text and system services only (no window,
+                 nothing of the framework), and nothing below it includes it
+  printapp/      the print programs on print/ (guvkit-lenticular, and guvkit-print on the
+                 framework); a top layer like app/: nothing includes it, it includes no app/
 
 A subsystem's public headers are the ones listed in PUBLIC_HEADERS below (what the layers
 above it may use); every other header in its folder is internal to it. Add a header there
@@ -40,14 +45,18 @@ PUBLIC_HEADERS = {
                 "test_patterns.h", "imaging_subsystem.h", "point_pickers.h", "pixel_report.h",
                 "truetype_text.h"},
     "textwindow": {"text_window.h", "line_input.h", "text_log.h", "text_window_subsystem.h"},
-    "boxes": {"boxes_subsystem.h"},
+    "boxes": {"boxes_subsystem.h", "button_presses.h"},
 }
 
-PLATFORM_BACKEND_USERS = ["platform/backend/", "platform/window/", "platform/gdi/",
-                          "platform/clipboard/", "platform/menu/"]
+PLATFORM_BACKEND_USERS = ["platform/backend/", "platform/window/", "platform/clipboard/",
+                          "platform/menu/"]
 BACKEND_INSTALLERS = ["runtime/program/gui_main.cpp", "tools/script/script_main.cpp"]
 
-CHECKED = ["platform", "core", *SUBSYSTEMS, "runtime", "tools", "app", "include"]
+PRINT_PLATFORM = ["platform/codec/", "platform/gdi/", "platform/system/", "platform/text/",
+                  "platform/types.h"]
+
+CHECKED = ["platform", "core", *SUBSYSTEMS, "runtime", "tools", "app", "print", "printapp",
+           "include"]
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 
 
@@ -74,6 +83,15 @@ def violation(source, included):
         return None
     if target == "app":
         return "app/ is the top layer, the program itself: nothing includes it"
+    if target == "printapp":
+        return "printapp/ is a top layer, the print programs: nothing includes it"
+    if layer == "print":
+        if any(included.startswith(p) for p in PRINT_PLATFORM):
+            return None
+        return ("print/ uses only the platform's codecs, fonts, text and system services: "
+                "it opens no window and knows nothing of the framework")
+    if target == "print" and layer not in ("printapp", "app"):
+        return f"{layer}/ lies below print/ and does not include it"
     if layer in ("platform", "include"):
         if target != "platform":
             return "platform/ includes nothing above platform/"
@@ -89,10 +107,7 @@ def violation(source, included):
             if SUBSYSTEMS.index(target) > SUBSYSTEMS.index(layer):
                 return (f"{layer}/ comes before {target}/ in the subsystem order "
                         f"({' < '.join(SUBSYSTEMS)})")
-            if included.split("/", 1)[1] not in PUBLIC_HEADERS[target]:
-                return (f"{included} is internal to {target}/ (its public headers are listed "
-                        f"in scripts/check-layers.py)")
-            return None
+            return internal(included, target)
         return f"a subsystem does not include {target}/"
     if layer == "runtime":
         if target in ("tools", "app"):
@@ -101,9 +116,17 @@ def violation(source, included):
             return (f"runtime/ reaches {target}/ only through its record header "
                     f"({target}/*_subsystem.h)")
         return None
-    if layer == "tools" and target == "app":
-        return "tools/ does not include app/"
+    if layer == "tools" and target in SUBSYSTEMS:
+        return internal(included, target)
     return None
+
+
+def internal(included, target):
+    """Why `included` is out of reach of the layers above `target`, or None."""
+    if included.split("/", 1)[1] in PUBLIC_HEADERS[target]:
+        return None
+    return (f"{included} is internal to {target}/ (its public headers are listed "
+            f"in scripts/check-layers.py)")
 
 
 def main():

@@ -7,8 +7,9 @@ packages=(
   libpng-dev libjpeg62-turbo-dev libgif-dev libtiff-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-dejavu-core unifont
-  xvfb xauth xdotool xclip imagemagick libmagickcore-6.q16-dev xterm
+  xvfb xauth xdotool xclip imagemagick libmagickcore-6.q16-dev xterm libopencv-dev
   uim-xim locales
+  python3-pil libtiff-tools
 )
 missing=()
 for p in "${packages[@]}"; do

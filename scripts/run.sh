@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-cmake -G Ninja -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -G Ninja -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGUVKIT_THREAD_CHECKS=OFF
 ninja -C build guvkit_gui guvkit-script
 if [ -n "${DISPLAY:-}" ]; then
   exec ./build/bin/guvkit "$@"

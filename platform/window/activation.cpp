@@ -132,14 +132,15 @@ void BringToFront(HWND hwnd) {
   z.insert(pos, hwnd);
 }
 
-// The click made the window the foreground one already (ClickedForeground); its thread now
-// activates it and the display is asked to raise it and give it the keyboard, which it may
-// not have yet.
+// The click made the window the foreground one as it was routed (ClickedForeground); its thread
+// now activates it, in front, and the display is asked to raise it and give it the keyboard.
+// The click is honoured when its thread takes it, even where the program brought another
+// window forward since it was routed.
 void ActivateOnClick(HWND hwnd) {
   {
     std::lock_guard lock(WindowLock());
     Window* t = TopLevelOf(Find(hwnd));
-    if (!t || IsTopmost(t) || t->popup || ForegroundWindowSlot() != t->handle) return;
+    if (!t || IsTopmost(t) || t->popup) return;
     hwnd = t->handle;
   }
   Activate(hwnd, true, Display::kTell);

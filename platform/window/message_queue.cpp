@@ -322,9 +322,17 @@ BOOL PeekMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT remov
   }
 
   // A caller that leaves paint out (output coalescing its repaints) keeps the paint pending.
+  // The flag is taken down before the windows are looked at, so that a window another thread
+  // marks meanwhile raises it again and wakes the next wait; it stays up while one is found.
   const bool paint = kinds.paint && InRange(WM_PAINT, filterMin, filterMax);
   if (paint) {
+    {
+      std::lock_guard<std::mutex> lock(q->mutex);
+      q->paintFlag = false;
+    }
     if (HWND window = NextPaint(q->thread, hwnd)) {
+      std::lock_guard<std::mutex> lock(q->mutex);
+      q->paintFlag = true;
       *msg = MSG{};
       msg->hwnd = window;
       msg->message = WM_PAINT;
@@ -338,7 +346,6 @@ BOOL PeekMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT remov
   }
   if (paint) {
     std::lock_guard<std::mutex> lock(q->mutex);
-    q->paintFlag = false;
     ++q->rests;
   }
   return FALSE;

@@ -2,6 +2,7 @@
 // remember for their next use, and the save behind "Save as".
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -16,6 +17,7 @@
 #include "imagewindow/image_save_as.h"
 #include "platform/codec/decode.h"
 #include "platform/dialog/file_dialog.h"
+#include "platform/dialog/message_box.h"
 #include "platform/text/codepage.h"
 #include "platform/window/input.h"
 #include "platform/window/inspect.h"
@@ -68,13 +70,13 @@ class ImageFileDialogs : public ImageWindows {
   }
 
   // Shows the dialog on a thread of its own and waits until it is in front.
-  std::future<Chosen> Show(int (*choose)(char*)) {
+  std::future<Chosen> Show(int (*choose)(std::u16string*)) {
     auto result = std::async(std::launch::async, [this, choose] {
       return thread_.Run([choose] {
-        char path[kChosenPathBytes] = {};
+        std::u16string path;
         Chosen chosen;
-        chosen.result = choose(path);
-        chosen.path = path;
+        chosen.result = choose(&path);
+        chosen.path = platform::Utf16ToUtf8(path);
         return chosen;
       });
     });
@@ -162,6 +164,46 @@ TEST_F(ImageFileDialogs, TheOpenDialogStartsFromWhatItRemembersAndRemembersTheCh
   EXPECT_EQ(LoadDirectoryPath, root_ + "/sub/");
 }
 
+TEST_F(ImageFileDialogs, AFolderTheAnsiCodePageCannotWriteIsStartedFromAndChosenFrom) {
+  const std::string folder = root_ + "/dossier été";
+  fs::create_directories(folder);
+  std::ofstream(folder + "/café.png") << "x";
+  Remember(folder, folder);
+  auto result = Show(ChooseLoadFile);
+  EXPECT_EQ(FrontShown().folder, folder);
+  const Chosen chosen = ChooseWithFilter(result, 0, u"BMP (*.BMP;*.RLE;*.DIB)", "café.png");
+  EXPECT_EQ(chosen.result, 0);
+  EXPECT_EQ(chosen.path, folder + "/café.png");
+  EXPECT_EQ(LoadDirectoryPath, folder + "/");
+}
+
+TEST_F(ImageFileDialogs, TheOverwriteQuestionNamesTheFileByItsOwnName) {
+  const std::string folder = root_ + "/dossier été";
+  fs::create_directories(folder);
+  std::ofstream(folder + "/café.png") << "x";
+  Remember(root_, folder);
+  auto result = Show(ChooseSaveFile);
+  Confirm("café.png");
+  platform::inspect::MessageBoxInfo box;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!platform::inspect::FrontMessageBox(&box)) {
+    ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "no question before the overwrite";
+    Settle();
+  }
+  EXPECT_EQ(platform::Utf16ToUtf8(box.text),
+            folder + "/café.png already exists.\nDo you want to replace it?");
+  for (const auto& [id, r] : box.buttons) {
+    if (id != platform::IDYES) continue;
+    const int x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
+    platform::input::PointerMoved(x, y);
+    platform::input::ButtonChanged(platform::input::Button::kLeft, true, x, y);
+    platform::input::ButtonChanged(platform::input::Button::kLeft, false, x, y);
+  }
+  const Chosen chosen = result.get();
+  EXPECT_EQ(chosen.result, 0);
+  EXPECT_EQ(chosen.path, folder + "/café.png");
+}
+
 TEST_F(ImageFileDialogs, TheOpenDialogWantsAFileThatExists) {
   auto result = Show(ChooseLoadFile);
   Confirm(root_ + "/missing.png");
@@ -206,7 +248,7 @@ TEST_F(ImageFileDialogs, SaveAsWritesTheFormatOfTheFilterAndTheWholeImage) {
         Case{4, ".gif", "GIF8"}, Case{5, ".png", "\x89PNG"}, Case{6, ".tif", "II*"}}) {
     SCOPED_TRACE(c.filterIndex);
     const std::string name = root_ + "/as" + std::to_string(c.filterIndex);
-    ASSERT_EQ(SaveImageWithFilter(name.c_str(), c.filterIndex), 0);
+    ASSERT_EQ(SaveImageWithFilter(platform::Utf8ToUtf16(name), c.filterIndex), 0);
     std::string leading(c.leading.size(), '\0');
     std::ifstream(name + c.extension, std::ios::binary).read(leading.data(), leading.size());
     EXPECT_EQ(leading, c.leading);
@@ -220,7 +262,7 @@ TEST_F(ImageFileDialogs, SaveAsWritesTheFormatOfTheFilterAndTheWholeImage) {
   ASSERT_EQ(GUV_SaveImage(64, 48, 1, low.c_str()), 0);
   EXPECT_GT(fs::file_size(root_ + "/as3.jpg"), fs::file_size(low + ".jpg"))
       << "the menu's JPEG is written at quality 100";
-  EXPECT_EQ(SaveImageWithFilter((root_ + "/none").c_str(), 7), 1);
+  EXPECT_EQ(SaveImageWithFilter(platform::Utf8ToUtf16(root_ + "/none"), 7), 1);
 }
 
 }  // namespace

@@ -194,6 +194,40 @@ TEST_F(TrueTypeText, ControlCodesChangeOneAttributeAndKeepTheRest) {
   }
 }
 
+// "AB" with its B in a style ＭＳ ゴシック (IPAGothic) has no file for, made up as the desktop
+// makes it: only B's pixels change; the codes that undo the styles give the plain "AB" again.
+TEST_F(TrueTypeText, MadeUpItalicAndBoldChangeOnlyTheirOwnCharacters) {
+  ASSERT_EQ(SetTrueTypeFontSize(40, 32), 0);
+  const auto drawn = [](int slot, const char* text) {
+    EXPECT_EQ(GUV_CreateImage(slot, "styles", 0, 0, 80, 40, 100), 0);
+    GUV_SelectImage(slot);
+    Place(4, 34);
+    DrawTrueTypeString(text);
+    return Pixels(slot);
+  };
+  const std::vector<int> plain = drawn(1, "AB");
+  const int bStarts = 4 + Advance(u'A');
+  for (const char* styled : {"A\x01"
+                             "B",
+                             "A\x03"
+                             "B"}) {
+    const std::vector<int> changed = drawn(2, styled);
+    int differing = 0;
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+      if (plain[i] == changed[i]) continue;
+      ++differing;
+      EXPECT_GE(static_cast<int>(i % 80), bStarts) << "a pixel of A changed";
+    }
+    EXPECT_GT(differing, 20) << "B looks plain";
+    DrawTrueTypeString("\x02\x04");
+    GUV_DestroyImage(2);
+  }
+  EXPECT_EQ(drawn(3,
+                  "\x01\x03\x02\x04"
+                  "AB"),
+            plain);
+}
+
 TEST_F(TrueTypeText, DrawsInTheTextColourOnly) {
   guv_tttc = 0x00FF00;
   Place(2, 20);

@@ -26,13 +26,26 @@ class WindowManagerHintsTest : public X11Test {
     return NewSurfaceWindow();
   }
 
-  std::vector<long> Longs(Window window, const char* name) {
+  // The sizes an _NET_WM_ICON holds, each checked to come with its whole picture.
+  std::vector<long> IconSizes(Window window) {
+    const std::vector<long> icon = Longs(window, "_NET_WM_ICON", 1 << 16);
+    std::vector<long> sizes;
+    for (std::size_t at = 0; at + 2 <= icon.size();) {
+      const long w = icon[at], h = icon[at + 1];
+      at += 2 + static_cast<std::size_t>(w * h);
+      if (w != h || at > icon.size()) return {-1};
+      sizes.push_back(w);
+    }
+    return sizes;
+  }
+
+  std::vector<long> Longs(Window window, const char* name, long most = 64) {
     Atom type = None;
     int format = 0;
     unsigned long count = 0, remaining = 0;
     unsigned char* data = nullptr;
     std::vector<long> values;
-    if (XGetWindowProperty(observer_, window, XInternAtom(observer_, name, False), 0, 64, False,
+    if (XGetWindowProperty(observer_, window, XInternAtom(observer_, name, False), 0, most, False,
                            AnyPropertyType, &type, &format, &count, &remaining, &data) == Success &&
         format == 32 && data != nullptr) {
       const auto* longs = reinterpret_cast<const long*>(data);
@@ -98,17 +111,26 @@ TEST_F(WindowManagerHintsTest, RolesGiveTypeOwnerProtocolsAndState) {
     std::vector<const char*> protocols;
     std::vector<const char*> state;
     std::vector<long> xdndAware;
+    std::vector<long> iconSizes;  // only windows with a task bar entry have an icon
   } cases[] = {
-      {"main", main, "_NET_WM_WINDOW_TYPE_NORMAL", 0, {}, {}, {5}},
-      {"owned", image, "_NET_WM_WINDOW_TYPE_NORMAL", main, {"WM_DELETE_WINDOW"}, {}, {5}},
+      {"main", main, "_NET_WM_WINDOW_TYPE_NORMAL", 0, {}, {}, {5}, {16, 32, 48}},
+      {"owned",
+       image,
+       "_NET_WM_WINDOW_TYPE_NORMAL",
+       main,
+       {"WM_DELETE_WINDOW"},
+       {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"},
+       {5},
+       {}},
       {"topmost dialog",
        box,
        "_NET_WM_WINDOW_TYPE_DIALOG",
        0,
        {"WM_DELETE_WINDOW"},
        {"_NET_WM_STATE_ABOVE"},
-       {5}},
-      {"popup", menu, "_NET_WM_WINDOW_TYPE_POPUP_MENU", image, {}, {}, {}},
+       {5},
+       {16, 32, 48}},
+      {"popup", menu, "_NET_WM_WINDOW_TYPE_POPUP_MENU", image, {}, {}, {}, {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -119,6 +141,7 @@ TEST_F(WindowManagerHintsTest, RolesGiveTypeOwnerProtocolsAndState) {
     EXPECT_EQ(Longs(c.window, "WM_PROTOCOLS"), AtomsNamed(c.protocols));
     EXPECT_EQ(Longs(c.window, "_NET_WM_STATE"), AtomsNamed(c.state));
     EXPECT_EQ(Longs(c.window, "XdndAware"), c.xdndAware);
+    EXPECT_EQ(IconSizes(c.window), c.iconSizes);
     EXPECT_EQ(Longs(c.window, "_NET_WM_PID"), std::vector<long>{getpid()});
     XClassHint hint{};
     ASSERT_NE(XGetClassHint(observer_, c.window, &hint), 0);

@@ -3,6 +3,7 @@
 // by the Main Window, takes it and closes.
 #include <gtest/gtest.h>
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -26,6 +27,23 @@ bool TakesDelete(Display* d, Window window) {
   const bool takes = std::find(protocols, protocols + count, deleteWindow) != protocols + count;
   XFree(protocols);
   return takes;
+}
+
+bool SkipsTaskbar(Display* d, Window window) {
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, remaining = 0;
+  unsigned char* data = nullptr;
+  bool skips = false;
+  const Atom skip = XInternAtom(d, "_NET_WM_STATE_SKIP_TASKBAR", False);
+  if (XGetWindowProperty(d, window, XInternAtom(d, "_NET_WM_STATE", False), 0, 16, False, XA_ATOM,
+                         &type, &format, &count, &remaining, &data) == Success &&
+      data != nullptr && format == 32) {
+    const auto* atoms = reinterpret_cast<const Atom*>(data);
+    skips = std::find(atoms, atoms + count, skip) != atoms + count;
+  }
+  if (data != nullptr) XFree(data);
+  return skips;
 }
 
 Window OwnerOf(Display* d, Window window) {
@@ -62,6 +80,22 @@ TEST_F(WindowManagerOnX11, ATextWindowAndTheMainWindowTakeADesktopsClose) {
                          std::chrono::seconds(20), std::chrono::milliseconds(20)))
       << "the Text Window did not close";
   EXPECT_TRUE(MappedWindow(d, "GUVKIT").has_value());
+}
+
+
+// One job is one task bar entry: every window the program shows but its Main Window stays out
+// of task bars.
+TEST_F(WindowManagerOnX11, OnlyTheMainWindowHasATaskbarEntry) {
+  Display* d = display_;
+  ASSERT_TRUE(WindowWithin("GUVKIT") && WindowWithin("TextWindow 0"));
+  int shown = 0;
+  for (Window window : MappedStack(d)) {
+    const std::string name = NameOf(d, window);
+    SCOPED_TRACE(name);
+    EXPECT_EQ(SkipsTaskbar(d, window), name.rfind("GUVKIT", 0) != 0);
+    ++shown;
+  }
+  EXPECT_GE(shown, 2);
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ Outcome ExpectDialogCommand(const RunnerOptions&, const Args& args) {
 
 // dialog-file PATH: the name field is emptied and PATH typed into it as a person would, then
 // Enter confirms it; a question the dialog asks next is left to the commands that follow.
-Outcome DialogFileCommand(const RunnerOptions&, const Args& args) {
+Outcome DialogFileCommand(const RunnerOptions& options, const Args& args) {
   if (args.size() != 1) return Wrong("dialog-file needs PATH");
   platform::inspect::FileDialogInfo dialog;
   if (!platform::inspect::FrontFileDialog(&dialog)) return Wrong("window not found: file dialog");
@@ -77,6 +77,8 @@ Outcome DialogFileCommand(const RunnerOptions&, const Args& args) {
     Outcome reached = Uncover(dialog.hwnd, Centre(rect));
     if (reached.status != 0) return reached;
     Click(Centre(rect), platform::input::Button::kLeft, false, {});
+    // Keys go where the focus is when they arrive: the click into the field is taken first.
+    if (!Settle(options.timeoutMs)) return Failed("the click into the name field was not taken");
     TapKey(platform::VK_END, {}, {});
     for (std::size_t i = 0; i < dialog.name.size(); ++i) TapKey(platform::VK_BACK, u"\b", {});
     TypeText(platform::Utf8ToUtf16(args[0]));

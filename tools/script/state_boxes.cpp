@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "boxes/button_box.h"
+#include "boxes/button_presses.h"
 #include "platform/text/codepage.h"
 #include "platform/window/inspect.h"
 #include "tools/script/child_windows.h"
@@ -60,7 +60,7 @@ Json ButtonBoxJson(const WindowInfo& box) {
   int nx = 0;
   while (nx < count && buttons[nx].rect.top == buttons.front().rect.top) ++nx;
   Json presses = Json::EmptyArray();
-  for (int i = 0; i < count; ++i) presses.Push(ButtonBox.presses[i].load());
+  for (int i = 0; i < count; ++i) presses.Push(ButtonBoxPresses(i));
   Json json = Json::EmptyObject();
   json.Set("nx", nx);
   json.Set("ny", nx == 0 ? 0 : count / nx);

@@ -9,7 +9,9 @@
 #include "imagewindow/image_slots.h"
 #include "platform/text/codepage.h"
 #include "platform/window/inspect.h"
-#include "textwindow/text_window_slot.h"
+#include "textwindow/text_window.h"
+#include "tools/script/colour_dialog_front.h"
+#include "tools/script/font_dialog_view.h"
 #include "tools/script/quoted.h"
 
 namespace {
@@ -24,9 +26,15 @@ platform::HWND MainWindow(int) {
   return FindMainWindow(nullptr);
 }
 
+// A message box stands in front of the dialog that asked it.
 platform::HWND FrontDialog(int) {
   platform::inspect::MessageBoxInfo box;
-  return platform::inspect::FrontMessageBox(&box) ? box.hwnd : nullptr;
+  if (platform::inspect::FrontMessageBox(&box)) return box.hwnd;
+  platform::inspect::FileDialogInfo file;
+  if (platform::inspect::FrontFileDialog(&file)) return file.hwnd;
+  FontDialogView font;
+  if (FrontFontDialog(&font)) return font.window.hwnd;
+  return FrontColourDialog();
 }
 
 platform::HWND ImageWindow(int slot) {

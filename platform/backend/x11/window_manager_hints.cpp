@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "platform/backend/x11/window_icon.h"
 #include "platform/backend/x11/xdnd_target.h"
 
 namespace platform::x11 {
@@ -52,12 +53,28 @@ void SetClient(Display* d, Window window) {
 }
 
 // A window manager restacks windows on its own (a click raises what it hits); told which are
-// topmost, it keeps them above the rest as the layer does.
+// topmost, it keeps them above the rest as the layer does. Owned windows belong to their
+// owner's entry in a task bar or pager, as the desktop this layer stands in for shows them.
 void SetInitialState(Display* d, Window window, const SurfaceRole& role) {
-  if (!role.topmost) return;
-  const Atom above = Intern(d, "_NET_WM_STATE_ABOVE");
+  std::vector<Atom> state;
+  if (role.topmost) state.push_back(Intern(d, "_NET_WM_STATE_ABOVE"));
+  if (role.owner != nullptr) {
+    state.push_back(Intern(d, "_NET_WM_STATE_SKIP_TASKBAR"));
+    state.push_back(Intern(d, "_NET_WM_STATE_SKIP_PAGER"));
+  }
+  if (state.empty()) return;
   XChangeProperty(d, window, Intern(d, "_NET_WM_STATE"), XA_ATOM, 32, PropModeReplace,
-                  reinterpret_cast<const unsigned char*>(&above), 1);
+                  reinterpret_cast<const unsigned char*>(state.data()),
+                  static_cast<int>(state.size()));
+}
+
+// The task bar entry's picture, on the windows that have an entry.
+void SetIcon(Display* d, Window window, const SurfaceRole& role) {
+  if (role.owner != nullptr) return;
+  static const std::vector<long> icon = WindowIconProperty();
+  XChangeProperty(d, window, Intern(d, "_NET_WM_ICON"), XA_CARDINAL, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(icon.data()),
+                  static_cast<int>(icon.size()));
 }
 
 void SetTopLevelHints(const Connection& c, Window window, const SurfaceRole& role) {
@@ -77,6 +94,7 @@ void SetTopLevelHints(const Connection& c, Window window, const SurfaceRole& rol
   if (role.takesClose) protocols.push_back(c.atoms.wmDeleteWindow);
   XSetWMProtocols(d, window, protocols.data(), static_cast<int>(protocols.size()));
   SetInitialState(d, window, role);
+  SetIcon(d, window, role);
   MarkDropTarget(d, window);
 }
 

@@ -15,8 +15,9 @@ namespace platform::x11 {
 
 // Set once, before the window is first mapped. `owner` is the X window of the role's owner
 // (0 for none). A top-level surface is left undecorated, since the layer draws its caption
-// and frame itself, takes WM_DELETE_WINDOW only when it has a close box and starts above
-// the others (_NET_WM_STATE_ABOVE) when topmost.
+// and frame itself, takes WM_DELETE_WINDOW only when a desktop's close means something to it,
+// starts above the others (_NET_WM_STATE_ABOVE) when topmost, stays out of task bars and
+// pagers when owned, and carries the program's icon when not.
 void SetWindowManagerHints(const Connection& connection, Window window, SurfaceKind kind,
                            const SurfaceRole& role, Window owner);
 

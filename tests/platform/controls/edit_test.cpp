@@ -10,8 +10,10 @@
 #include "platform/clipboard/clipboard.h"
 #include "platform/clipboard/global_memory.h"
 #include "platform/controls/controls.h"
+#include "platform/gdi/gdi.h"
 #include "platform/system/system.h"
 #include "platform/window/input.h"
+#include "platform/window/inspect.h"
 
 namespace platform {
 namespace {
@@ -229,6 +231,61 @@ TEST_F(EditField, TextWiderThanTheField) {
   const std::size_t kept = TextOf(fixed).size();
   EXPECT_GT(kept, 0u);
   EXPECT_LT(kept, typed.size());
+}
+
+// The column of the caret with the caret at `position`: where the focused field's pixels
+// differ from the unfocused field's. Painted without pumping, so no blink hides it.
+int CaretColumn(HWND edit, std::size_t position, const std::vector<std::uint32_t>& unfocused) {
+  SetFocus(edit);
+  SendMessage(edit, EM_SETSEL, position, static_cast<LPARAM>(position));
+  UpdateWindow(edit);
+  const inspect::Capture focused = inspect::CaptureWindow(GetParent(edit));
+  int column = -1;
+  for (std::size_t i = 0; i < unfocused.size(); ++i) {
+    if (focused.pixels[i] == unfocused[i]) continue;
+    const int x = static_cast<int>(i % static_cast<std::size_t>(focused.width));
+    EXPECT_TRUE(column < 0 || column == x) << "the caret is one column wide";
+    column = x;
+  }
+  SetFocus(nullptr);
+  UpdateWindow(edit);
+  return column;
+}
+
+int ExtentIn(HGDIOBJ font, const std::u16string& text) {
+  HDC dc = CreateCompatibleDC(nullptr);
+  SelectObject(dc, font);
+  SIZE size{};
+  GetTextExtentPoint32(dc, text.data(), static_cast<int>(text.size()), &size);
+  DeleteDC(dc);
+  return size.cx;
+}
+
+// Kanji that the field's font lacks are drawn from the Japanese face, and the caret, the
+// measuring and the clicks go by that face's advances.
+TEST_F(EditField, TheCaretStandsAfterKanjiWhereTheirGlyphsEnd) {
+  HWND edit = MakeEdit(ES_AUTOHSCROLL);
+  SetWindowText(edit, u"ab漢字cd");
+  UpdateWindow(edit);
+  const std::vector<std::uint32_t> unfocused = inspect::CaptureWindow(window_).pixels;
+  const int afterB = CaretColumn(edit, 2, unfocused);
+  const int afterKan = CaretColumn(edit, 3, unfocused);
+  const int afterJi = CaretColumn(edit, 4, unfocused);
+  const int atEnd = CaretColumn(edit, 6, unfocused);
+  ASSERT_GE(afterB, 0) << "no caret drawn";
+  HFONT gothic = CreateFont(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                            CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, 0, u"IPAGothic");
+  EXPECT_EQ(afterKan - afterB, ExtentIn(gothic, u"漢"));
+  EXPECT_EQ(afterJi - afterKan, ExtentIn(gothic, u"字"));
+  EXPECT_EQ(atEnd - afterJi, ExtentIn(GetStockObject(DEFAULT_GUI_FONT), u"cd"));
+  DeleteObject(gothic);
+  RECT outer;
+  GetWindowRect(window_, &outer);
+  Click(outer.left + afterJi, ClientOrigin(edit).y + 8);
+  DWORD from = 0, to = 0;
+  SendMessage(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
+  EXPECT_EQ(from, 4u) << "a click on the caret's column puts it after 字";
+  EXPECT_EQ(to, 4u);
 }
 
 TEST_F(EditField, TheFocusedFieldShowsItsSelectionAndCaret) {

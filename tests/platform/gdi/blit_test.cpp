@@ -39,12 +39,15 @@ TEST_P(BitBltClip, ClipsToBothBitmaps) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BitBltClip,
-    testing::Values(ClipCase{"inside", 1, 1, 2, 2, 0, 0, {"0000", "0RR0", "0RB0"}},
-                    ClipCase{"negative destination", -1, -1, 6, 5, 0, 0, {"BBBB", "RRBB", "BBBB"}},
-                    ClipCase{"source beyond its right", 0, 0, 4, 3, 4, 0, {"BB00", "BB00", "BB00"}},
-                    ClipCase{"source above its top", 0, 0, 4, 3, 0, -2, {"0000", "0000", "RRRR"}},
-                    ClipCase{
-                        "destination past the end", 3, 2, 5, 5, 0, 0, {"0000", "0000", "000R"}}),
+    testing::Values(
+        ClipCase{"inside", 1, 1, 2, 2, 0, 0, {"0000", "0RR0", "0RB0"}},
+        ClipCase{"negative destination", -1, -1, 6, 5, 0, 0, {"BBBB", "RRBB", "BBBB"}},
+        ClipCase{"source beyond its right", 0, 0, 4, 3, 4, 0, {"BB00", "BB00", "BB00"}},
+        ClipCase{"source above its top", 0, 0, 4, 3, 0, -2, {"0000", "0000", "RRRR"}},
+        ClipCase{"source left of its image", 0, 0, 4, 3, -2, 0, {"00RR", "00RB", "00RR"}},
+        ClipCase{
+            "source left of and above its image", 0, 0, 4, 3, -1, -1, {"0000", "0RRR", "0RBB"}},
+        ClipCase{"destination past the end", 3, 2, 5, 5, 0, 0, {"0000", "0000", "000R"}}),
     CaseName());
 
 TEST(BitBlt, ScrollsUpWithinOneBitmap) {

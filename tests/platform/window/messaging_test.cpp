@@ -53,6 +53,20 @@ TEST(Messaging, PostedMessagesComeInOrderAndQuitLast) {
   EXPECT_FALSE(PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE));
 }
 
+// A filter's bounds are both within it: from five posted messages the three of the range come
+// out in order, the two beside it stay.
+TEST(Messaging, AFilterTakesItsBoundsAndNothingBeside) {
+  for (UINT m = WM_USER + 20; m <= WM_USER + 24; ++m) PostMessage(nullptr, m, 0, 0);
+  MSG msg;
+  std::vector<UINT> taken;
+  while (PeekMessage(&msg, nullptr, WM_USER + 21, WM_USER + 23, PM_REMOVE))
+    taken.push_back(msg.message);
+  EXPECT_EQ(taken, (std::vector<UINT>{WM_USER + 21, WM_USER + 22, WM_USER + 23}));
+  std::vector<UINT> left;
+  while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) left.push_back(msg.message);
+  EXPECT_EQ(left, (std::vector<UINT>{WM_USER + 20, WM_USER + 24}));
+}
+
 TEST(Messaging, SendAcrossThreadsServesSendsBackWhileWaiting) {
   WindowThread other;
   HWND remote = other.Run([] { return MakeWindow(u"send_remote"); });
