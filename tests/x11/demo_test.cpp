@@ -50,6 +50,12 @@ class DemoOnX11 : public ProgramOnX11 {
         std::chrono::seconds(30), std::chrono::milliseconds(10));
     return uncovered && ClickAt(at);
   }
+  Window FocusWindow() const {
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(display_, &focus, &revert);
+    return focus;
+  }
   Point Button(int index) const {
     const int column = index % kButtonColumns, row = index / kButtonColumns;
     return {buttons_.x + kButtonGap + column * (kButtonW + kButtonGap) + kButtonW / 2,
@@ -100,8 +106,13 @@ class DemoOnX11 : public ProgramOnX11 {
   void StartInterlacing() {
     ASSERT_TRUE(WindowWithin("GUVKIT", std::chrono::seconds(30)));
     ASSERT_TRUE(WindowWithin("ButtonBox"));
-    // The set-up's last window; shown before, it would take the activation from the click's.
-    ASSERT_TRUE(WindowWithin("sample_pair.png"));
+    // The set-up's last window takes the focus once it is mapped; clicked before that, the
+    // Main Window would lose the focus to it again.
+    const std::optional<Area> sample = WindowWithin("sample_pair.png");
+    ASSERT_TRUE(sample);
+    ASSERT_TRUE(Eventually([&] { return FocusWindow() == sample->window; },
+                           std::chrono::seconds(30), std::chrono::milliseconds(10)))
+        << "the set-up's last window takes the focus";
     // Found at first, the Main Window may still have been dropping into its place; the set-up
     // runs on the worker, which starts once it is there.
     const std::optional<Area> main = MappedWindow(display_, "GUVKIT");
@@ -109,14 +120,8 @@ class DemoOnX11 : public ProgramOnX11 {
     ASSERT_TRUE(ClickAt({main->x + main->width / 2, main->y + main->height - 12}));
     // The busy program activates the Main Window in its own time; a key sent before would go
     // to the window that had the focus.
-    ASSERT_TRUE(Eventually(
-        [&] {
-          Window focus = 0;
-          int revert = 0;
-          XGetInputFocus(display_, &focus, &revert);
-          return focus == main->window;
-        },
-        std::chrono::seconds(30), std::chrono::milliseconds(10)))
+    ASSERT_TRUE(Eventually([&] { return FocusWindow() == main->window; }, std::chrono::seconds(30),
+                           std::chrono::milliseconds(10)))
         << "the click gives the Main Window the focus";
     ASSERT_TRUE(RunXdotool("key s"));
     const std::optional<Area> result = WindowWithin("Hello,there!", std::chrono::seconds(60));
