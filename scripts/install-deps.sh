@@ -10,6 +10,7 @@ packages=(
   xvfb xauth xdotool xclip imagemagick libmagickcore-6.q16-dev xterm libopencv-dev
   uim-xim locales
   python3-pil libtiff-tools
+  dpkg-dev make
 )
 missing=()
 for p in "${packages[@]}"; do

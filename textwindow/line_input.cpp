@@ -267,4 +267,5 @@ void GUV_InputText(char* buffer) {
   LineInputThread = 0;
   EndWithEnter(index, line, buffer);
   ShowScreenDepthStatus();
+  TellFailedLogWrite();
 }
