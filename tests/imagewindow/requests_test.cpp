@@ -13,7 +13,9 @@
 #include "platform/system/system.h"
 #include "platform/window/window.h"
 #include "runtime/request_channel.h"
+#include "tests/support/eventually.h"
 #include "tests/support/request_worker.h"
+#include "tests/support/scoped_value.h"
 
 namespace {
 
@@ -23,7 +25,7 @@ struct SlotRecord {
 
 TEST(Requests, CreateLoadAndShowRunOnTheWorker) {
   RegisterImageWindowClass();
-  UiThreadId = platform::GetCurrentThreadId();
+  const ScopedValue ui(UiThreadId, platform::GetCurrentThreadId());
   // Carries out requests until told to stop, then frees every slot on its own thread.
   RequestWorker worker(PumpMessages, DestroyAllImages);
   EXPECT_EQ(AskCreateImage(3, "dropped.png", 40, 30, 32), 0);
@@ -51,7 +53,6 @@ TEST(Requests, CreateLoadAndShowRunOnTheWorker) {
   EXPECT_FALSE(ImageSlotTable[4].inUse);
   EXPECT_FALSE(ImageSlotTable[5].inUse);
   worker.Finish();
-  UiThreadId = 0;
   ResetImageSelection();
 }
 
@@ -69,7 +70,13 @@ TEST(Requests, SnapEdgesRebuiltOnTheUiThreadWhileImagesComeAndGo) {
     for (int slot = 0; slot < 4; ++slot) GUV_DestroyImage(slot);
     done = true;
   });
-  while (!done) RebuildSnapEdges();
+  EXPECT_TRUE(Eventually(
+      [&] {
+        RebuildSnapEdges();
+        return done.load();
+      },
+      std::chrono::seconds(60), std::chrono::milliseconds(0)))
+      << "the worker's images did not come and go";
   worker.join();
   ResetImageSelection();
 }
