@@ -2,6 +2,7 @@
 // worker thread that owns the Image Windows, as the runtime's idle loop does.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
@@ -57,7 +58,8 @@ TEST(Requests, CreateLoadAndShowRunOnTheWorker) {
 }
 
 // The UI thread rebuilds the snap edges whenever the Main Window moves, while the worker may be
-// creating and destroying Image Windows.
+// creating and destroying Image Windows: every table it builds holds the screen's four edges
+// and at most the four images' windows, and once they have gone, the screen's edges alone.
 TEST(Requests, SnapEdgesRebuiltOnTheUiThreadWhileImagesComeAndGo) {
   RegisterImageWindowClass();
   std::atomic<bool> done{false};
@@ -70,14 +72,22 @@ TEST(Requests, SnapEdgesRebuiltOnTheUiThreadWhileImagesComeAndGo) {
     for (int slot = 0; slot < 4; ++slot) GUV_DestroyImage(slot);
     done = true;
   });
+  int fewest = kSnapCapacity, most = 0;  // entries
   EXPECT_TRUE(Eventually(
       [&] {
         RebuildSnapEdges();
+        const int count = CurrentSnapEdges().SnapCount;
+        fewest = std::min(fewest, count);
+        most = std::max(most, count);
         return done.load();
       },
       std::chrono::seconds(60), std::chrono::milliseconds(0)))
       << "the worker's images did not come and go";
   worker.join();
+  EXPECT_GE(fewest, 4) << "a table without the screen's edges";
+  EXPECT_LE(most, 4 + 4) << "a table with windows that were never there at once";
+  RebuildSnapEdges();
+  EXPECT_EQ(CurrentSnapEdges().SnapCount, 4) << "the gone images' windows are still snapped to";
   ResetImageSelection();
 }
 

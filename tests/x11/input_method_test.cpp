@@ -122,9 +122,14 @@ class InputMethodTest : public ::testing::Test {
     // The first move may still be on its way from the server, or never come if the window
     // was mapped after it: one more over the shown window, waited for, comes after all of it.
     ASSERT_TRUE(RunXdotool("mousemove 151 121"));
-    const Calls settled = TakeRecordedInputThrough("move 151 121");
-    ASSERT_TRUE(!settled.empty() && settled.back() == "move 151 121")
-        << "the pointer's move over the window was not reported";
+    // The surface lies at (100, 100): the move is reported in its own coordinates.
+    const std::string over = "move 51 21 on " +
+                             std::to_string(reinterpret_cast<std::uintptr_t>(SurfaceId(1))) +
+                             " at 151 121";
+    const Calls settled = TakeRecordedInputThrough(over);
+    ASSERT_TRUE(!settled.empty() && settled.back() == over)
+        << "the pointer's move over the window was not reported: "
+        << (settled.empty() ? std::string("nothing") : settled.back());
   }
 
   Xvfb xvfb_;
