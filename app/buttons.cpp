@@ -6,6 +6,8 @@
 #include "app_state.h"
 #include "guvkit.h"
 #include "image_access.h"
+#include "imagewindow/image_save.h"
+#include "imagewindow/image_slots.h"
 #include "input_items.h"
 #include "parameter_limits.h"
 #include "platform/window/window.h"
@@ -19,6 +21,7 @@ namespace {
 
 constexpr int kLastProgramSlot = 8;
 constexpr int kPngFormat = 3;
+constexpr char kCaptureFile[] = "lenti_test.png";
 
 ButtonOutcome GoOn() {
   return ButtonOutcome::kGoOn;
@@ -45,7 +48,7 @@ ButtonOutcome StepPitch(double step) {
 ButtonOutcome Break() {
   if (ImageSlotTable[kResultSlot].inUse) {
     platform::RECT rect;
-    platform::GetWindowRect(ImageSlotTable[kResultSlot].window, &rect);
+    platform::GetWindowRect(ImageSlotHandleTable[kResultSlot].window, &rect);
     App.result_x = rect.left;
     App.result_y = rect.top;
   }
@@ -56,10 +59,13 @@ ButtonOutcome Break() {
   return ButtonOutcome::kBreak;
 }
 
-// Every render leaves the result current.
+// Every render leaves the result current. A failed save is told in the Text Window, since the
+// user would otherwise take the older file (kept as it was) for this result.
 ButtonOutcome Capture() {
-  GUV_SaveImage(ImageSlotTable[kResultSlot].width, ImageSlotTable[kResultSlot].height, kPngFormat,
-                "lenti_test.png");
+  const ImageSaveResult saved =
+      SaveCurrentImage(ImageSlotTable[kResultSlot].width, ImageSlotTable[kResultSlot].height,
+                       kPngFormat, kCaptureFile);
+  if (saved.code != 0) GUV_Printf("%s not saved: %s\n", kCaptureFile, saved.why.c_str());
   return GoOn();
 }
 

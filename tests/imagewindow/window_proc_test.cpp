@@ -13,6 +13,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/window/input.h"
 #include "platform/window/window.h"
+#include "tests/support/scoped_value.h"
 
 using namespace platform;
 
@@ -43,7 +44,7 @@ class Proc : public ImageWindows {
                                       nullptr, nullptr, nullptr, nullptr);
     gMainKeys.clear();
     ASSERT_EQ(GUV_CreateImage(2, "work", 100, 100, 400, 300, 100), 0);
-    window_ = ImageSlotTable[2].window;
+    window_ = ImageSlotHandleTable[2].window;
     SetForegroundWindow(window_);
     PumpMessages();
   }
@@ -121,12 +122,13 @@ TEST_F(Proc, RunControlKeysGoToTheMainWindow) {
 }
 
 TEST_F(Proc, KeysDoNothingWhileAPointPickRuns) {
-  PointPickingActive = 1;
-  Key(VK_ADD, true);
-  Key(VK_TAB);
-  Key('Q', true);
-  Key('S');
-  PointPickingActive = 0;
+  {
+    const ScopedValue picking(PointPickingActive, 1);
+    Key(VK_ADD, true);
+    Key(VK_TAB);
+    Key('Q', true);
+    Key('S');
+  }
   EXPECT_EQ(Zoom(), 100);
   EXPECT_EQ(GUV_GetStretchMode(2), COLORONCOLOR);
   EXPECT_TRUE(ImageSlotTable[2].inUse);
@@ -150,7 +152,7 @@ TEST_F(Proc, CloseDestroysTheImage) {
 TEST_F(Proc, MovingWithCtrlSnapsToOtherImages) {
   ASSERT_EQ(GUV_CreateImage(3, "left", 600, 100, 200, 150, 100), 0);
   RECT other;
-  GetWindowRect(ImageSlotTable[3].window, &other);
+  GetWindowRect(ImageSlotHandleTable[3].window, &other);
   RECT outer;
   GetWindowRect(window_, &outer);
   const int width = outer.right - outer.left;
@@ -167,7 +169,7 @@ TEST_F(Proc, MovingWithCtrlSnapsToOtherImages) {
   EXPECT_EQ(proposed.right - proposed.left, width);
 
   // After the other image moves away (WM_MOVE rebuilds the table) its old edge is gone.
-  MoveWindow(ImageSlotTable[3].window, 1200, 600, 200 + 8, 150 + 31, TRUE);
+  MoveWindow(ImageSlotHandleTable[3].window, 1200, 600, 200 + 8, 150 + 31, TRUE);
   PumpMessages();
   proposed = {other.right + 3, 150, other.right + 3 + width, 150 + outer.bottom - outer.top};
   input::KeyChanged(VK_CONTROL, true);

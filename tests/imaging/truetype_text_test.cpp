@@ -9,6 +9,7 @@
 
 #include "core/process_values.h"
 #include "guvkit.h"
+#include "imagewindow/image_slots.h"
 #include "imaging/font_change.h"
 #include "imaging/pixels.h"
 #include "imaging/truetype_text.h"
@@ -18,6 +19,7 @@
 #include "platform/window/inspect.h"
 #include "platform/window/window.h"
 #include "tests/imagewindow/image_window_env.h"
+#include "tests/support/scoped_value.h"
 
 using namespace platform;
 
@@ -28,12 +30,9 @@ class TrueTypeText : public ImageWindows {
   // The font as start-up makes it.
   void SetUp() override {
     ImageWindows::SetUp();
-    TrueTypeFontHeight = 16;
-    TrueTypeFontWidth = 8;
     TrueTypeFont =
         CreateFont(16, 8, 0, 0, FW_DONTCARE, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                    OUT_TT_ONLY_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, 0, u"ＭＳ ゴシック");
-    guv_tttc = 0xFFFFFF;
     ASSERT_EQ(GUV_CreateImage(0, "text", 0, 0, 120, 80, 100), 0);
   }
   void TearDown() override {
@@ -41,6 +40,11 @@ class TrueTypeText : public ImageWindows {
     TrueTypeFont = nullptr;
     ImageWindows::TearDown();
   }
+
+  ScopedValue<int> height_{TrueTypeFontHeight, 16};
+  ScopedValue<int> width_{TrueTypeFontWidth, 8};
+  ScopedValue<int> colour_{guv_tttc, 0xFFFFFF};
+
   static LOGFONT Description() {
     LOGFONT lf;
     EXPECT_EQ(GetObject(TrueTypeFont, sizeof lf, &lf), static_cast<int>(sizeof lf));
@@ -57,7 +61,7 @@ class TrueTypeText : public ImageWindows {
   }
   // The A + B + C advance of `c` in the current font.
   static int Advance(char16_t c) {
-    HDC dc = ImageSlotTable[0].memoryDC;
+    HDC dc = ImageSlotHandleTable[0].memoryDC;
     HGDIOBJ previous = SelectObject(dc, TrueTypeFont);
     ABC abc;
     EXPECT_TRUE(GetCharABCWidths(dc, c, c, &abc));
@@ -86,7 +90,7 @@ TEST_F(TrueTypeText, DrawsIntoTheCellOfTheRectangle) {
   // The same letters drawn by hand with their cells' top-left corners at (10, 20) and
   // (10 + a, 20).
   ASSERT_EQ(GUV_CreateImage(1, "expected", 0, 0, 120, 80, 100), 0);
-  HDC dc = ImageSlotTable[1].memoryDC;
+  HDC dc = ImageSlotHandleTable[1].memoryDC;
   SetTextColor(dc, RGB(255, 255, 255));
   SetBkMode(dc, TRANSPARENT);
   HGDIOBJ previous = SelectObject(dc, TrueTypeFont);
@@ -136,7 +140,7 @@ TEST_F(TrueTypeText, AdvancesByThePlainWidthWithoutAbcWidths) {
   TrueTypeFont =
       CreateFont(16, 8, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                  CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, 0, u"Fixedsys");
-  HDC dc = ImageSlotTable[0].memoryDC;
+  HDC dc = ImageSlotHandleTable[0].memoryDC;
   HGDIOBJ previous = SelectObject(dc, TrueTypeFont);
   ABC abc;
   EXPECT_FALSE(GetCharABCWidths(dc, u'A', u'A', &abc));
@@ -264,7 +268,7 @@ TEST_F(TrueTypeText, FontChangeCancelledLeavesAnEquivalentFont) {
       std::this_thread::yield();
     }
   });
-  RunFontChange(ImageSlotTable[0].window);
+  RunFontChange(ImageSlotHandleTable[0].window);
   person.join();
   const LOGFONT after = Description();
   EXPECT_EQ(std::memcmp(&before, &after, sizeof before), 0);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -12,6 +13,10 @@
 #include "platform/dialog/message_box.h"
 #include "platform/window/inspect.h"
 #include "platform/window/window.h"
+#include "tests/support/failing_disk.h"
+#include "tests/support/scoped_value.h"
+#include "tests/support/scratch_folder.h"
+#include "tests/support/status_line.h"
 #include "tests/textwindow/text_window_fixture.h"
 #include "textwindow/text_log.h"
 
@@ -72,9 +77,10 @@ class TextLog : public TextWindowTest {
  protected:
   void SetUp() override {
     TextWindowTest::SetUp();
-    InstanceNo = 0;
     std::remove(LogPath(0, 0).c_str());
   }
+
+  ScopedValue<int> instance_{InstanceNo, 0};
 };
 
 TEST_F(TextLog, PrintedLinesAreStoredWithCarriageReturns) {
@@ -125,6 +131,49 @@ TEST_F(TextLog, EnteredLinesFollowTheirPrompt) {
   EXPECT_EQ(FileBytes(LogPath(0, 0)), "Width=640\r\ndone\r\n");
 }
 
+// A log whose writes fail (`folder` on a full disk, or `limit` bytes of file size) is closed at
+// the first failure and says so once in the status line; what it took before stays whole.
+void ExpectFailedLogWriteSaidOnce(const std::string& folder, rlim_t limit,
+                                  const std::string& reason) {
+  const ScopedValue<std::string> start(StartDirectoryPath, folder + "/");
+  HWND main = CreateWindowEx(0, u"STATIC", u"main", WS_CAPTION, 1500, 0, 300, 100, nullptr, nullptr,
+                             nullptr, nullptr);
+  const ScopedValue status(
+      StatusControl, CreateWindowEx(0, u"STATIC", u"Ready", WS_CHILD | WS_VISIBLE, 0, 6, 234, 20,
+                                    main, nullptr, nullptr, nullptr));
+  ASSERT_EQ(StartLog(0), 0);
+  std::string printed;
+  {
+    std::optional<FileSizeLimit> lowered;
+    if (limit != 0) lowered.emplace(limit);
+    for (int i = 0; i < 100000 && TextWindowTable[0].logState == 1; ++i) {
+      const std::string line = "logged line " + std::to_string(i) + "\n";
+      GUV_Printf("%s", line.c_str());
+      if (TextWindowTable[0].logState == 1) printed += line.substr(0, line.size() - 1) + "\r\n";
+    }
+  }
+  EXPECT_EQ(TextWindowTable[0].logState, 0) << "the log is closed";
+  EXPECT_EQ(StatusLineText(), "GUVKIT00.LOG write failed: " + reason);
+  SetWindowText(StatusControl, u"Ready");
+  GUV_Printf("after the failure\n");
+  EXPECT_EQ(StatusLineText(), "Ready") << "said once";
+  const std::string log = FileBytes(LogPath(0, 0));
+  EXPECT_TRUE(log.compare(0, printed.size(), printed) == 0) << "the lines before were lost";
+  DestroyWindow(main);
+}
+
+TEST_F(TextLog, AFailedWriteOnAFullDiskClosesTheLogAndSaysSoOnce) {
+  SmallTmpfs disk(64 << 10);
+  if (!disk.Mounted()) GTEST_SKIP() << disk.Why();
+  ExpectFailedLogWriteSaidOnce(disk.Folder(), 0, "No space left on device");
+}
+
+TEST_F(TextLog, AFailedWriteBeyondTheFileSizeLimitClosesTheLogAndSaysSoOnce) {
+  ScratchFolder folder;
+  ExpectFailedLogWriteSaidOnce(folder.File("").substr(0, folder.File("").size() - 1), 8192,
+                               "File too large");
+}
+
 struct NameCase {
   int instance;
   int index;
@@ -134,7 +183,7 @@ struct NameCase {
 class LogNames : public TextLog, public testing::WithParamInterface<NameCase> {};
 
 TEST_P(LogNames, InstanceAndWindowNumbersFollowEachOther) {
-  InstanceNo = GetParam().instance;
+  const ScopedValue instance(InstanceNo, GetParam().instance);
   std::string path = StartDirectoryPath + GetParam().file;
   std::remove(path.c_str());
   ASSERT_EQ(GUV_OpenTextWindow(GetParam().index, 0, 0, 100, 50), 0);
@@ -193,11 +242,9 @@ TEST_F(TextLog, CopyWithoutAFileSaysSoAndLeavesTheClipboard) {
 }
 
 TEST_F(TextLog, FileThatCannotBeCreatedIsReported) {
-  const std::string saved = StartDirectoryPath;
-  StartDirectoryPath = "/nonexistent-guvkit-dir/";
+  const ScopedValue<std::string> missing(StartDirectoryPath, "/nonexistent-guvkit-dir/");
   int result = -1;
   std::u16string box = WithMessageBoxAnswered([&] { result = StartLog(0); });
-  StartDirectoryPath = saved;
   EXPECT_EQ(box, u"Error: Can't create file for LOG!");
   EXPECT_EQ(result, 2);
   EXPECT_EQ(Slot().logState, 0);
