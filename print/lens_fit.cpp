@@ -118,24 +118,52 @@ double StartingLpi(const std::vector<BeatProfile>& profiles, double mean) {
   return (a + b) / 2;
 }
 
-// For lens `lpi` and slant tangent `tangent`, the least-squares fit of a + b cos(2 pi (psi -
-// 3/4)) over all bins is linear in a, b cos(2 pi f) and b sin(2 pi f): its sum of squares and
-// the phase and amplitude it gives.
-std::array<double, 3> PhaseFit(const std::vector<BeatProfile>& profiles, double lpi,
-                               double tangent) {
+// Of one profile, the sums its part of the phase fit needs, with the wave's angle taken
+// without the slant: the slant adds the same angle to every bin of a profile, and turns the
+// sums by it (cos(b + c) = cos b cos c - sin b sin c), so the slant's grid costs a few
+// products per profile instead of a cosine per bin.
+struct WaveSums {
+  double n = 0, c = 0, s = 0, cc = 0, ss = 0, cs = 0, v = 0, vc = 0, vs = 0, vv = 0;
+  double y = 0;
+};
+
+std::vector<WaveSums> SumWaves(const std::vector<BeatProfile>& profiles, double lpi) {
+  std::vector<WaveSums> sums;
+  for (const BeatProfile& profile : profiles) {
+    WaveSums w;
+    w.y = profile.y;
+    for (std::size_t j = 0; j < profile.x.size(); ++j) {
+      const double angle = 2 * M_PI * (Psi({lpi, 0, 0, 0, 0, 0, 0}, profile, profile.x[j]) - 0.75);
+      const double c = std::cos(angle), s = std::sin(angle), v = profile.value[j];
+      w.n += 1, w.c += c, w.s += s, w.cc += c * c, w.ss += s * s, w.cs += c * s;
+      w.v += v, w.vc += v * c, w.vs += v * s, w.vv += v * v;
+    }
+    sums.push_back(w);
+  }
+  return sums;
+}
+
+// For lens `lpi` (the sums') and slant tangent `tangent`, the least-squares fit of a + b cos(2
+// pi (psi - 3/4)) over all bins is linear in a, b cos(2 pi f) and -b sin(2 pi f): its sum of
+// squares and the phase and amplitude it gives.
+std::array<double, 3> PhaseFit(const std::vector<WaveSums>& sums, double lpi, double tangent) {
   std::vector<double> normal(9, 0), right(3, 0);
   double squares = 0;
-  for (const BeatProfile& profile : profiles)
-    for (std::size_t j = 0; j < profile.x.size(); ++j) {
-      const double angle =
-          2 * M_PI * (Psi({lpi, 0, tangent, 0, 0, 0, 0}, profile, profile.x[j]) - 0.75);
-      const double row[3] = {1, std::cos(angle), -std::sin(angle)};
-      for (int a = 0; a < 3; ++a) {
-        for (int b = 0; b < 3; ++b) normal[a * 3 + b] += row[a] * row[b];
-        right[a] += row[a] * profile.value[j];
-      }
-      squares += profile.value[j] * profile.value[j];
-    }
+  for (const WaveSums& w : sums) {
+    const double turn = -2 * M_PI * w.y * tangent * lpi / kMm;
+    const double k = std::cos(turn), q = std::sin(turn);
+    // Regressors 1, C = cos(b + turn) and S = -sin(b + turn), summed.
+    const double c = k * w.c - q * w.s, s = -(q * w.c + k * w.s);
+    const double cc = k * k * w.cc - 2 * k * q * w.cs + q * q * w.ss;
+    const double ss = q * q * w.cc + 2 * k * q * w.cs + k * k * w.ss;
+    const double cs = -(k * q * w.cc + (k * k - q * q) * w.cs - q * k * w.ss);
+    const double row[9] = {w.n, c, s, c, cc, cs, s, cs, ss};
+    for (int i = 0; i < 9; ++i) normal[i] += row[i];
+    right[0] += w.v;
+    right[1] += k * w.vc - q * w.vs;
+    right[2] += -(q * w.vc + k * w.vs);
+    squares += w.vv;
+  }
   const auto inverse = Inverse(normal, 3);
   if (!inverse) return {squares, 0, 0};
   const std::vector<double> fit = Times(*inverse, right);
@@ -151,10 +179,11 @@ std::array<double, 3> StartingPhases(const std::vector<BeatProfile>& profiles, d
     top = std::min(top, profile.y), bottom = std::max(bottom, profile.y);
   const double limit = std::tan(kMaxSlantDeg * M_PI / 180);
   const double step = 0.05 * kMm / (lpi * std::max(1.0, bottom - top));
+  const std::vector<WaveSums> sums = SumWaves(profiles, lpi);
   std::array<double, 3> best{1e300, 0, 0};
   double bestTangent = 0;
   for (double tangent = -limit; tangent <= limit; tangent += step) {
-    const std::array<double, 3> fit = PhaseFit(profiles, lpi, tangent);
+    const std::array<double, 3> fit = PhaseFit(sums, lpi, tangent);
     if (fit[0] < best[0]) best = fit, bestTangent = tangent;
   }
   return {best[1], bestTangent, best[2]};
