@@ -28,7 +28,6 @@ struct Normal {
   std::vector<double> matrix = std::vector<double>(kParameters * kParameters, 0);
   std::vector<double> right = std::vector<double>(kParameters, 0);
   double squares = 0;
-  std::size_t count = 0;
 };
 
 // The residuals' sum of squares and, with `jacobian`, the normal equations of one step.
@@ -48,7 +47,6 @@ Normal Evaluate(const Parameters& p, const std::vector<BeatProfile>& profiles, b
       }
       const double residual = profile.value[j] - model;
       n.squares += residual * residual;
-      ++n.count;
       if (!jacobian) continue;
       row[0] = slope * (-x / kMm - profile.y * p[2] / kMm);
       row[1] = slope;
@@ -455,8 +453,6 @@ std::optional<LensFit> FitLens(const std::vector<BeatProfile>& profiles, double 
   std::optional<LensFit> fit = FitEdges(edges, p, printDpi);
   if (!fit) return std::nullopt;
   fit->beatAmplitude = p[4];
-  fit->residual = std::sqrt(Evaluate(p, profiles, false).squares /
-                            std::max<std::size_t>(1, Evaluate(p, profiles, false).count));
   return fit;
 }
 

@@ -20,10 +20,11 @@ namespace print {
 
 struct LensFit {
   double lpi = 0, phase = 0, slantDeg = 0;
-  // Each three standard deviations, from the edges' residuals.
+  // Each three standard deviations, from the edges' residuals (read as independent and as
+  // shared by a strip's edges, the larger), and at least as wide as the other lenses that fit
+  // the edges as well: where the pitch is near a whole number of printer pixels.
   double lpiUncertainty = 0, phaseUncertainty = 0, slantUncertainty = 0;
   double beatAmplitude = 0;  // b_1, grey levels
-  double residual = 0;       // root mean square, grey levels
   int edges = 0;             // band edges the fit went through
 };
 
