@@ -25,6 +25,11 @@ extern std::atomic<int> ExitState;
 
 // A "Pause" message box showing `text` (ANSI); returns when the user closes it.
 void GUV_Pause(const char* text);
+// Shows `text` (ANSI) on the Main Window's status line for `ms` milliseconds (for good when 0
+// or less), centred and cut as the framework's own status texts are; then the line shows again
+// what it showed before, unless the framework has put a text of its own there meanwhile ("Input
+// text" while a line is typed). A later call replaces the text and starts its time afresh.
+void GUV_ShowStatus(const char* text, int ms);
 // Waits `ms` milliseconds while the program's windows go on reacting (boxes, Text Windows,
 // Image Windows); 1 when Stop was chosen meanwhile (then at once), else 0.
 int GUV_Wait(int ms);
