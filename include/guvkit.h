@@ -73,6 +73,10 @@ void GUV_SetInputBoxInt(int index, int value);
 void GUV_SetInputBoxDouble(int index, double value);
 int GUV_GetInputBoxInt(int index);        // atoi of the value
 double GUV_GetInputBoxDouble(int index);  // atof of the value
+// The value as typed, the text the two reads above convert, into `buffer` of `size` bytes,
+// terminated and cut at a whole character where it does not fit; empty while the box is closed
+// and for indexes outside the items. Nothing is written for a null buffer or a size below 1.
+void GUV_GetInputBoxText(int index, char* buffer, int size);
 // The widths of the label and field columns in pixels (both at least 1), kept for later boxes.
 void GUV_ResizeInputBox(int isize, int esize);
 
