@@ -4,11 +4,15 @@
 #include <string>
 
 #include "app_state.h"
+#include "field_reading.h"
 #include "guvkit.h"
 #include "image_access.h"
 #include "input_items.h"
 #include "parameter_limits.h"
+#include "platform/system/system.h"
+#include "platform/text/codepage.h"
 #include "platform/window/window.h"
+#include "refusal_words.h"
 #include "render_modes.h"
 #include "status_print.h"
 #include "view_position.h"
@@ -78,7 +82,8 @@ ButtonOutcome MorePictures() {
   if (App.pic_num + 1 > kMaxPicNum) return GoOn();
   const std::string why = WhyWindowsCannotBeMade(App.width, App.height, App.pic_num + 1, App.scale);
   if (!why.empty()) {
-    SayRefused("Pic_num", App.pic_num + 1, App.pic_num, why);
+    Say(TurnedBackWords("Pic_num", PlainReading(App.pic_num + 1), RangeText(kMinPicNum, kMaxPicNum),
+                        why, std::to_string(App.pic_num)));
     return GoOn();
   }
   ++App.pic_num;
@@ -110,7 +115,7 @@ ButtonOutcome ToggleAntiAliasing() {
 bool ScaleCanBeUsed(const char* mode, int scale) {
   const std::string why = WhyWindowsCannotBeMade(App.width, App.height, App.pic_num, scale);
   if (why.empty()) return true;
-  GUV_Printf("%s is refused: %s\n", mode, why.c_str());
+  Say(RefusedWords(mode, why));
   return false;
 }
 
