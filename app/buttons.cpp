@@ -23,6 +23,8 @@ namespace {
 
 constexpr int kLastProgramSlot = 8;
 constexpr int kPngFormat = 3;
+constexpr char kCaptureFile[] = "lenti_test.png";
+constexpr int kPathUnits = 4096;
 
 ButtonOutcome GoOn() {
   return ButtonOutcome::kGoOn;
@@ -60,10 +62,39 @@ ButtonOutcome Break() {
   return ButtonOutcome::kBreak;
 }
 
-// Every render leaves the result current.
+// The file's whole path as the Text Window can show it; the name alone when the current folder
+// cannot be read.
+std::string ShownPath(const char* name) {
+  platform::WCHAR path[kPathUnits];
+  const platform::DWORD length =
+      platform::GetFullPathName(platform::AnsiToUtf16(name).c_str(), kPathUnits, path, nullptr);
+  if (length == 0 || length >= kPathUnits) return name;
+  return platform::Utf16ToAnsi(std::u16string_view(path, length));
+}
+
+// What GUV_SaveImage's result codes mean for the result image.
+const char* SaveFailure(int code) {
+  switch (code) {
+    case 2:
+      return "the picture has no pixels";
+    case 3:
+      return "there is no picture to save";
+    default:
+      return "the encoder or the file system failed";
+  }
+}
+
+// Every render leaves the result current. The Text Window says where the picture went: the
+// program's current folder is not always where a person would look.
 ButtonOutcome Capture() {
-  GUV_SaveImage(ImageSlotTable[kResultSlot].width, ImageSlotTable[kResultSlot].height, kPngFormat,
-                "lenti_test.png");
+  const int width = ImageSlotTable[kResultSlot].width;
+  const int height = ImageSlotTable[kResultSlot].height;
+  const int code = GUV_SaveImage(width, height, kPngFormat, kCaptureFile);
+  if (code != 0) {
+    GUV_Printf("cap: %s not saved: %s\n", kCaptureFile, SaveFailure(code));
+    return GoOn();
+  }
+  GUV_Printf("cap: wrote %s (%d x %d)\n", ShownPath(kCaptureFile).c_str(), width, height);
   return GoOn();
 }
 
