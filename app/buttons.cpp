@@ -7,6 +7,8 @@
 #include "field_reading.h"
 #include "guvkit.h"
 #include "image_access.h"
+#include "imagewindow/image_save.h"
+#include "imagewindow/image_slots.h"
 #include "input_items.h"
 #include "parameter_limits.h"
 #include "platform/system/system.h"
@@ -51,7 +53,7 @@ ButtonOutcome StepPitch(double step) {
 ButtonOutcome Break() {
   if (ImageSlotTable[kResultSlot].inUse) {
     platform::RECT rect;
-    platform::GetWindowRect(ImageSlotTable[kResultSlot].window, &rect);
+    platform::GetWindowRect(ImageSlotHandleTable[kResultSlot].window, &rect);
     App.result_x = rect.left;
     App.result_y = rect.top;
   }
@@ -72,26 +74,15 @@ std::string ShownPath(const char* name) {
   return platform::Utf16ToAnsi(std::u16string_view(path, length));
 }
 
-// What GUV_SaveImage's result codes mean for the result image.
-const char* SaveFailure(int code) {
-  switch (code) {
-    case 2:
-      return "the picture has no pixels";
-    case 3:
-      return "there is no picture to save";
-    default:
-      return "the encoder or the file system failed";
-  }
-}
-
-// Every render leaves the result current. The Text Window says where the picture went: the
-// program's current folder is not always where a person would look.
+// Every render leaves the result current. The Text Window says where the picture went, since the
+// program's current folder is not always where a person would look, and a failed save, since
+// the user would otherwise take the older file (kept as it was) for this result.
 ButtonOutcome Capture() {
   const int width = ImageSlotTable[kResultSlot].width;
   const int height = ImageSlotTable[kResultSlot].height;
-  const int code = GUV_SaveImage(width, height, kPngFormat, kCaptureFile);
-  if (code != 0) {
-    GUV_Printf("cap: %s not saved: %s\n", kCaptureFile, SaveFailure(code));
+  const ImageSaveResult saved = SaveCurrentImage(width, height, kPngFormat, kCaptureFile);
+  if (saved.code != 0) {
+    GUV_Printf("%s not saved: %s\n", kCaptureFile, saved.why.c_str());
     return GoOn();
   }
   GUV_Printf("cap: wrote %s (%d x %d)\n", ShownPath(kCaptureFile).c_str(), width, height);

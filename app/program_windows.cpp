@@ -3,6 +3,7 @@
 #include "app_state.h"
 #include "guvkit.h"
 #include "image_access.h"
+#include "imagewindow/image_slots.h"
 #include "platform/window/window.h"
 #include "work_images.h"
 
@@ -28,7 +29,8 @@ constexpr int kMapZoom = 10;
 
 void CreateProgramWindows() {
   const ImageSlot& source = ImageSlotTable[kSourceSlot];
-  platform::SetWindowPos(source.window, nullptr, kSourceX, kSourceY, 0, 0,
+  const ImageSlotHandles& handles = ImageSlotHandleTable[kSourceSlot];
+  platform::SetWindowPos(handles.window, nullptr, kSourceX, kSourceY, 0, 0,
                          platform::SWP_NOSIZE | platform::SWP_NOZORDER);
   App.picture_width = source.width / App.pic_num;
   App.source_height = source.height;

@@ -14,7 +14,7 @@ inline bool HoldsWords(int slot, int width, int height) {
 }
 
 inline std::uint32_t* WordRow(int slot, int y) {
-  return PixelWord(slot, 0, y);
+  return guvkit_detail::PixelWord(slot, 0, y);
 }
 
 // Selects each of `slots` that exists, in order, `rounds` times: the current image and the

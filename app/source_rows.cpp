@@ -8,12 +8,12 @@ bool ReadSourcePixels(int slot, SourcePixels* source) {
   source->width = image.width;
   source->height = image.height;
   if (image.depth == 32) {
-    source->words = PixelWord(slot, 0, 0);
+    source->words = guvkit_detail::PixelWord(slot, 0, 0);
     return true;
   }
   source->widened.resize(static_cast<std::size_t>(image.width) * image.height);
   for (int y = 0; y < image.height; ++y) {
-    const unsigned char* row = PixelByte(slot, 0, y);
+    const unsigned char* row = guvkit_detail::PixelByte(slot, 0, y);
     for (int x = 0; x < image.width; ++x) {
       source->widened[static_cast<std::size_t>(y) * image.width + x] = row[x];
     }

@@ -1,6 +1,7 @@
-# `cmake --install`: the framework's libraries, every header at its path from the checkout
-# (include/guvkit.h at the top), guvkit_add_program, and a package configuration, so that a
-# project of its own gets the guvkit:: targets from find_package(guvkit).
+# `cmake --install`: the framework's libraries, the user program's interface (include/: guvkit.h
+# and the header it takes its inline pixel path from, and nothing of the framework's inside),
+# guvkit_add_program, and a package configuration, so that a project of its own gets the
+# guvkit:: targets from find_package(guvkit).
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
@@ -8,11 +9,8 @@ get_property(installed GLOBAL PROPERTY GUVKIT_INSTALLED_TARGETS)
 install(TARGETS ${installed} EXPORT guvkitTargets
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
         INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
-install(FILES include/guvkit.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
-foreach(folder platform core imagewindow imaging textwindow boxes runtime tools/script)
-  install(DIRECTORY ${folder}/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${folder}
-          FILES_MATCHING PATTERN "*.h")
-endforeach()
+install(FILES include/guvkit.h include/guvkit_image_memory.h
+        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 
 set(package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/guvkit)
 install(EXPORT guvkitTargets NAMESPACE guvkit:: DESTINATION ${package_dir})

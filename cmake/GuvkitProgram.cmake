@@ -19,9 +19,8 @@ function(guvkit_add_program)
     # The GUI main names the program and its runner in its messages.
     set(names ${CMAKE_CURRENT_BINARY_DIR}/${P_NAME}_program_names.cpp)
     file(CONFIGURE OUTPUT ${names} @ONLY CONTENT [[
-#include "runtime/program/program_names.h"
-const char* const GuvkitProgramName = "@P_NAME@";
-const char* const GuvkitScriptName = "@P_SCRIPT@";
+extern const char* const GuvkitProgramName = "@P_NAME@";
+extern const char* const GuvkitScriptName = "@P_SCRIPT@";
 ]])
     add_executable(${P_NAME}_gui ${names})
     set_target_properties(${P_NAME}_gui PROPERTIES OUTPUT_NAME ${P_NAME}

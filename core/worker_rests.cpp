@@ -4,9 +4,12 @@
 
 #include <atomic>
 
+#include "platform/window/window.h"
+
 namespace {
 
 std::atomic<std::uint64_t> WorkerRests{0};
+std::atomic<std::uint64_t> RestWaitMark{0};
 
 }  // namespace
 
@@ -16,4 +19,15 @@ void NoteWorkerRest() {
 
 std::uint64_t WorkerRestCount() {
   return WorkerRests.load();
+}
+
+platform::BOOL WaitInWorkerRest(platform::DWORD ms) {
+  RestWaitMark.fetch_add(1);
+  const platform::BOOL woken = platform::WaitMessageTimeout(ms);
+  RestWaitMark.fetch_add(1);
+  return woken;
+}
+
+std::uint64_t WorkerRestWaitMark() {
+  return RestWaitMark.load();
 }

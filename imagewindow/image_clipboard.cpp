@@ -27,19 +27,21 @@ BITMAPINFOHEADER CopyHeader(const ImageSlot& image) {
 }
 
 // Header, table and rows of an image's CF_DIB block.
-void FillCopyBlock(const ImageSlot& image, BYTE* block) {
+void FillCopyBlock(int slot, BYTE* block) {
+  const ImageSlot& image = ImageSlotTable[slot];
+  const ImageSlotHandles& handles = ImageSlotHandleTable[slot];
   const BITMAPINFOHEADER header = CopyHeader(image);
   std::memcpy(block, &header, sizeof header);
   BYTE* rows = block + sizeof header;
   if (image.depth == 8) {
-    GetDIBColorTable(image.memoryDC, 0, 256, reinterpret_cast<RGBQUAD*>(rows));
+    GetDIBColorTable(handles.memoryDC, 0, 256, reinterpret_cast<RGBQUAD*>(rows));
     rows += kTableBytes;
   }
   // A copy of the header, since GetDIBits fills in fields the block keeps at 0.
   BITMAPINFO256 request;
   request.bmiHeader = header;
-  GetDIBits(image.memoryDC, image.bitmap, 0, static_cast<UINT>(image.height), rows, request.info(),
-            DIB_RGB_COLORS);
+  GetDIBits(handles.memoryDC, handles.bitmap, 0, static_cast<UINT>(image.height), rows,
+            request.info(), DIB_RGB_COLORS);
 }
 
 }  // namespace
@@ -60,7 +62,7 @@ void CopyImageToClipboard(int slot) {
     GUV_Pause("No enough memory for copy");
     return;
   }
-  FillCopyBlock(image, static_cast<BYTE*>(GlobalLock(block)));
+  FillCopyBlock(slot, static_cast<BYTE*>(GlobalLock(block)));
   GlobalUnlock(block);
   SetClipboardData(CF_DIB, block);
   CloseClipboard();
@@ -108,8 +110,8 @@ void PasteClipboardToImage(int slot, int x, int y, PlacementPicker place) {
   int count = 0;
   HBITMAP bitmap = ReadClipboardBitmap(colours, &count);
   if (!bitmap) return;
-  const ImageSlot& image = ImageSlotTable[slot];
-  HDC source = CreateCompatibleDC(image.memoryDC);
+  const ImageSlotHandles& handles = ImageSlotHandleTable[slot];
+  HDC source = CreateCompatibleDC(handles.memoryDC);
   HGDIOBJ previous = SelectObject(source, bitmap);
   BITMAP size;
   GetObject(bitmap, sizeof size, &size);
@@ -124,8 +126,8 @@ void PasteClipboardToImage(int slot, int x, int y, PlacementPicker place) {
     y = centreY - h / 2;
   }
   if (placed) {
-    if (count > 0) SetDIBColorTable(image.memoryDC, 0, static_cast<UINT>(count), colours);
-    BitBlt(image.memoryDC, x, y, w, h, source, 0, 0, SRCCOPY);
+    if (count > 0) SetDIBColorTable(handles.memoryDC, 0, static_cast<UINT>(count), colours);
+    BitBlt(handles.memoryDC, x, y, w, h, source, 0, 0, SRCCOPY);
     RepaintImage(slot);
   }
   SelectObject(source, previous);
@@ -138,12 +140,12 @@ void PasteBitmapToImage(HBITMAP bitmap) {
     DeleteObject(bitmap);
     return;
   }
-  const ImageSlot& image = ImageSlotTable[CurrentImage];
-  HDC source = CreateCompatibleDC(image.memoryDC);
+  const ImageSlotHandles& handles = ImageSlotHandleTable[CurrentImage];
+  HDC source = CreateCompatibleDC(handles.memoryDC);
   HGDIOBJ previous = SelectObject(source, bitmap);
   BITMAP size;
   GetObject(bitmap, sizeof size, &size);
-  BitBlt(image.memoryDC, 0, 0, size.bmWidth, size.bmHeight, source, 0, 0, SRCCOPY);
+  BitBlt(handles.memoryDC, 0, 0, size.bmWidth, size.bmHeight, source, 0, 0, SRCCOPY);
   SelectObject(source, previous);
   DeleteObject(bitmap);
   DeleteDC(source);

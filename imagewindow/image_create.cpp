@@ -46,22 +46,22 @@ void DescribeBitmap(int width, int height, int depth, BITMAPINFO256* info) {
 // Opens the window and its two device contexts; the title carries no "*", since a new window
 // starts in COLORONCOLOR.
 void OpenImageWindow(int slot, int x, int y, int outerWidth, int outerHeight) {
-  ImageSlot& image = ImageSlotTable[slot];
+  ImageSlotHandles& handles = ImageSlotHandleTable[slot];
   char title[kTitleBytes];
   FormatImageTitle(slot, title);
   WCHAR wideTitle[kTextUnits];
   AnsiToTextUnits(title, wideTitle);
-  image.window =
+  handles.window =
       CreateWindowEx(0, u"guv_iw", wideTitle, kImageWindowStyle, x == -1 ? CW_USEDEFAULT : x,
                      y == -1 ? CW_USEDEFAULT : y, outerWidth, outerHeight, MainWindowHandle,
                      nullptr, nullptr, nullptr);
-  UpdateWindow(image.window);
-  SetForegroundWindow(image.window);
-  DragAcceptFiles(image.window, TRUE);
-  image.windowDC = GetDC(image.window);
-  SetImageStretch(image.windowDC, COLORONCOLOR);
-  image.memoryDC = CreateCompatibleDC(image.windowDC);
-  SetImageStretch(image.memoryDC, COLORONCOLOR);
+  UpdateWindow(handles.window);
+  SetForegroundWindow(handles.window);
+  DragAcceptFiles(handles.window, TRUE);
+  handles.windowDC = GetDC(handles.window);
+  SetImageStretch(handles.windowDC, COLORONCOLOR);
+  handles.memoryDC = CreateCompatibleDC(handles.windowDC);
+  SetImageStretch(handles.memoryDC, COLORONCOLOR);
 }
 
 // The worker alone writes `inUse`, and under the lock, so that another thread listing the
@@ -80,12 +80,14 @@ void LeaveFree(ImageSlot& image) {
 }
 
 // The half-made window of a failed bitmap is released rather than left on the screen.
-void CloseImageWindow(ImageSlot& image) {
-  DeleteDC(image.memoryDC);
-  ReleaseDC(image.window, image.windowDC);
+void CloseImageWindow(int slot) {
+  ImageSlot& image = ImageSlotTable[slot];
+  ImageSlotHandles& handles = ImageSlotHandleTable[slot];
+  DeleteDC(handles.memoryDC);
+  ReleaseDC(handles.window, handles.windowDC);
   delete[] image.name;
   image.name = nullptr;
-  DestroyWindow(image.window);
+  DestroyWindow(handles.window);
 }
 
 }  // namespace
@@ -101,6 +103,7 @@ int CreateImageSlot(int slot, const char* name, int x, int y, int width, int hei
                     int depth, int limitMode) {
   if (slot < 0 || slot >= kImageSlotCount) return kSlotOutOfRange;
   ImageSlot& image = ImageSlotTable[slot];
+  ImageSlotHandles& handles = ImageSlotHandleTable[slot];
   if (image.inUse) return kSlotInUse;
   if (depth != 32 && depth != 8) return kNoBitmap;
   image.depth = depth;
@@ -123,14 +126,15 @@ int CreateImageSlot(int slot, const char* name, int x, int y, int width, int hei
   BITMAPINFO256 info;
   DescribeBitmap(image.width, image.height, depth, &info);
   void* bits = nullptr;
-  image.bitmap = CreateDIBSection(image.memoryDC, info.info(), DIB_RGB_COLORS, &bits, nullptr, 0);
-  if (!image.bitmap || !bits) {
-    CloseImageWindow(image);
+  handles.bitmap =
+      CreateDIBSection(handles.memoryDC, info.info(), DIB_RGB_COLORS, &bits, nullptr, 0);
+  if (!handles.bitmap || !bits) {
+    CloseImageWindow(slot);
     LeaveFree(image);
     return kNoBitmap;
   }
   PixelPointerTable[slot] = static_cast<unsigned char*>(bits);
-  image.previousBitmap = SelectObject(image.memoryDC, image.bitmap);
+  handles.previousBitmap = SelectObject(handles.memoryDC, handles.bitmap);
   std::memset(bits, 0, static_cast<std::size_t>(ImageStride(depth, image.width)) * image.height);
   SetSlotUse(image, 1);
   RebuildSnapEdges();
@@ -158,11 +162,12 @@ int GUV_CreateImage8FL(int slot, const char* name, int x, int y, int width, int 
 int GUV_DestroyImage(int slot) {
   if (!SlotInUse(slot)) return 1;
   ImageSlot& image = ImageSlotTable[slot];
+  ImageSlotHandles& handles = ImageSlotHandleTable[slot];
   LeaveFree(image);
   PixelPointerTable[slot] = nullptr;
-  SelectObject(image.memoryDC, image.previousBitmap);
-  DeleteObject(image.bitmap);
-  CloseImageWindow(image);
+  SelectObject(handles.memoryDC, handles.previousBitmap);
+  DeleteObject(handles.bitmap);
+  CloseImageWindow(slot);
   return 0;
 }
 
@@ -170,11 +175,12 @@ int GUV_DestroyImage(int slot) {
 int GUV_ShowImage(int slot) {
   if (!SlotInUse(slot)) return 1;
   const ImageSlot& image = ImageSlotTable[slot];
+  const ImageSlotHandles& handles = ImageSlotHandleTable[slot];
   if (image.zoom == 100) {
-    BitBlt(image.windowDC, 0, 0, image.width, image.height, image.memoryDC, 0, 0, SRCCOPY);
+    BitBlt(handles.windowDC, 0, 0, image.width, image.height, handles.memoryDC, 0, 0, SRCCOPY);
   } else {
-    StretchBlt(image.windowDC, 0, 0, image.displayWidth, image.displayHeight, image.memoryDC, 0, 0,
-               image.width, image.height, SRCCOPY);
+    StretchBlt(handles.windowDC, 0, 0, image.displayWidth, image.displayHeight, handles.memoryDC, 0,
+               0, image.width, image.height, SRCCOPY);
   }
   return 0;
 }
@@ -183,19 +189,20 @@ int GUV_ShowImage(int slot) {
 int GUV_ResizeImage(int slot, int width, int height) {
   if (!SlotInUse(slot)) return 1;
   const ImageSlot& image = ImageSlotTable[slot];
+  const ImageSlotHandles& handles = ImageSlotHandleTable[slot];
   const std::string name = image.name;
   const int depth = image.depth;
   const int zoom = image.zoom;
-  const int stretchMode = GetStretchBltMode(image.windowDC);
+  const int stretchMode = GetStretchBltMode(handles.windowDC);
   RECT outer;
-  GetWindowRect(image.window, &outer);
+  GetWindowRect(handles.window, &outer);
   RGBQUAD colours[256];
-  if (depth == 8) GetDIBColorTable(image.memoryDC, 0, 256, colours);
+  if (depth == 8) GetDIBColorTable(handles.memoryDC, 0, 256, colours);
   GUV_DestroyImage(slot);
   const int created = CreateImageSlot(slot, name.c_str(), outer.left, outer.top, width, height,
                                       zoom, depth, kLimitScreen);
   if (created != kCreated) return created;
-  if (depth == 8) SetDIBColorTable(ImageSlotTable[slot].memoryDC, 0, 256, colours);
+  if (depth == 8) SetDIBColorTable(ImageSlotHandleTable[slot].memoryDC, 0, 256, colours);
   GUV_SetStretchMode(slot, stretchMode);
   return 0;
 }

@@ -5,7 +5,10 @@
 
 #include <string_view>
 
+#include "imagewindow/image_save.h"
+
 // GUV_LoadImage's results and steps on `path`.
 int LoadImageFromPath(std::u16string_view path, int x, int y);
-// GUV_SaveImage's results and steps on `path`, the format's extension appended by its rule.
-int SaveImageToPath(int width, int height, int format, std::u16string_view path);
+// GUV_SaveImage's results and steps on `path`, the format's extension appended by its rule,
+// with the reason of a failure.
+ImageSaveResult SaveImageToPath(int width, int height, int format, std::u16string_view path);

@@ -115,6 +115,7 @@ int LoadImageFromPath(std::u16string_view path, int x, int y) {
   const std::optional<Picture> picture = platform::codec::DecodePictureFile(file);
   if (!picture || picture->width == 0 || picture->height == 0) return 1;
   const ImageSlot& image = ImageSlotTable[slot];
+  const ImageSlotHandles& handles = ImageSlotHandleTable[slot];
   // Row by row through pointers: a store into the image's words could, for the compiler, change
   // the slot table, which addressing each pixel afresh would then read again.
   if (image.depth == 32) {
@@ -130,7 +131,7 @@ int LoadImageFromPath(std::u16string_view path, int x, int y) {
   }
   WritePictureColourTable(*picture);
   RGBQUAD table[256];
-  platform::GetDIBColorTable(image.memoryDC, 0, 256, table);
+  platform::GetDIBColorTable(handles.memoryDC, 0, 256, table);
   NearestEntry nearest(table);
   ForEachDrawnRow(*picture, image, x, y,
                   [&](const std::uint32_t* source, int iy, int ix, int count) {

@@ -1,8 +1,11 @@
 // Writing the top-left width x height rectangle of the current image as a file: 32-bit images
 // as colour, 8-bit images as indices with their colour table, pixels beyond the image's edges
 // black (0, the colour or the first entry).
+#include "imagewindow/image_save.h"
+
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "guvkit.h"
@@ -14,6 +17,7 @@
 #include "platform/codec/picture.h"
 #include "platform/codec/source_bitmap.h"
 #include "platform/gdi/gdi.h"
+#include "platform/system/file_replace.h"
 
 namespace {
 
@@ -48,20 +52,27 @@ std::vector<std::uint32_t> ColourTable(platform::HDC memoryDC) {
 }  // namespace
 
 int GUV_SaveImage(int width, int height, int format, const char* path) {
+  return SaveCurrentImage(width, height, format, path).code;
+}
+
+ImageSaveResult SaveCurrentImage(int width, int height, int format, const char* path) {
   return SaveImageToPath(width, height, format, AnsiPathToUtf16(path));
 }
 
-int SaveImageToPath(int width, int height, int format, std::u16string_view path) {
+ImageSaveResult SaveImageToPath(int width, int height, int format, std::u16string_view path) {
   const int slot = CurrentImage;
-  if (!SlotInUse(slot)) return 3;
-  if (width <= 0 || height <= 0) return 2;
-  if (format < 0 || format >= static_cast<int>(std::size(kFormatMimeTypes))) return 1;
+  if (!SlotInUse(slot)) return {3, "no image is current"};
+  if (width <= 0 || height <= 0) return {2, "the size is 0"};
+  if (format < 0 || format >= static_cast<int>(std::size(kFormatMimeTypes))) {
+    return {1, "no such format"};
+  }
   const platform::codec::Encoder* encoder = platform::codec::FindEncoder(kFormatMimeTypes[format]);
   if (!encoder || !platform::codec::PictureSizeAllowed(static_cast<std::uint64_t>(width),
                                                        static_cast<std::uint64_t>(height))) {
-    return 1;
+    return {1, "the picture is too large for the format"};
   }
   const ImageSlot& image = ImageSlotTable[slot];
+  const ImageSlotHandles& handles = ImageSlotHandleTable[slot];
   platform::codec::SourceBitmap bitmap;
   bitmap.width = width;
   bitmap.height = height;
@@ -73,15 +84,19 @@ int SaveImageToPath(int width, int height, int format, std::u16string_view path)
     bitmap.rgb = rgb;
   } else {
     indices = PackedArea<std::uint8_t>(slot, width, height);
-    colours = ColourTable(image.memoryDC);
+    colours = ColourTable(handles.memoryDC);
     bitmap.indices = indices;
     bitmap.colours = colours;
   }
   const auto bytes = encoder->encode(bitmap, {.jpegQuality = std::clamp(JpegQuality, 0, 100)});
-  if (!bytes) return 1;
+  if (!bytes) return {1, "the encoder failed"};
   const std::u16string extension(encoder->extension.begin(), encoder->extension.end());
   const std::u16string named = AppendExtension(std::u16string(path), extension);
   // Cut to the room of a path, it would name another file.
-  if (named != path && named != std::u16string(path) + extension) return 1;
-  return platform::codec::WriteFileBytes(FileSystemPath(named), *bytes) ? 0 : 1;
+  if (named != path && named != std::u16string(path) + extension) {
+    return {1, "the name is too long"};
+  }
+  const int error = platform::ReplaceFileContents(FileSystemPath(named), *bytes);
+  if (error != 0) return {1, strerrordesc_np(error)};
+  return {};
 }

@@ -12,14 +12,14 @@ constexpr int kMenuJpegQuality = 100;
 
 }  // namespace
 
-int SaveImageWithFilter(std::u16string_view path, int filterIndex) {
+ImageSaveResult SaveImageWithFilter(std::u16string_view path, int filterIndex) {
   const int format = SaveFormatOfFilter(filterIndex);
-  if (format < 0) return 1;
-  if (!SlotInUse(CurrentImage)) return 3;
+  if (format < 0) return {1, "no format for the chosen file type"};
+  if (!SlotInUse(CurrentImage)) return {3, "no image is current"};
   const ImageSlot& image = ImageSlotTable[CurrentImage];
   const int kept = JpegQuality;
   if (format == kJpegFormat) JpegQuality = kMenuJpegQuality;
-  const int result = SaveImageToPath(image.width, image.height, format, path);
+  ImageSaveResult result = SaveImageToPath(image.width, image.height, format, path);
   JpegQuality = kept;
   return result;
 }

@@ -4,7 +4,9 @@
 
 #include <string_view>
 
+#include "imagewindow/image_save.h"
+
 // Saves the current image whole in the format the save dialog's filter entry stands for
-// ("All Files" saves BMP), a JPEG at quality 100 while JpegQuality keeps its value. The code of
-// SaveImageToPath; 1 for an entry outside the save list.
-int SaveImageWithFilter(std::u16string_view path, int filterIndex);
+// ("All Files" saves BMP), a JPEG at quality 100 while JpegQuality keeps its value. The result
+// of SaveImageToPath; code 1 for an entry outside the save list.
+ImageSaveResult SaveImageWithFilter(std::u16string_view path, int filterIndex);

@@ -4,6 +4,7 @@
 #include "core/process_values.h"
 
 ImageSlot ImageSlotTable[kImageSlotCount];
+ImageSlotHandles ImageSlotHandleTable[kImageSlotCount];
 unsigned char* PixelPointerTable[kImageSlotCount];
 int CurrentImage = 0;
 SelectionRing SelectionStack;
@@ -21,16 +22,16 @@ bool SlotInUse(int slot) {
 
 platform::HWND InUseSlotWindow(int slot) {
   std::lock_guard guard(ImageSlotUseLock());
-  return SlotInUse(slot) ? ImageSlotTable[slot].window : nullptr;
+  return SlotInUse(slot) ? ImageSlotHandleTable[slot].window : nullptr;
 }
 
 void RepaintImage(int slot) {
-  platform::InvalidateRect(ImageSlotTable[slot].window, nullptr, platform::FALSE);
+  platform::InvalidateRect(ImageSlotHandleTable[slot].window, nullptr, platform::FALSE);
 }
 
 int FindImageByWindow(platform::HWND window) {
   for (int slot = 0; slot < kImageSlotCount; ++slot) {
-    if (ImageSlotTable[slot].inUse && ImageSlotTable[slot].window == window) return slot;
+    if (ImageSlotTable[slot].inUse && ImageSlotHandleTable[slot].window == window) return slot;
   }
   return -1;
 }

@@ -1,18 +1,30 @@
 // The image slot table's internal side: window limits and zoom fitting, the one creation
 // routine behind the four GUV_CreateImage forms, titles, stretch modes and the grey ramp,
-// repainting and window lookup. The table itself, PixelPointerTable, CurrentImage and the
-// selection stack are declared in guvkit.h. Everything
+// repainting and window lookup, and the slots' windows and bitmaps. The table itself,
+// PixelPointerTable, CurrentImage and the selection stack are declared in guvkit.h. Everything
 // runs on the worker thread, which owns every Image Window, except the listing of the windows
 // for snapping, which the UI thread also does when the Main Window moves.
 #pragma once
 
 #include <mutex>
 
+#include "core/pixel_steps.h"
 #include "guvkit.h"
 #include "platform/gdi/gdi.h"
 #include "platform/system/thread_rules.h"
 #include "platform/types.h"
 #include "platform/window/window.h"
+
+// The platform's side of each slot, beside ImageSlotTable (guvkit.h): its window, and the
+// contexts and bitmap that hold its pixels.
+struct ImageSlotHandles {
+  platform::HWND window;
+  platform::HDC memoryDC;  // holds `bitmap`
+  platform::HDC windowDC;  // the window's own context
+  platform::HBITMAP bitmap;
+  platform::HGDIOBJ previousBitmap;  // what memoryDC held before `bitmap`
+};
+extern ImageSlotHandles ImageSlotHandleTable[kImageSlotCount];
 
 // Image Window style: caption, system menu and sizing frame, no minimise or maximise box.
 constexpr platform::DWORD kImageWindowStyle =

@@ -19,13 +19,14 @@ void SetImageStretch(HDC dc, int mode) {
 int GUV_SetZoom(int slot, int zoom) {
   if (!SlotInUse(slot)) return 1;
   ImageSlot& image = ImageSlotTable[slot];
+  ImageSlotHandles& handles = ImageSlotHandleTable[slot];
   FittedZoom fitted;
   if (!FitDisplayZoom(image.width, image.height, zoom, GetWindowLimits(image.limitMode), &fitted)) {
     return 2;
   }
   RECT outer;
-  GetWindowRect(image.window, &outer);
-  SetWindowPos(image.window, nullptr, 0, 0,
+  GetWindowRect(handles.window, &outer);
+  SetWindowPos(handles.window, nullptr, 0, 0,
                outer.right - outer.left + fitted.displayWidth - image.displayWidth,
                outer.bottom - outer.top + fitted.displayHeight - image.displayHeight,
                SWP_NOMOVE | SWP_NOZORDER | SWP_SHOWWINDOW);
@@ -40,16 +41,16 @@ int GUV_SetZoom(int slot, int zoom) {
 
 int GUV_GetStretchMode(int slot) {
   if (!SlotInUse(slot)) return 0;
-  return GetStretchBltMode(ImageSlotTable[slot].windowDC);
+  return GetStretchBltMode(ImageSlotHandleTable[slot].windowDC);
 }
 
 // Modes other than COLORONCOLOR and HALFTONE only repaint.
 int GUV_SetStretchMode(int slot, int mode) {
   if (!SlotInUse(slot)) return 1;
-  const ImageSlot& image = ImageSlotTable[slot];
+  const ImageSlotHandles& handles = ImageSlotHandleTable[slot];
   if (mode == COLORONCOLOR || mode == HALFTONE) {
-    SetImageStretch(image.windowDC, mode);
-    SetImageStretch(image.memoryDC, mode);
+    SetImageStretch(handles.windowDC, mode);
+    SetImageStretch(handles.memoryDC, mode);
   }
   RepaintImage(slot);
   UpdateImageTitle(slot);
@@ -60,10 +61,11 @@ int GUV_SetStretchMode(int slot, int mode) {
 int GUV_SetPalette(const void* colours, int count) {
   if (!SlotInUse(CurrentImage)) return 1;
   const ImageSlot& image = ImageSlotTable[CurrentImage];
+  const ImageSlotHandles& handles = ImageSlotHandleTable[CurrentImage];
   if (image.depth != 8) return 2;
   if (!colours && count > 0) return 3;
   const UINT entries = count < 0 ? 0 : count > 256 ? 256 : static_cast<UINT>(count);
-  SetDIBColorTable(image.memoryDC, 0, entries, static_cast<const RGBQUAD*>(colours));
+  SetDIBColorTable(handles.memoryDC, 0, entries, static_cast<const RGBQUAD*>(colours));
   RepaintImage(CurrentImage);
   return 0;
 }
@@ -71,9 +73,10 @@ int GUV_SetPalette(const void* colours, int count) {
 int GUV_GetPalette(void* colours) {
   if (!SlotInUse(CurrentImage)) return 1;
   const ImageSlot& image = ImageSlotTable[CurrentImage];
+  const ImageSlotHandles& handles = ImageSlotHandleTable[CurrentImage];
   if (image.depth != 8) return 2;
   if (!colours) return 3;
-  GetDIBColorTable(image.memoryDC, 0, 256, static_cast<RGBQUAD*>(colours));
+  GetDIBColorTable(handles.memoryDC, 0, 256, static_cast<RGBQUAD*>(colours));
   return 0;
 }
 
@@ -92,6 +95,6 @@ void FormatImageTitle(int slot, char (&title)[kTitleBytes]) {
 void UpdateImageTitle(int slot) {
   char title[kTitleBytes];
   FormatImageTitle(slot, title);
-  if (GetStretchBltMode(ImageSlotTable[slot].memoryDC) == HALFTONE) std::strcat(title, "*");
-  SetWindowTextAnsi(ImageSlotTable[slot].window, title);
+  if (GetStretchBltMode(ImageSlotHandleTable[slot].memoryDC) == HALFTONE) std::strcat(title, "*");
+  SetWindowTextAnsi(ImageSlotHandleTable[slot].window, title);
 }

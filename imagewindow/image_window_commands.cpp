@@ -43,14 +43,16 @@ void Load(platform::HWND window) {
 }
 
 // The filter entry the file was chosen with decides the format. A person who chose a name
-// and got no file is told so, by the name as chosen, shown as the ANSI code page can.
+// and got no file is told so and why, by the name as chosen, shown as the ANSI code page can:
+// an older file of that name is left as it was, and would otherwise pass for this one.
 void SaveAs(platform::HWND window) {
   SelectImageByWindow(window);
   std::u16string path;
   if (ChooseSaveFile(&path) != 0) return;
-  if (SaveImageWithFilter(path, SaveFilterIndex) != 0)
-    GUV_Pause(
-        ("Cannot save " + platform::Utf16ToAnsiClosest(path.substr(path.rfind(u'/') + 1))).c_str());
+  const ImageSaveResult saved = SaveImageWithFilter(path, SaveFilterIndex);
+  if (saved.code == 0) return;
+  const std::string name = platform::Utf16ToAnsiClosest(path.substr(path.rfind(u'/') + 1));
+  GUV_Pause(("Cannot save " + name + ": " + saved.why).c_str());
 }
 
 constexpr ImageCommandEntry kCommands[] = {

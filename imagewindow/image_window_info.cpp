@@ -1,6 +1,7 @@
 #include "imagewindow/image_window_info.h"
 
 #include "guvkit.h"
+#include "imagewindow/image_slots.h"
 #include "platform/window/window.h"
 
 namespace {
@@ -15,7 +16,7 @@ const char* CreationCall(const ImageSlot& image) {
 
 void ListImage(WindowInfoListing& listing, int slot, const ImageSlot& image) {
   platform::RECT r{};
-  platform::GetWindowRect(image.window, &r);
+  platform::GetWindowRect(ImageSlotHandleTable[slot].window, &r);
   const int white = WindowInfoListing::kNormalColour;
   listing.Show(white, " %d ", slot);
   listing.Show(kDepthColour, "%d ", image.depth);

@@ -22,8 +22,8 @@ constexpr WindowClassEntry kClasses[] = {
 // The slots in use, in slot order.
 void ListImageWindows(std::vector<platform::HWND>* windows) {
   std::lock_guard guard(ImageSlotUseLock());
-  for (const ImageSlot& image : ImageSlotTable) {
-    if (image.inUse) windows->push_back(image.window);
+  for (int slot = 0; slot < kImageSlotCount; ++slot) {
+    if (ImageSlotTable[slot].inUse) windows->push_back(ImageSlotHandleTable[slot].window);
   }
 }
 

@@ -3,6 +3,7 @@
 #include "imagewindow/picking_reports.h"
 
 #include "guvkit.h"
+#include "imagewindow/image_slots.h"
 #include "platform/window/window.h"
 
 int PickSlot = -1;
@@ -21,7 +22,7 @@ int ImageCoordinate(int client, int zoom) {
 
 bool FromPickedWindow(platform::HWND window) {
   return PickSlot >= 0 && PickSlot < kImageSlotCount && ImageSlotTable[PickSlot].inUse &&
-         ImageSlotTable[PickSlot].window == window;
+         ImageSlotHandleTable[PickSlot].window == window;
 }
 
 }  // namespace

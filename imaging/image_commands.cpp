@@ -90,13 +90,14 @@ void PickColour(HWND window) {
   int y = 0;
   if (PickPoint(FindImageByWindow(window), &x, &y) != kPicked) return;
   const ImageSlot& image = ImageSlotTable[CurrentImage];
+  const ImageSlotHandles& handles = ImageSlotHandleTable[CurrentImage];
   DrawColor = GUV_GetPixel(x, y);
   if (image.depth == 32) {
     guv_tttc = DrawColor;
     return;
   }
   platform::RGBQUAD entry;
-  platform::GetDIBColorTable(image.memoryDC, static_cast<platform::UINT>(DrawColor), 1, &entry);
+  platform::GetDIBColorTable(handles.memoryDC, static_cast<platform::UINT>(DrawColor), 1, &entry);
   guv_tttc = (entry.rgbRed << 16) | (entry.rgbGreen << 8) | entry.rgbBlue;
 }
 

@@ -20,12 +20,13 @@ namespace {
 void Mirror(int slot, bool horizontal) {
   if (!SlotInUse(slot)) return;
   const ImageSlot& image = ImageSlotTable[slot];
+  const ImageSlotHandles& handles = ImageSlotHandleTable[slot];
   const int w = image.width;
   const int h = image.height;
   if (horizontal) {
-    StretchBlt(image.memoryDC, w - 1, 0, -w, h, image.memoryDC, 0, 0, w, h, SRCCOPY);
+    StretchBlt(handles.memoryDC, w - 1, 0, -w, h, handles.memoryDC, 0, 0, w, h, SRCCOPY);
   } else {
-    StretchBlt(image.memoryDC, 0, h - 1, w, -h, image.memoryDC, 0, 0, w, h, SRCCOPY);
+    StretchBlt(handles.memoryDC, 0, h - 1, w, -h, handles.memoryDC, 0, 0, w, h, SRCCOPY);
   }
   RepaintImage(slot);
 }
@@ -67,8 +68,9 @@ std::size_t Packed(int x, int y, int w) {
 void InvertImage(int slot) {
   if (!SlotInUse(slot)) return;
   const ImageSlot& image = ImageSlotTable[slot];
+  const ImageSlotHandles& handles = ImageSlotHandleTable[slot];
   const RECT whole = {0, 0, image.width, image.height};
-  InvertRect(image.memoryDC, &whole);
+  InvertRect(handles.memoryDC, &whole);
   RepaintImage(slot);
 }
 
@@ -90,16 +92,18 @@ void RotateLeft(int slot) {
 void ScaleImage(int slot, int factor) {
   if (!SlotInUse(slot)) return;
   const ImageSlot& image = ImageSlotTable[slot];
+  const ImageSlotHandles& handles = ImageSlotHandleTable[slot];
   const int w = image.width;
   const int h = image.height;
-  HDC copyDC = CreateCompatibleDC(image.memoryDC);
-  HBITMAP copy = CreateCompatibleBitmap(image.memoryDC, w, h);
+  HDC copyDC = CreateCompatibleDC(handles.memoryDC);
+  HBITMAP copy = CreateCompatibleBitmap(handles.memoryDC, w, h);
   HGDIOBJ previous = SelectObject(copyDC, copy);
-  BitBlt(copyDC, 0, 0, w, h, image.memoryDC, 0, 0, SRCCOPY);
+  BitBlt(copyDC, 0, 0, w, h, handles.memoryDC, 0, 0, SRCCOPY);
   const int scaledW = (w * factor + 500) / 1000;
   const int scaledH = (h * factor + 500) / 1000;
   if (GUV_ResizeImage(slot, scaledW, scaledH) == 0) {
-    StretchBlt(ImageSlotTable[slot].memoryDC, 0, 0, scaledW, scaledH, copyDC, 0, 0, w, h, SRCCOPY);
+    StretchBlt(ImageSlotHandleTable[slot].memoryDC, 0, 0, scaledW, scaledH, copyDC, 0, 0, w, h,
+               SRCCOPY);
     RepaintImage(slot);
   }
   SelectObject(copyDC, previous);
@@ -130,19 +134,20 @@ int CreateInLowestSlot(const char* name, int width, int height, int depth) {
 void ClipRectangleToNewImage(int slot, int x1, int y1, int x2, int y2) {
   if (!SlotInUse(slot)) return;
   const ImageSlot& source = ImageSlotTable[slot];
+  const ImageSlotHandles& handles = ImageSlotHandleTable[slot];
   char name[64];
   std::snprintf(name, sizeof name, "(%d,%d)-(%d,%d)", x1, y1, x2, y2);
   const int w = x2 - x1 + 1;
   const int h = y2 - y1 + 1;
   const int clipped = CreateInLowestSlot(name, w, h, source.depth);
   if (clipped < 0) return;
-  const ImageSlot& image = ImageSlotTable[clipped];
+  const ImageSlotHandles& clip = ImageSlotHandleTable[clipped];
   if (source.depth == 8) {
     RGBQUAD table[256];
-    GetDIBColorTable(source.memoryDC, 0, 256, table);
-    SetDIBColorTable(image.memoryDC, 0, 256, table);
+    GetDIBColorTable(handles.memoryDC, 0, 256, table);
+    SetDIBColorTable(clip.memoryDC, 0, 256, table);
   }
-  BitBlt(image.memoryDC, 0, 0, w, h, source.memoryDC, x1, y1, SRCCOPY);
+  BitBlt(clip.memoryDC, 0, 0, w, h, handles.memoryDC, x1, y1, SRCCOPY);
   GUV_ShowImage(CurrentImage);
 }
 

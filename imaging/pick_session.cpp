@@ -13,7 +13,7 @@
 #include "imagewindow/picking_reports.h"
 #include "imaging/point_pickers.h"
 #include "platform/dragdrop/dragdrop.h"
-#include "platform/window/window.h"
+#include "platform/system/system.h"
 
 bool PickableSlot(int slot) {
   return SlotInUse(slot);
@@ -50,7 +50,7 @@ int RunRounds(const std::function<PickRound()>& round) {
         break;
     }
     NoteWorkerRest();
-    platform::WaitMessage();
+    WaitInWorkerRest(platform::INFINITE);
   }
 }
 

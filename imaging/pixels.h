@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "core/pixel_steps.h"
 #include "guvkit.h"
 
 // The colour of the Image Window's drawing commands, the flood fill, DrawBox and FillCircle.

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/pixel_steps.h"
 #include "guvkit.h"
 #include "imaging/colour_models.h"
 #include "imaging/drawing.h"

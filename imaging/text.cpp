@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "core/pixel_steps.h"
 #include "imaging/bitmap_font.h"
 #include "imaging/drawing.h"
 

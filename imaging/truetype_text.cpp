@@ -4,6 +4,7 @@
 
 #include "core/process_values.h"
 #include "guvkit.h"
+#include "imagewindow/image_slots.h"
 #include "imaging/truetype_font.h"
 #include "platform/gdi/gdi.h"
 #include "platform/text/codepage.h"
@@ -82,7 +83,7 @@ void DrawTrueTypeChar(int code) {
     return;
   }
   const platform::WCHAR c = WideCharacter(code);
-  platform::HDC dc = ImageSlotTable[CurrentImage].memoryDC;
+  platform::HDC dc = ImageSlotHandleTable[CurrentImage].memoryDC;
   platform::SetTextColor(dc, TrueTypeTextColour());
   platform::SetBkMode(dc, platform::TRANSPARENT);
   platform::HGDIOBJ previous = platform::SelectObject(dc, TrueTypeFont);

@@ -6,15 +6,24 @@
 // Objects are addressed by small numbers: image slots 0..255, Text Windows 0..255.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
-// --- Supplied by the user program -------------------------------------------------------------
+#include "guvkit_image_memory.h"
+
+// printf-style checking of the formatting calls' arguments, where the compiler offers it.
+#if defined(__GNUC__) || defined(__clang__)
+#define GUV_PRINTF_LIKE(formatIndex, firstArgument) \
+  __attribute__((format(printf, formatIndex, firstArgument)))
+#else
+#define GUV_PRINTF_LIKE(formatIndex, firstArgument)
+#endif
+
+// --- Supplied by the user program ---------------------------------------------------------------
 void UserSetup();
 void UserMain();
 
-// --- Runtime: run control and notices ------------------------------------------------------------
-#include <atomic>
-
+// --- Run control and notices -------------------------------------------------------------------
 // The run-control words shared by the UI thread and the worker. StopRequested is 1 once the
 // user chose Stop or Exit; long-running user code polls it and returns from UserMain.
 // ExitState: 0 running, 1 exit requested, 2 the worker has finished.
@@ -38,9 +47,9 @@ constexpr int GUVMAINWINDOW = -1;
 // Brings the designated framework window to the front: 0 done, 1 no such window is open.
 int GUV_SetForeground(int window);
 
-// --- Text Windows
-// --------------------------------------------------------------------------------- Console windows
-// 0..255 for output and typed lines; one of them, the current one, receives all output and input.
+// --- Text Windows -------------------------------------------------------------------------------
+// Console windows 0..255 for output and typed lines; one of them, the current one, receives all
+// output and input.
 
 // Opens Text Window `index` (0..255) with its top-left corner at screen (x, y) and a client
 // area of width x height pixels, and makes it current. Negative x or y: the system's default
@@ -49,7 +58,7 @@ int GUV_SetForeground(int window);
 int GUV_OpenTextWindow(int index, int x, int y, int width, int height);
 // printf into the current Text Window: wraps at the right edge, scrolls at the bottom, echoes to
 // the window's log, and lets the windows repaint. At most 4095 bytes per call.
-void GUV_Printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void GUV_Printf(const char* format, ...) GUV_PRINTF_LIKE(1, 2);
 // Reads one line typed into the current Text Window into `buffer` (256 bytes), without the
 // Enter; empty when the input was ended from outside (window closed, Exit) or no Text Window
 // is open.
@@ -58,7 +67,7 @@ void GUV_InputText(char* buffer);
 // log gets a line break.
 void GUV_ClearTextWindow();
 
-// ------------------------------------------------------------------------------------- Input Box
+// --- Input Box ----------------------------------------------------------------------------------
 // One box of 1..30 labelled fields for typed parameters. A value the user types reaches the
 // program once the field is left (Tab, a click elsewhere) or Enter is pressed. While the box is
 // closed every read gives 0 and every write does nothing; indexes outside the items likewise.
@@ -80,7 +89,7 @@ void GUV_GetInputBoxText(int index, char* buffer, int size);
 // The widths of the label and field columns in pixels (both at least 1), kept for later boxes.
 void GUV_ResizeInputBox(int isize, int esize);
 
-// ------------------------------------------------------------------------------------ Button Box
+// --- Button Box ---------------------------------------------------------------------------------
 // One box of nx x ny push buttons (at most 256), numbered row by row and titled "0", "1", ...
 // at first. A click, or a digit key while the box has the focus, adds one to the button's
 // press counter; the program polls the counters. While the box is closed there is nothing to
@@ -96,13 +105,9 @@ int GUV_GetButtonBoxPress(int index);
 // Makes the client area width x height pixels; the buttons share it.
 void GUV_ResizeButtonBox(int width, int height);
 
-// --- Images
-// --------------------------------------------------------------------------------------- Up to 256
-// images, each in a numbered slot (0..255) and shown in its own Image Window. All image calls run
-// on the worker thread. Results: 0 success, otherwise the codes given.
-#include <cstddef>
-
-#include "platform/types.h"
+// --- Images -------------------------------------------------------------------------------------
+// Up to 256 images, each in a numbered slot (0..255) and shown in its own Image Window. All image
+// calls run on the worker thread. Results: 0 success, otherwise the codes given.
 
 // Creation: 0 created; 1 slot already in use; 2 the window cannot be fitted on the screen;
 // 3 the bitmap cannot be made (or a bad depth); 4 slot outside 0..255. The new image is black,
@@ -119,7 +124,7 @@ int GUV_CreateImage8FL(int slot, const char* name, int x, int y, int width, int 
 // 1 when the slot is out of range or free.
 int GUV_DestroyImage(int slot);
 int GUV_ShowImage(int slot);
-// GUV_SelectImage and GUV_RestoreImage are inline, with the slot table below.
+// GUV_SelectImage and GUV_RestoreImage are inline, below.
 // Re-creates the image at a new size, all pixels 0, keeping name, position, zoom request,
 // stretch mode and 8-bit colour table. 1 out of range or free; else the creation code.
 int GUV_ResizeImage(int slot, int width, int height);
@@ -151,68 +156,10 @@ int GUV_LoadImage(const char* path, int x, int y);
 // height is 0 or less; 3 the current image is free.
 int GUV_SaveImage(int width, int height, int format, const char* path);
 
-// The slot table, beside it the pixel memory of each slot, and the current image. They are
-// here so that the pixel calls below can be inline; user programs do not change them.
-struct ImageSlot {
-  int inUse;          // 0 free, 1 holds an image
-  int depth;          // 32 or 8 bits per pixel
-  int width;          // pixels, at least 1 (0 while the slot is free)
-  int height;         // pixels, at least 1 (0 while the slot is free)
-  int displayWidth;   // client area: width * zoom / 100
-  int displayHeight;  // client area: height * zoom / 100
-  int zoom;           // effective percent
-  int limitMode;      // 1 limited to the screen, 0 free limits (FL)
-  platform::HWND window;
-  platform::HDC memoryDC;  // holds `bitmap`
-  platform::HDC windowDC;  // the window's own context
-  platform::HBITMAP bitmap;
-  platform::HGDIOBJ previousBitmap;  // what memoryDC held before `bitmap`
-  char* name;                        // owned copy, ANSI code page
-};
-constexpr int kImageSlotCount = 256;
-extern ImageSlot ImageSlotTable[kImageSlotCount];
-// Slot n's first pixel byte; valid only while slot n is in use. Rows are top-down: 32-bit
-// images hold width words per row, 8-bit images width bytes padded to a multiple of 4.
-extern unsigned char* PixelPointerTable[kImageSlotCount];
-extern int CurrentImage;
-
-// Whether `slot` is within 0..255 and holds an image.
-inline bool ImageSlotInUse(int slot) {
-  return static_cast<unsigned>(slot) < static_cast<unsigned>(kImageSlotCount) &&
-         ImageSlotTable[slot].inUse;
-}
-
-// The previous current images, most recent first, kSelectionDepth deep. A ring: a push or a
-// pop moves the index of the top entry instead of shifting every entry, which matters because
-// the renders select an image before nearly every pixel they read.
-constexpr int kSelectionDepth = 8;
-static_assert((kSelectionDepth & (kSelectionDepth - 1)) == 0, "the ring index wraps by masking");
-struct SelectionRing {
-  int entries[kSelectionDepth];
-  unsigned top;  // where entry 0 is in `entries`
-
-  // Entry `depth`, 0 the most recent.
-  int At(int depth) const {
-    return entries[(top + static_cast<unsigned>(depth)) % kSelectionDepth];
-  }
-  // The oldest entry is overwritten.
-  void Push(int slot) {
-    top = (top - 1) % kSelectionDepth;
-    entries[top] = slot;
-  }
-  // The bottom entry is copied into the place that becomes the bottom, so an emptied stack
-  // keeps giving back its last image.
-  void Pop() {
-    entries[top] = At(kSelectionDepth - 1);
-    top = (top + 1) % kSelectionDepth;
-  }
-};
-extern SelectionRing SelectionStack;
-
 // Makes the slot current, pushing the previous current image (8 deep, oldest lost); 1 (nothing
 // changes) when the slot is out of range or free.
 inline int GUV_SelectImage(int slot) {
-  if (!ImageSlotInUse(slot)) return 1;
+  if (!guvkit_detail::ImageSlotInUse(slot)) return 1;
   SelectionStack.Push(CurrentImage);
   CurrentImage = slot;
   return 0;
@@ -220,73 +167,35 @@ inline int GUV_SelectImage(int slot) {
 // Pops the selection stack into the current image; 1 (nothing changes) when its top is free.
 inline int GUV_RestoreImage() {
   const int slot = SelectionStack.At(0);
-  if (!ImageSlotInUse(slot)) return 1;
+  if (!guvkit_detail::ImageSlotInUse(slot)) return 1;
   CurrentImage = slot;
   SelectionStack.Pop();
   return 0;
 }
 
-// --- Pixels, colours and drawing
-// ------------------------------------------------------------------ Everything draws into the
-// current image. A colour is 0x00RRGGBB; on an 8-bit image only its low byte, a colour-table index,
-// is stored. A point is inside when x, taken as unsigned, is below the width and y below the
-// height; nothing outside is ever written or read.
+// --- Pixels, colours and drawing -----------------------------------------------------------------
+// Everything draws into the current image. A colour is 0x00RRGGBB; on an 8-bit image only its low
+// byte, a colour-table index, is stored. A point is inside when x, taken as unsigned, is below the
+// width and y below the height; nothing outside is ever written or read.
 
 // The pen: the pixel last set, or the end of the last line drawn.
 extern int PenX;
 extern int PenY;
 
-// Row stride in bytes of an image of `width` pixels at `depth` bits.
-inline int ImageStride(int depth, int width) {
-  return depth == 32 ? width * 4 : (width + 3) & ~3;
-}
-
-// Whether (x, y) lies inside the image. A free slot's width and height are 0, so that
-// nothing is inside it and its released pixel memory is never reached.
-inline bool ImageHolds(const ImageSlot& image, int x, int y) {
-  return static_cast<unsigned>(x) < static_cast<unsigned>(image.width) &&
-         static_cast<unsigned>(y) < static_cast<unsigned>(image.height);
-}
-
-// Pixel (x, y) of a 32-bit image, and of an 8-bit one; the point must be inside.
-inline std::uint32_t* PixelWord(int slot, int x, int y) {
-  return reinterpret_cast<std::uint32_t*>(PixelPointerTable[slot]) +
-         static_cast<std::size_t>(y) * static_cast<unsigned>(ImageSlotTable[slot].width) +
-         static_cast<unsigned>(x);
-}
-inline unsigned char* PixelByte(int slot, int x, int y) {
-  return PixelPointerTable[slot] +
-         static_cast<std::size_t>(y) *
-             static_cast<unsigned>(ImageStride(8, ImageSlotTable[slot].width)) +
-         static_cast<unsigned>(x);
-}
-
-// Stores the colour at (x, y) when inside; the pen is not touched.
-inline void PlotPixel(int x, int y, int colour) {
-  const int slot = CurrentImage;
-  const ImageSlot& image = ImageSlotTable[slot];
-  if (!ImageHolds(image, x, y)) return;
-  if (image.depth == 32) {
-    *PixelWord(slot, x, y) = static_cast<std::uint32_t>(colour);
-  } else {
-    *PixelByte(slot, x, y) = static_cast<unsigned char>(colour);
-  }
-}
-
 // Stores the colour at (x, y) when inside; the pen moves to (x, y) in any case.
 inline void GUV_SetPixel(int x, int y, int colour) {
   PenX = x;
   PenY = y;
-  PlotPixel(x, y, colour);
+  guvkit_detail::PlotPixel(x, y, colour);
 }
 
 // The pixel at (x, y): the colour, or the index zero-extended; 0 when outside.
 inline int GUV_GetPixel(int x, int y) {
   const int slot = CurrentImage;
   const ImageSlot& image = ImageSlotTable[slot];
-  if (!ImageHolds(image, x, y)) return 0;
-  if (image.depth == 32) return static_cast<int>(*PixelWord(slot, x, y));
-  return *PixelByte(slot, x, y);
+  if (!guvkit_detail::ImageHolds(image, x, y)) return 0;
+  if (image.depth == 32) return static_cast<int>(*guvkit_detail::PixelWord(slot, x, y));
+  return *guvkit_detail::PixelByte(slot, x, y);
 }
 
 // Both end points are drawn; the pen ends at (x2, y2).
@@ -297,11 +206,8 @@ void GUV_DrawCircle(int colour, int cx, int cy, int r);
 // Text in the built-in 8 x 14 font, formatted as printf does (at most 4095 characters),
 // in colour guv_tc with the cell's bottom row at TextY - 1, from TextX; a newline and the
 // right edge return to TextLeft 16 rows lower.
-void GUV_DrawText(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void GUV_DrawText(const char* format, ...) GUV_PRINTF_LIKE(1, 2);
 extern int TextX;
 extern int TextY;
 extern int TextLeft;
 extern int guv_tc;
-
-// --- Input Box and Button Box
-// ---------------------------------------------------------------------

@@ -3,14 +3,14 @@
 #include <filesystem>
 #include <fstream>
 
-#include "print/atomic_file.h"
+#include "print/output_file.h"
 
 namespace print {
 
 namespace {
 
 bool WriteText(const std::string& path, const std::string& text, std::string* why) {
-  std::optional<AtomicFile> file = AtomicFile::Begin(path, why);
+  std::optional<platform::ReplacingFile> file = BeginOutputFile(path, why);
   if (!file) return false;
   std::ofstream stream(file->TemporaryPath(), std::ios::binary | std::ios::trunc);
   stream << text << '\n';
@@ -19,7 +19,7 @@ bool WriteText(const std::string& path, const std::string& text, std::string* wh
     *why = "sidecar " + path + ": writing failed";
     return false;
   }
-  return file->Commit(why);
+  return CommitOutputFile(*file, path, why);
 }
 
 }  // namespace

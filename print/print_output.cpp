@@ -1,12 +1,12 @@
 #include "print/print_output.h"
 
-#include "print/atomic_file.h"
+#include "print/output_file.h"
 
 namespace print {
 
 WriteOutcome WritePrintFile(const PrintOutput& output, const RenderBand& render,
                             const Progress& progress, std::string* why) {
-  std::optional<AtomicFile> file = AtomicFile::Begin(output.path, why);
+  std::optional<platform::ReplacingFile> file = BeginOutputFile(output.path, why);
   if (!file) return WriteOutcome::kCannotCreate;
   std::unique_ptr<PrintRowWriter> writer =
       OpenPrintRowWriter(output.format, file->TemporaryPath(), output.header);
@@ -22,7 +22,7 @@ WriteOutcome WritePrintFile(const PrintOutput& output, const RenderBand& render,
     *why = "output " + output.path + ": writing failed (disk full?)";
     return WriteOutcome::kFailed;
   }
-  return file->Commit(why) ? WriteOutcome::kWritten : WriteOutcome::kFailed;
+  return CommitOutputFile(*file, output.path, why) ? WriteOutcome::kWritten : WriteOutcome::kFailed;
 }
 
 }  // namespace print

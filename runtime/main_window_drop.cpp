@@ -8,7 +8,7 @@
 
 #include "core/dropped_path.h"
 #include "guvkit.h"
-#include "platform/codec/decode.h"
+#include "platform/codec/probe.h"
 #include "platform/dragdrop/dragdrop.h"
 #include "platform/system/system.h"
 #include "platform/text/closest_form.h"
@@ -30,7 +30,8 @@ struct DroppedFile {
 };
 
 // File `index` of the drop with its picture's size (0 x 0 when it is no picture); nothing when
-// its path names no file or cannot be kept whole.
+// its path names no file or cannot be kept whole. Only the header is read, on the UI thread:
+// the worker reads the pixels once, into the image made for them.
 std::optional<DroppedFile> ReadDroppedFile(platform::HDROP drop, platform::UINT index) {
   std::u16string dropped;
   if (!DroppedPath(drop, index, &dropped)) return std::nullopt;
@@ -41,9 +42,9 @@ std::optional<DroppedFile> ReadDroppedFile(platform::HDROP drop, platform::UINT 
   if (units == 0 || units >= kDroppedPathUnits || filePart == nullptr) return std::nullopt;
   DroppedFile file;
   file.path = platform::Utf16ToUtf8(full);
-  if (const auto picture = platform::codec::DecodePictureFile(file.path)) {
-    file.width = picture->width;
-    file.height = picture->height;
+  if (const auto size = platform::codec::ProbePictureFileSize(file.path)) {
+    file.width = size->width;
+    file.height = size->height;
   }
   file.name = platform::Utf16ToAnsiClosest(filePart);
   return file;

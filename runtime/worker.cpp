@@ -13,7 +13,6 @@
 #include "guvkit.h"
 #include "platform/dragdrop/dragdrop.h"
 #include "platform/system/system.h"
-#include "platform/window/window.h"
 #include "runtime/request_channel.h"
 #include "runtime/run_control.h"
 
@@ -48,7 +47,7 @@ platform::DWORD WorkerThreadMain(void*) {
       EndUserMainRun();
     }
     NoteWorkerRest();
-    if (ExitState.load() == 0) platform::WaitMessage();
+    if (ExitState.load() == 0) WaitInWorkerRest(platform::INFINITE);
   }
   ExitState = 2;
   PumpWorkerMessages();

@@ -40,7 +40,7 @@ SUBSYSTEMS = ["imagewindow", "imaging", "textwindow", "boxes"]
 
 PUBLIC_HEADERS = {
     "imagewindow": {"image_slots.h", "image_window.h", "image_window_subsystem.h",
-                    "image_clipboard.h", "picking_reports.h"},
+                    "image_clipboard.h", "picking_reports.h", "image_save.h"},
     "imaging": {"pixels.h", "drawing.h", "colour_models.h", "image_operations.h",
                 "test_patterns.h", "imaging_subsystem.h", "point_pickers.h", "pixel_report.h",
                 "truetype_text.h"},

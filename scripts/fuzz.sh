@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
 # Runs every fuzz target of a GUVKIT_FUZZ build folder for a bounded time, starting from its
-# kept inputs (tests/fuzz/inputs/<target>, which the run does not change), and prints each
-# target's execution count. A crash or failed property keeps the input in the build folder's
-# fuzz-findings/ and fails the run; copy it into the kept inputs once the fault is fixed.
+# kept inputs (tests/fuzz/inputs/<target>, which the run does not change) and with its format's
+# dictionary (tests/fuzz/dictionaries/<target>.dict) where there is one, and prints each
+# target's execution count and the coverage libFuzzer reached (cov: code edges, ft: features).
+# Inputs grow to 1 MB, enough for files whose size is what a decoder must judge. A crash or
+# failed property keeps the input in the build folder's fuzz-findings/ and fails the run; copy
+# it into the kept inputs once the fault is fixed. The instrumented codec libraries
+# (scripts/build-fuzz-libs.sh) let the coverage reach into libpng, libjpeg-turbo, giflib and
+# libtiff; scripts/fuzz-long.sh is the longer run.
 # Usage: scripts/fuzz.sh BUILD_FOLDER [SECONDS_PER_TARGET, default 60]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,14 +21,18 @@ for fuzzer in "$build"/fuzz/*; do
   corpus="$build/fuzz-corpus/$name"
   mkdir -p "$corpus"
   log="$build/fuzz-$name.log"
-  if "$fuzzer" "$corpus" "tests/fuzz/inputs/$name" -max_total_time="$seconds" \
-      -print_final_stats=1 -artifact_prefix="$findings/$name-" >"$log" 2>&1; then
+  options=(-max_total_time="$seconds" -max_len=1048576 -print_final_stats=1
+    -artifact_prefix="$findings/$name-")
+  dictionary="tests/fuzz/dictionaries/$name.dict"
+  [[ -f $dictionary ]] && options+=(-dict="$dictionary")
+  if "$fuzzer" "$corpus" "tests/fuzz/inputs/$name" "${options[@]}" >"$log" 2>&1; then
     verdict=ok
   else
     verdict="FOUND A FAULT (see $log and $findings)"
     status=1
   fi
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
-  echo "fuzz $name: ${runs:-unknown} executions in ${seconds}s: $verdict"
+  coverage=$(grep -o 'cov: [0-9]* ft: [0-9]*' "$log" | tail -n 1 || true)
+  echo "fuzz $name: ${runs:-unknown} executions in ${seconds}s, ${coverage:-no coverage}: $verdict"
 done
 exit "$status"

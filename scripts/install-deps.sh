@@ -7,9 +7,10 @@ packages=(
   libpng-dev libjpeg62-turbo-dev libgif-dev libtiff-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-dejavu-core unifont
-  xvfb xauth xdotool xclip imagemagick libmagickcore-6.q16-dev xterm libopencv-dev
+  xvfb xauth xdotool xclip imagemagick libmagickcore-6.q16-dev xterm libopencv-dev openbox fluxbox
   uim-xim locales
   python3-pil libtiff-tools
+  dpkg-dev make
 )
 missing=()
 for p in "${packages[@]}"; do

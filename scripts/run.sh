@@ -17,15 +17,13 @@ out="$PWD/build/sample-run"
 mkdir -p "$out"
 echo "No X display (DISPLAY is not set): interlacing the sample pair without one."
 # The runner starts the program in its current directory, where "cap" writes lenti_test.png;
-# the program has taken the press once its counter is back to 0.
+# settle returns once the program's control loop has read the press.
 (cd "$out" && "$runner" - <<SCRIPT
 drop main "$sample"
 settle
 start
 settle
 button cap
-settle
-wait-state buttonBox.presses.7 0
 settle
 SCRIPT
 )

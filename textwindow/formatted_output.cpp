@@ -56,6 +56,7 @@ void GUV_Printf(const char* format, ...) {
     LayOut(index, wide, units);
     InvalidateRect(TextWindowTable[index].window, nullptr, FALSE);
   }
+  TellFailedLogWrite();
   // Messages are taken with every line, so that Stop and input are seen at once; the paint
   // only once a frame (output_frames.h).
   if (TakeOutputFrame()) {

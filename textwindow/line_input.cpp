@@ -153,11 +153,15 @@ void EndWithEnter(int index, TypedLine& line, char* buffer) {
   LogText(index, "\n", 1);
 }
 
-// Waits for the thread's queue, a wake-up, or the next blink.
-void WaitForInput(DWORD lastBlink) {
+// Waits for the thread's queue, a wake-up, or the next blink; on the worker, as its rest.
+void WaitForInput(DWORD lastBlink, bool onWorker) {
   DWORD elapsed = Now() - lastBlink;
   DWORD wait = elapsed > kBlinkMs ? 1 : kBlinkMs + 1 - elapsed;
-  WaitMessageTimeout(wait);
+  if (onWorker) {
+    WaitInWorkerRest(wait);
+  } else {
+    WaitMessageTimeout(wait);
+  }
 }
 
 }  // namespace
@@ -261,10 +265,11 @@ void GUV_InputText(char* buffer) {
     if (key == 0) {
       // Waiting for the user: typed keys still in the ring are work, not rest.
       if (onWorker) NoteWorkerRest();
-      WaitForInput(lastBlink);
+      WaitForInput(lastBlink, onWorker);
     }
   }
   LineInputThread = 0;
   EndWithEnter(index, line, buffer);
   ShowScreenDepthStatus();
+  TellFailedLogWrite();
 }

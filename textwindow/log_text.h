@@ -2,13 +2,17 @@
 //
 // Log files are "%sGUVKIT%d%d.LOG" of the start-up directory, the instance number and the
 // Text Window index, with nothing between the two numbers, and store every line feed as
-// carriage return and line feed, as a text-mode stream of the desktop does.
+// carriage return and line feed, as a text-mode stream of the desktop does. They are appended
+// to through platform::AppendingFile, so that everything logged is on its way to the disk as
+// soon as it is written, even if the process is killed right after.
 #pragma once
 
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <string>
+
+#include "platform/system/appending_file.h"
 
 namespace textwindow {
 
@@ -21,17 +25,19 @@ inline std::string LogFilePath(const std::string& startDirectory, int instance, 
   return startDirectory + fileName;
 }
 
-// Writes `length` bytes of `text` with each line feed as carriage return and line feed.
-inline void WriteLogText(std::FILE* file, const char* text, std::size_t length) {
+// Appends `length` bytes of `text` with each line feed as carriage return and line feed. 0, or
+// the errno of the append that failed.
+inline int WriteLogText(platform::AppendingFile& file, const char* text, std::size_t length) {
   while (length > 0) {
     const void* lf = std::memchr(text, '\n', length);
     std::size_t plain = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - text) : length;
-    std::fwrite(text, 1, plain, file);
-    if (!lf) return;
-    std::fwrite("\r\n", 1, 2, file);
+    if (int error = file.Append(text, plain)) return error;
+    if (!lf) return 0;
+    if (int error = file.Append("\r\n", 2)) return error;
     text += plain + 1;
     length -= plain + 1;
   }
+  return 0;
 }
 
 }  // namespace textwindow

@@ -2,9 +2,11 @@
 #include "textwindow/text_log.h"
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "core/process_values.h"
+#include "core/status_field.h"
 #include "guvkit.h"
 #include "platform/clipboard/clipboard.h"
 #include "platform/dialog/message_box.h"
@@ -15,14 +17,22 @@ using namespace platform;
 
 namespace {
 
-// Opens the log file of Text Window `index` with a stdio mode; null when it cannot be opened.
-std::FILE* OpenLogFile(int index, const char* mode) {
-  return std::fopen(textwindow::LogFilePath(StartDirectoryPath, InstanceNo, index).c_str(), mode);
+// A failed write's notice waits here until the thread lets TextWindowLock go: the status line
+// is the UI thread's, which may itself be waiting for the lock.
+thread_local std::string failedLogNotice;
+
+std::string LogPath(int index) {
+  return textwindow::LogFilePath(StartDirectoryPath, InstanceNo, index);
+}
+
+// Opens the log file of Text Window `index` for appending, emptied unless `keep`; null when it
+// cannot be opened.
+std::unique_ptr<AppendingFile> OpenLogFile(int index, bool keep) {
+  return AppendingFile::Open(LogPath(index), keep);
 }
 
 void CloseLogFile(TextWindowSlot& slot) {
-  std::fclose(slot.logFile);
-  slot.logFile = nullptr;
+  slot.logFile.reset();
 }
 
 // Reads the whole file into a new clipboard block, terminated; null when memory cannot be had.
@@ -48,7 +58,7 @@ int StartLog(int index) {
     if (!IsOpenTextWindow(index)) return 3;
     TextWindowSlot& slot = TextWindowTable[index];
     if (slot.logState == 1) return 1;
-    if (slot.logState == 0) slot.logFile = OpenLogFile(index, "wb");
+    if (slot.logState == 0) slot.logFile = OpenLogFile(index, false);
     if (slot.logFile) {
       slot.logState = 1;
       return 0;
@@ -89,9 +99,9 @@ int CopyLogToClipboard(int index) {
     if (!IsOpenTextWindow(index)) return 4;
     if (!OpenClipboard(nullptr)) return 1;
     TextWindowSlot& slot = TextWindowTable[index];
-    // Closing flushes everything written so far into the file.
+    // Closing cuts the file's reserve off, so that it holds just the text.
     if (slot.logState != 0) CloseLogFile(slot);
-    if (std::FILE* file = OpenLogFile(index, "rb")) {
+    if (std::FILE* file = std::fopen(LogPath(index).c_str(), "rb")) {
       EmptyClipboard();
       if (HGLOBAL block = ReadFileIntoBlock(file)) {
         SetClipboardData(CF_TEXT, block);
@@ -106,7 +116,7 @@ int CopyLogToClipboard(int index) {
     }
     CloseClipboard();
     if (slot.logState != 0) {
-      slot.logFile = OpenLogFile(index, "ab");
+      slot.logFile = OpenLogFile(index, true);
       if (!slot.logFile) slot.logState = 0;
     }
   }
@@ -118,5 +128,17 @@ int CopyLogToClipboard(int index) {
 void LogText(int index, const char* text, std::size_t length) {
   UNDER_TEXT_WINDOW_LOCK();
   TextWindowSlot& slot = TextWindowTable[index];
-  if (slot.logState == 1) textwindow::WriteLogText(slot.logFile, text, length);
+  if (slot.logState != 1) return;
+  const int error = textwindow::WriteLogText(*slot.logFile, text, length);
+  if (error == 0) return;
+  CloseLogFile(slot);
+  slot.logState = 0;
+  failedLogNotice = "GUVKIT" + std::to_string(InstanceNo) + std::to_string(index) +
+                    ".LOG write failed: " + strerrordesc_np(error);
+}
+
+void TellFailedLogWrite() {
+  if (failedLogNotice.empty()) return;
+  SetStatusText(failedLogNotice.c_str());
+  failedLogNotice.clear();
 }

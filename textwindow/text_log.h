@@ -20,5 +20,9 @@ void CloseAllLogs();
 int CopyLogToClipboard(int index);
 
 // Writes printed or entered text to Text Window `index`'s log when it is logging. Call under
-// TextWindowLock().
+// TextWindowLock(). A write that fails closes the log (no log again) and leaves a notice for
+// TellFailedLogWrite.
 void LogText(int index, const char* text, std::size_t length);
+// Shows the calling thread's notice of a failed log write in the status line, once. Call
+// without TextWindowLock(), after the LogText calls.
+void TellFailedLogWrite();

@@ -1,8 +1,9 @@
 // The record of one Text Window and its colour stack.
 #pragma once
 
-#include <cstdio>
+#include <memory>
 
+#include "platform/system/appending_file.h"
 #include "platform/types.h"
 
 constexpr int kTextWindowCount = 256;
@@ -27,7 +28,7 @@ struct TextWindowSlot {
   platform::HBITMAP bufferBitmap = nullptr;
   platform::HBITMAP previousBitmap = nullptr;
   int logState = 0;  // 0 no log, 1 logging, 2 paused (file open)
-  std::FILE* logFile = nullptr;
+  std::unique_ptr<platform::AppendingFile> logFile;
 };
 
 namespace textwindow {

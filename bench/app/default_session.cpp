@@ -20,7 +20,8 @@ long SessionPixelBytes() {
   long bytes = 0;
   for (int slot = kSourceSlot; slot <= kSecondPosMapSlot; ++slot) {
     const ImageSlot& image = ImageSlotTable[slot];
-    if (image.inUse) bytes += long{ImageStride(image.depth, image.width)} * image.height;
+    if (image.inUse)
+      bytes += long{guvkit_detail::ImageStride(image.depth, image.width)} * image.height;
   }
   return bytes;
 }

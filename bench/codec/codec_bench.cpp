@@ -25,6 +25,7 @@
 #include "platform/codec/decode.h"
 #include "platform/codec/encode.h"
 #include "platform/codec/formats.h"
+#include "platform/system/file_replace.h"
 
 void UserSetup() {}
 void UserMain() {}
@@ -52,8 +53,8 @@ struct Corpus {
     folder_ = mkdtemp(folder);
     pngPath = folder_ + "/photo.png";
     jpegPath = folder_ + "/photo.jpg";
-    platform::codec::WriteFileBytes(pngPath, png);
-    platform::codec::WriteFileBytes(jpegPath, jpeg);
+    platform::ReplaceFileContents(pngPath, png);
+    platform::ReplaceFileContents(jpegPath, jpeg);
   }
   ~Corpus() {
     std::remove(pngPath.c_str());

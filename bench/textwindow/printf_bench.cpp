@@ -4,7 +4,8 @@
 // drawing, so the ratio shows what drawing, scrolling and presenting cost. The lines per second
 // of the printing thread's processor time tell what a core of its own would give, on a machine
 // where other work competes for the processors. On X11, output_x11.sh sets the lines per
-// second against xterm's on the same server.
+// second against xterm's on the same server. PrintLines/1 logs every line as well: against
+// PrintLines/0 it shows what the log costs.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -12,8 +13,11 @@
 #include <ctime>
 
 #include "bench/support/display_backend.h"
+#include "core/process_values.h"
 #include "guvkit.h"
 #include "platform/text/codepage.h"
+#include "textwindow/log_text.h"
+#include "textwindow/text_log.h"
 #include "textwindow/text_window.h"
 
 using namespace platform;
@@ -33,8 +37,11 @@ double ThreadSeconds() {
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
+// Argument 1: with the window's log on, written into the current folder (and removed after).
 void PrintLines(benchmark::State& state) {
   GUV_OpenTextWindow(0, 0, 0, 400, 300);
+  const bool logged = state.range(0) == 1;
+  if (logged) StartLog(0);
   WaitForLastPresent();
   const long presentsBefore = PresentsSoFar();
   double printingSeconds = 0;
@@ -52,10 +59,12 @@ void PrintLines(benchmark::State& state) {
   // One a display frame: a handful for the 10 000 lines, not one a line.
   state.counters["presents_per_10000_lines"] = benchmark::Counter(
       static_cast<double>(PresentsSoFar() - presentsBefore), benchmark::Counter::kAvgIterations);
-  state.SetLabel("items_per_second = lines per second");
+  state.SetLabel(logged ? "logged; items_per_second = lines per second"
+                        : "items_per_second = lines per second");
   CloseTextWindow(0);
+  if (logged) std::remove(textwindow::LogFilePath(StartDirectoryPath, InstanceNo, 0).c_str());
 }
-BENCHMARK(PrintLines)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(PrintLines)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 void FormatAndConvertOnly(benchmark::State& state) {
   for (auto _ : state) {

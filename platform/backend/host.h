@@ -42,15 +42,18 @@ class BackendHost {
   virtual void KeyChanged(int vk, bool down, const std::u16string& text) = 0;
 
   // The same pointer input as a display delivers it: to the top-level surface `surface`, at
-  // (x, y) in that surface's own coordinates. The layer takes the window from the display, not
-  // from where it last knew the windows to be: a window manager may have moved or restacked
-  // them meanwhile.
-  virtual void PointerMovedOn(HWND surface, int x, int y) { (void)surface, (void)x, (void)y; }
-  virtual void ButtonChangedOn(HWND surface, MouseButton button, bool down, int x, int y) {
-    (void)surface, (void)button, (void)down, (void)x, (void)y;
+  // (x, y) in that surface's own coordinates, which is `screen` on the screen. The layer takes
+  // the window from the display, not from where it last knew the windows to be: a window
+  // manager may have moved or restacked them meanwhile.
+  virtual void PointerMovedOn(HWND surface, int x, int y, POINT screen) {
+    (void)surface, (void)x, (void)y, (void)screen;
   }
-  virtual void WheelTurnedOn(HWND surface, int delta, int x, int y) {
-    (void)surface, (void)delta, (void)x, (void)y;
+  virtual void ButtonChangedOn(HWND surface, MouseButton button, bool down, int x, int y,
+                               POINT screen) {
+    (void)surface, (void)button, (void)down, (void)x, (void)y, (void)screen;
+  }
+  virtual void WheelTurnedOn(HWND surface, int delta, int x, int y, POINT screen) {
+    (void)surface, (void)delta, (void)x, (void)y, (void)screen;
   }
 
   // A desktop asked to close a top-level window (a window manager's Alt+F4 or task list).

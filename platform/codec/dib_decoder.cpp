@@ -167,51 +167,24 @@ class Decoder {
   // RLE8 or RLE4 runs; pixels no run reaches keep entry 0's colour. False when the data ends
   // before the end-of-picture mark or the last row.
   bool ReadRuns(std::size_t at) {
-    if (at >= dib_.size()) return false;
-    // Runs may leave most of a picture to entry 0, so the data bounds its size only loosely;
+    const bool four = h_.compression == kRle4;
+    const std::size_t width = static_cast<std::size_t>(h_.width);
+    const std::size_t height = static_cast<std::size_t>(h_.height);
+    // Runs may leave most of a picture to entry 0, so their data bounds its size only loosely;
     // still, a picture of thousands of pixels for each byte of runs is a damaged header, not
-    // one worth allocating for.
+    // one worth allocating for. The runs are walked once without drawing to learn their length:
+    // bytes after the end-of-picture mark are no runs.
+    const std::size_t length =
+        WalkRuns(at, four, height, [](std::size_t, std::size_t, unsigned) {});
     constexpr std::uint64_t kMostPixelsPerByte = 4096;
-    if (static_cast<std::uint64_t>(h_.width) * static_cast<std::uint64_t>(h_.height) >
-        kMostPixelsPerByte * (dib_.size() - at)) {
+    if (length == 0 || static_cast<std::uint64_t>(width) * height > kMostPixelsPerByte * length) {
       return false;
     }
     Allocate();
     std::fill(picture_.pixels.begin(), picture_.pixels.end(), table_[0]);
-    const std::size_t width = static_cast<std::size_t>(h_.width);
-    const std::size_t height = static_cast<std::size_t>(h_.height);
-    const bool four = h_.compression == kRle4;
-    std::size_t x = 0, row = 0, p = at;
-    const auto put = [&](unsigned index) {
-      if (x < width && row < height) At(row, x) = table_[index];
-      ++x;
-    };
-    while (row < height) {
-      if (dib_.size() - p < 2) return false;
-      const unsigned count = dib_[p], value = dib_[p + 1];
-      p += 2;
-      if (count > 0) {
-        for (unsigned i = 0; i < count; ++i) put(four ? (i % 2 ? value & 15 : value >> 4) : value);
-        continue;
-      }
-      if (value == 0) {
-        x = 0, ++row;
-      } else if (value == 1) {
-        return true;
-      } else if (value == 2) {
-        if (dib_.size() - p < 2) return false;
-        x += dib_[p], row += dib_[p + 1];
-        p += 2;
-      } else {
-        const std::size_t bytes = four ? (value + 1) / 2 : value;
-        const std::size_t padded = (bytes + 1) / 2 * 2;
-        if (dib_.size() - p < padded) return false;
-        for (unsigned i = 0; i < value; ++i) {
-          put(four ? (i % 2 ? dib_[p + i / 2] & 15 : dib_[p + i / 2] >> 4) : dib_[p + i]);
-        }
-        p += padded;
-      }
-    }
+    WalkRuns(at, four, height, [&](std::size_t x, std::size_t row, unsigned index) {
+      if (x < width) At(row, x) = table_[index];
+    });
     return true;
   }
 
@@ -236,6 +209,44 @@ class Decoder {
   }
 
  private:
+  // Follows the runs from `at`, calling put(x, row, index) for each pixel they give in a row
+  // of the picture; the bytes they take up to the end-of-picture mark or the last row, or 0
+  // when the data ends before either.
+  template <class Put>
+  std::size_t WalkRuns(std::size_t at, bool four, std::size_t height, Put put) const {
+    if (at >= dib_.size()) return 0;
+    std::size_t x = 0, row = 0, p = at;
+    while (row < height) {
+      if (dib_.size() - p < 2) return 0;
+      const unsigned count = dib_[p], value = dib_[p + 1];
+      p += 2;
+      if (count > 0) {
+        for (unsigned i = 0; i < count; ++i, ++x) {
+          put(x, row, four ? (i % 2 ? value & 15 : value >> 4) : value);
+        }
+        continue;
+      }
+      if (value == 0) {
+        x = 0, ++row;
+      } else if (value == 1) {
+        break;
+      } else if (value == 2) {
+        if (dib_.size() - p < 2) return 0;
+        x += dib_[p], row += dib_[p + 1];
+        p += 2;
+      } else {
+        const std::size_t bytes = four ? (value + 1) / 2 : value;
+        const std::size_t padded = (bytes + 1) / 2 * 2;
+        if (dib_.size() - p < padded) return 0;
+        for (unsigned i = 0; i < value; ++i, ++x) {
+          put(x, row, four ? (i % 2 ? dib_[p + i / 2] & 15 : dib_[p + i / 2] >> 4) : dib_[p + i]);
+        }
+        p += padded;
+      }
+    }
+    return p - at;
+  }
+
   void Allocate() {
     picture_.width = static_cast<int>(h_.width);
     picture_.height = static_cast<int>(h_.height);

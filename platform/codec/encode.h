@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -33,8 +32,5 @@ std::span<const Encoder> Encoders();
 
 // The encoder whose MIME type equals `mimeType` exactly, case included; nullptr if none.
 const Encoder* FindEncoder(std::string_view mimeType);
-
-// Writes `bytes` as the whole of the file at `path`; false when the file system refuses.
-bool WriteFileBytes(const std::string& path, std::span<const std::uint8_t> bytes);
 
 }  // namespace platform::codec

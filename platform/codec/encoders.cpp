@@ -1,7 +1,6 @@
 #include "platform/codec/encode.h"
 
 #include <array>
-#include <fstream>
 
 #include "platform/codec/formats.h"
 
@@ -28,15 +27,6 @@ const Encoder* FindEncoder(std::string_view mimeType) {
     if (encoder.mimeType == mimeType) return &encoder;
   }
   return nullptr;
-}
-
-bool WriteFileBytes(const std::string& path, std::span<const std::uint8_t> bytes) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  if (!file) return false;
-  file.write(reinterpret_cast<const char*>(bytes.data()),
-             static_cast<std::streamsize>(bytes.size()));
-  file.close();
-  return !file.fail();
 }
 
 }  // namespace platform::codec

@@ -48,16 +48,79 @@ std::vector<int> RowOrder(int height, bool interlaced) {
   return order;
 }
 
-// LZW codes of at most 12 bits stand for at most 4096 pixels each, so a frame - or a screen,
-// which holds little more than its frames - far larger than the file comes from a damaged
-// header: refusing it spares allocating for it.
-bool Plausible(int width, int height, std::size_t fileSize) {
+// LZW codes of at most 12 bits stand for at most 4096 pixels each, so a frame far larger
+// than the file comes from a damaged header: refusing it spares reading it.
+bool Plausible(int width, int height, std::size_t bytes) {
   constexpr std::uint64_t kMostPixelsPerByte = 4096;
   const auto w = static_cast<std::uint64_t>(width), h = static_cast<std::uint64_t>(height);
-  return PictureSizeAllowed(w, h) && w * h <= kMostPixelsPerByte * fileSize;
+  return PictureSizeAllowed(w, h) && w * h <= kMostPixelsPerByte * bytes;
 }
 
-bool ReadFirstFrame(GifFileType* gif, std::size_t fileSize, Picture& picture) {
+// The picture is the logical screen, or the frame's extent when the screen is 0 x 0.
+void PictureSizeOf(const GifFileType* gif, int& width, int& height) {
+  const GifImageDesc& frame = gif->Image;
+  width = gif->SWidth, height = gif->SHeight;
+  if (width <= 0 || height <= 0)
+    width = frame.Left + frame.Width, height = frame.Top + frame.Height;
+}
+
+// The screen around the first frame is transparent: up to this many pixels of it whatever the
+// frame's data holds, beyond that only as many as the frame's data could have filled. A
+// screen far larger than its frame (a 1 x 1 frame on 16384 x 16384) is refused.
+constexpr std::uint64_t kMarginWithoutProof = std::uint64_t{1} << 20;
+
+// The frame's indices row by row in the order the file stores them, read into a buffer that
+// grows with the rows, so that a frame whose data ends early costs only what it held.
+bool ReadFrameRows(GifFileType* gif, std::vector<GifPixelType>& indices) {
+  const GifImageDesc& frame = gif->Image;
+  const auto width = static_cast<std::size_t>(frame.Width);
+  for (int row = 0; row < frame.Height; ++row) {
+    indices.resize(indices.size() + width);
+    if (DGifGetLine(gif, indices.data() + indices.size() - width, frame.Width) == GIF_ERROR) {
+      return false;
+    }
+  }
+  return true;
+}
+
+void ReadPalette(const ColorMapObject* map, int transparent, Picture& picture) {
+  picture.palette.resize(static_cast<std::size_t>(map->ColorCount));
+  for (int i = 0; i < map->ColorCount; ++i) {
+    const GifColorType& c = map->Colors[i];
+    const std::uint32_t alpha = i == transparent ? 0 : 0xFF;
+    picture.palette[static_cast<std::size_t>(i)] =
+        alpha << 24 | std::uint32_t{c.Red} << 16 | std::uint32_t{c.Green} << 8 | c.Blue;
+  }
+}
+
+// The frame's indices, in the file's row order, drawn onto the picture.
+void DrawFrame(const GifImageDesc& frame, const std::vector<GifPixelType>& indices,
+               const ColorMapObject* map, Picture& picture) {
+  const auto width = static_cast<std::size_t>(picture.width);
+  picture.pixels.assign(width * static_cast<std::size_t>(picture.height), 0);
+  const std::vector<int> order = RowOrder(frame.Height, frame.Interlace);
+  for (std::size_t stored = 0; stored < order.size(); ++stored) {
+    const int y = frame.Top + order[stored];
+    if (y >= picture.height) continue;
+    const GifPixelType* line = indices.data() + stored * static_cast<std::size_t>(frame.Width);
+    for (int x = 0; x < frame.Width && frame.Left + x < picture.width; ++x) {
+      picture
+          .pixels[static_cast<std::size_t>(y) * width + static_cast<std::size_t>(frame.Left + x)] =
+          line[x] < map->ColorCount ? picture.palette[line[x]] : 0;
+    }
+  }
+}
+
+// The graphics control block's transparent entry, when `block` is one.
+void NoteTransparency(int code, const GifByteType* block, int& transparent) {
+  if (code != GRAPHICS_EXT_FUNC_CODE || block[0] < 4) return;
+  GraphicsControlBlock control;
+  if (DGifExtensionToGCB(block[0], block + 1, &control) == GIF_OK) {
+    transparent = control.TransparentColor;
+  }
+}
+
+bool ReadFirstFrame(GifFileType* gif, const MemoryReader& reader, Picture& picture) {
   int transparent = NO_TRANSPARENT_COLOR;
   for (;;) {
     GifRecordType record;
@@ -68,12 +131,7 @@ bool ReadFirstFrame(GifFileType* gif, std::size_t fileSize, Picture& picture) {
       GifByteType* block = nullptr;
       if (DGifGetExtension(gif, &code, &block) == GIF_ERROR) return false;
       while (block != nullptr) {
-        if (code == GRAPHICS_EXT_FUNC_CODE && block[0] >= 4) {
-          GraphicsControlBlock control;
-          if (DGifExtensionToGCB(block[0], block + 1, &control) == GIF_OK) {
-            transparent = control.TransparentColor;
-          }
-        }
+        NoteTransparency(code, block, transparent);
         if (DGifGetExtensionNext(gif, &block) == GIF_ERROR) return false;
       }
       continue;
@@ -83,34 +141,25 @@ bool ReadFirstFrame(GifFileType* gif, std::size_t fileSize, Picture& picture) {
     const GifImageDesc& frame = gif->Image;
     const ColorMapObject* map = frame.ColorMap != nullptr ? frame.ColorMap : gif->SColorMap;
     if (map == nullptr || frame.Width <= 0 || frame.Height <= 0) return false;
-    int width = gif->SWidth, height = gif->SHeight;
-    if (width <= 0 || height <= 0)
-      width = frame.Left + frame.Width, height = frame.Top + frame.Height;
-    if (!Plausible(width, height, fileSize) || !Plausible(frame.Width, frame.Height, fileSize)) {
+    int width = 0, height = 0;
+    PictureSizeOf(gif, width, height);
+    const std::size_t frameData = reader.position;
+    if (!PictureSizeAllowed(static_cast<std::uint64_t>(std::max(width, 0)),
+                            static_cast<std::uint64_t>(std::max(height, 0))) ||
+        !Plausible(frame.Width, frame.Height, reader.bytes.size() - frameData)) {
       return false;
     }
-    picture.palette.resize(static_cast<std::size_t>(map->ColorCount));
-    for (int i = 0; i < map->ColorCount; ++i) {
-      const GifColorType& c = map->Colors[i];
-      const std::uint32_t alpha = i == transparent ? 0 : 0xFF;
-      picture.palette[static_cast<std::size_t>(i)] =
-          alpha << 24 | std::uint32_t{c.Red} << 16 | std::uint32_t{c.Green} << 8 | c.Blue;
+    std::vector<GifPixelType> indices;
+    if (!ReadFrameRows(gif, indices)) return false;
+    const std::uint64_t area = std::uint64_t(width) * std::uint64_t(height);
+    if (area > indices.size() + kMarginWithoutProof &&
+        !Plausible(width, height, reader.position - frameData)) {
+      return false;
     }
+    ReadPalette(map, transparent, picture);
     picture.width = width;
     picture.height = height;
-    picture.pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
-    std::vector<GifPixelType> line(static_cast<std::size_t>(frame.Width));
-    for (const int row : RowOrder(frame.Height, frame.Interlace)) {
-      if (DGifGetLine(gif, line.data(), frame.Width) == GIF_ERROR) return false;
-      const int y = frame.Top + row;
-      if (y >= height) continue;
-      for (int x = 0; x < frame.Width && frame.Left + x < width; ++x) {
-        const GifPixelType index = line[static_cast<std::size_t>(x)];
-        picture.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                       static_cast<std::size_t>(frame.Left + x)] =
-            index < map->ColorCount ? picture.palette[index] : 0;
-      }
-    }
+    DrawFrame(frame, indices, map, picture);
     return true;
   }
 }
@@ -123,7 +172,7 @@ std::optional<Picture> DecodeGif(Bytes bytes) {
   GifFileType* gif = DGifOpen(&reader, ReadFromMemory, &error);
   if (gif == nullptr) return std::nullopt;
   Picture picture;
-  const bool read = ReadFirstFrame(gif, bytes.size(), picture);
+  const bool read = ReadFirstFrame(gif, reader, picture);
   DGifCloseFile(gif, &error);
   if (!read) return std::nullopt;
   return picture;

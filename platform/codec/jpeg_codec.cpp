@@ -1,6 +1,7 @@
 // JPEG through libjpeg-turbo. Its error manager's exit hook longjmps back to the setjmp of
 // the function that called the library (which owns no object with a destructor after it),
 // and its message hook prints nothing. EXIF orientation is not applied.
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>  // before jpeglib.h, which uses FILE and size_t without including it
 #include <cstdlib>
@@ -9,6 +10,7 @@
 // After jpeglib.h, which it needs.
 #include <jerror.h>
 
+#include "platform/codec/data_bounds.h"
 #include "platform/codec/formats.h"
 
 namespace platform::codec {
@@ -26,10 +28,19 @@ struct ErrorManager {
 void SayNothing(j_common_ptr) {}
 
 // A file that ends before its last scan would come out with grey rows in place of its
-// pixels: that is a truncated file, not a picture. Other warnings are survivable.
+// pixels: that is a truncated file, not a picture; nor is a progressive file that refines
+// coefficients it never gave, which would escape the bound on pixels per byte of scans. Other
+// warnings are survivable.
 void FailWhenTruncated(j_common_ptr info, int level) {
-  if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF) JumpOnError(info);
+  if (level < 0 &&
+      (info->err->msg_code == JWRN_JPEG_EOF || info->err->msg_code == JWRN_BOGUS_PROGRESSION)) {
+    JumpOnError(info);
+  }
 }
+
+// What the library may allocate for an arithmetic-coded picture in several scans (its
+// coefficients), beyond which it refuses the file.
+constexpr long kArithmeticLibraryMemory = 48L << 20;
 
 jpeg_error_mgr* QuietErrors(ErrorManager& errors) {
   jpeg_error_mgr* manager = jpeg_std_error(&errors.library);
@@ -48,29 +59,52 @@ std::uint32_t CmykToArgb(const JSAMPLE* p, bool inverted) {
   return 0xFF000000u | channel(c) << 16 | channel(m) << 8 | channel(y);
 }
 
+// How many times as many pixels a block of the least sampled component covers as one of the
+// most sampled.
+std::uint64_t SamplingSpread(const jpeg_decompress_struct& info) {
+  int leastH = 4, leastV = 4, mostH = 1, mostV = 1;
+  for (int i = 0; i < info.num_components; ++i) {
+    const jpeg_component_info& c = info.comp_info[i];
+    leastH = std::min(leastH, c.h_samp_factor), leastV = std::min(leastV, c.v_samp_factor);
+    mostH = std::max(mostH, c.h_samp_factor), mostV = std::max(mostV, c.v_samp_factor);
+  }
+  return static_cast<std::uint64_t>(mostH / std::max(1, leastH)) *
+         static_cast<std::uint64_t>(mostV / std::max(1, leastV));
+}
+
+// Where the first scan's data starts: what the library has read of the file so far.
+std::size_t ScanStart(const jpeg_decompress_struct& info, Bytes bytes) {
+  return bytes.size() - info.src->bytes_in_buffer;
+}
+
 bool ReadJpeg(jpeg_decompress_struct& info, ErrorManager& errors, Bytes bytes, Picture& picture,
               std::vector<JSAMPLE>& row) {
   if (setjmp(errors.jump)) return false;
   jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
   jpeg_read_header(&info, TRUE);
   if (!PictureSizeAllowed(info.image_width, info.image_height)) return false;
-  // Huffman-coded scans spend at least a bit on each 8 x 8 block of the first component, so a
-  // picture far larger than its data can only come from a damaged header: refusing it spares
-  // allocating for it.
-  constexpr std::uint64_t kMostPixelsPerByte = 2048;
+  // A Huffman-coded scan spends at least a bit on each 8 x 8 block of a component it holds,
+  // and a component sampled less than the most sampled one has blocks that cover more pixels:
+  // a picture larger than its scans can fill that way comes from a damaged header, whatever
+  // comments or padding the file holds besides.
   if (!info.arith_code &&
-      std::uint64_t{info.image_width} * info.image_height > kMostPixelsPerByte * bytes.size()) {
+      std::uint64_t{info.image_width} * info.image_height >
+          JpegMostPixels(JpegScanBytes(bytes, ScanStart(info, bytes)), SamplingSpread(info))) {
     return false;
   }
+  // Arithmetic coding has no such bound: the library's buffers for a picture in several scans
+  // are limited instead, and the rows read are stored as they arrive.
+  if (info.arith_code) info.mem->max_memory_to_use = kArithmeticLibraryMemory;
   const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
   info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGRA;
   jpeg_start_decompress(&info);
   const std::size_t width = info.output_width;
   picture.width = static_cast<int>(info.output_width);
   picture.height = static_cast<int>(info.output_height);
-  picture.pixels.resize(width * info.output_height);
+  if (!info.arith_code) picture.pixels.reserve(width * info.output_height);
   if (cmyk) row.resize(width * 4);
   while (info.output_scanline < info.output_height) {
+    picture.pixels.resize(picture.pixels.size() + width);
     std::uint32_t* out = picture.pixels.data() + info.output_scanline * width;
     JSAMPROW target = cmyk ? row.data() : reinterpret_cast<JSAMPROW>(out);
     if (jpeg_read_scanlines(&info, &target, 1) != 1) return false;

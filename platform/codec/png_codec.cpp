@@ -4,9 +4,11 @@
 #include <png.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstring>
 
+#include "platform/codec/data_bounds.h"
 #include "platform/codec/formats.h"
 
 namespace platform::codec {
@@ -55,19 +57,53 @@ void ReadPalette(png_structp png, png_infop info, Picture& picture) {
   }
 }
 
-bool ReadPng(png_structp png, png_infop info, std::size_t fileSize, Picture& picture,
+std::uint64_t FilteredBytes(png_structp png, png_infop info) {
+  return PngFilteredBytes(png_get_image_width(png, info), png_get_image_height(png, info),
+                          unsigned{png_get_channels(png, info)} * png_get_bit_depth(png, info),
+                          png_get_interlace_type(png, info) != PNG_INTERLACE_NONE);
+}
+
+// An interlaced picture's passes each write into every row, so its rows are all allocated
+// before the first pass; a large one is therefore allocated only once its data has been
+// inflated through to its end.
+bool ReadInterlacedRows(png_structp png, Bytes bytes, std::uint64_t filteredBytes, Picture& picture,
+                        std::vector<png_bytep>& rows) {
+  const std::size_t width = static_cast<std::size_t>(picture.width);
+  const std::size_t height = static_cast<std::size_t>(picture.height);
+  if (width * height > kPixelsWithoutProof &&
+      PngInflatedBytes(bytes, filteredBytes) < filteredBytes) {
+    return false;
+  }
+  picture.pixels.resize(width * height);
+  rows.resize(height);
+  for (std::size_t y = 0; y < height; ++y) {
+    rows[y] = reinterpret_cast<png_bytep>(picture.pixels.data() + y * width);
+  }
+  png_read_image(png, rows.data());
+  return true;
+}
+
+// Plain rows, stored as they arrive in a buffer that grows with them (beyond the pixels
+// allocated on the header's word), so that data cut short costs only the rows it held.
+void ReadPlainRows(png_structp png, Picture& picture) {
+  const std::size_t width = static_cast<std::size_t>(picture.width);
+  const std::size_t height = static_cast<std::size_t>(picture.height);
+  picture.pixels.reserve(std::min<std::size_t>(width * height, kPixelsWithoutProof));
+  for (std::size_t y = 0; y < height; ++y) {
+    picture.pixels.resize(picture.pixels.size() + width);
+    png_read_row(png, reinterpret_cast<png_bytep>(picture.pixels.data() + y * width), nullptr);
+  }
+}
+
+bool ReadPng(png_structp png, png_infop info, Bytes bytes, Picture& picture,
              std::vector<png_bytep>& rows) {
   if (setjmp(png_jmpbuf(png))) return false;
   png_read_info(png, info);
   const png_uint_32 width = png_get_image_width(png, info);
   const png_uint_32 height = png_get_image_height(png, info);
   if (!PictureSizeAllowed(width, height)) return false;
-  // Deflate expands at most 1032 times, so rows that could not fit in the file come from a
-  // damaged header: refusing them spares allocating for them.
-  constexpr std::uint64_t kDeflateRatio = 1032;
-  const std::uint64_t rowBytes =
-      (std::uint64_t{width} * png_get_channels(png, info) * png_get_bit_depth(png, info) + 7) / 8;
-  if ((rowBytes + 1) * height > kDeflateRatio * fileSize + 4096) return false;
+  const std::uint64_t filteredBytes = FilteredBytes(png, info);
+  if (!PngDataCouldFill(bytes, filteredBytes)) return false;
   const int colourType = png_get_color_type(png, info);
   if (colourType == PNG_COLOR_TYPE_PALETTE) ReadPalette(png, info, picture);
   // Everything to 8-bit B, G, R, A bytes: a little-endian 0xAARRGGBB word per pixel.
@@ -76,17 +112,13 @@ bool ReadPng(png_structp png, png_infop info, std::size_t fileSize, Picture& pic
   if (!(colourType & PNG_COLOR_MASK_COLOR)) png_set_gray_to_rgb(png);
   png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
   png_set_bgr(png);
-  png_set_interlace_handling(png);
+  const bool interlaced = png_set_interlace_handling(png) > 1;
   png_read_update_info(png, info);
   if (png_get_rowbytes(png, info) != std::size_t{width} * 4) return false;
   picture.width = static_cast<int>(width);
   picture.height = static_cast<int>(height);
-  picture.pixels.resize(std::size_t{width} * height);
-  rows.resize(height);
-  for (png_uint_32 y = 0; y < height; ++y) {
-    rows[y] = reinterpret_cast<png_bytep>(picture.pixels.data() + std::size_t{y} * width);
-  }
-  png_read_image(png, rows.data());
+  if (interlaced) return ReadInterlacedRows(png, bytes, filteredBytes, picture, rows);
+  ReadPlainRows(png, picture);
   return true;
 }
 
@@ -144,11 +176,15 @@ std::optional<Picture> DecodePng(Bytes bytes) {
   png_infop info = png_create_info_struct(png);
   MemoryReader reader{bytes};
   png_set_read_fn(png, &reader, ReadFromMemory);
-  // Text and other ancillary chunks are not kept, so no chunk needs to be large.
+  // Of the chunks only the picture's own and the palette's transparency are used: the others
+  // are skipped unread (a text chunk claiming 2 GB is not allocated for), and what libpng
+  // would let pass as a benign error is an error.
+  png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+  png_set_benign_errors(png, 0);
   png_set_chunk_malloc_max(png, 8u << 20);
   Picture picture;
   std::vector<png_bytep> rows;
-  const bool read = info != nullptr && ReadPng(png, info, bytes.size(), picture, rows);
+  const bool read = info != nullptr && ReadPng(png, info, bytes, picture, rows);
   png_destroy_read_struct(&png, info != nullptr ? &info : nullptr, nullptr);
   if (!read) return std::nullopt;
   return picture;

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/codec/data_bounds.h"
 #include "platform/codec/formats.h"
 
 namespace platform::codec {
@@ -73,11 +74,15 @@ int NoteError(TIFF*, void* file, const char*, const char*, va_list) {
   return 1;
 }
 // Most warnings are survivable, but a tag whose data lies past the end of the file is
-// dropped with only a warning; the file is then cut short.
+// dropped with only a warning, and so is fax data that ends before its rows do: the file is
+// then cut short.
 int NoteTruncation(TIFF*, void* file, const char*, const char* format, va_list arguments) {
   char message[256];
   std::vsnprintf(message, sizeof message, format, arguments);
-  if (std::strncmp(message, "IO error", 8) == 0) static_cast<MemoryFile*>(file)->damaged = true;
+  if (std::strncmp(message, "IO error", 8) == 0 ||
+      std::strncmp(message, "Premature EOF", 13) == 0) {
+    static_cast<MemoryFile*>(file)->damaged = true;
+  }
   return 1;
 }
 
@@ -142,15 +147,53 @@ bool Plausible(TIFF* tiff, std::uint64_t pixels, std::uint64_t fileSize) {
   }
 }
 
-bool ReadFirstPage(TIFF* tiff, std::uint64_t fileSize, Picture& picture) {
+// Every tile of the page decoded into one scratch tile, as the file stores it; false at the
+// first that fails.
+bool TilesDecode(TIFF* tiff, const MemoryFile& file) {
+  const tmsize_t size = TIFFTileSize(tiff);
+  if (size <= 0 || static_cast<std::uint64_t>(size) > 4 * kPixelsWithoutProof) return false;
+  std::vector<std::uint8_t> tile(static_cast<std::size_t>(size));
+  for (std::uint32_t i = 0; i < TIFFNumberOfTiles(tiff); ++i) {
+    if (TIFFReadEncodedTile(tiff, i, tile.data(), size) < 0 || file.damaged) return false;
+  }
+  return true;
+}
+
+// Every row of the page (of each plane, when the samples are stored apart) decoded into one
+// scratch row; false at the first that fails.
+bool RowsDecode(TIFF* tiff, const MemoryFile& file, std::uint32_t height) {
+  std::uint16_t planar = PLANARCONFIG_CONTIG, samples = 1;
+  TIFFGetFieldDefaulted(tiff, TIFFTAG_PLANARCONFIG, &planar);
+  TIFFGetFieldDefaulted(tiff, TIFFTAG_SAMPLESPERPIXEL, &samples);
+  const std::uint16_t planes = planar == PLANARCONFIG_SEPARATE ? samples : 1;
+  const tmsize_t size = TIFFScanlineSize(tiff);
+  if (size <= 0) return false;
+  std::vector<std::uint8_t> row(static_cast<std::size_t>(size));
+  for (std::uint16_t plane = 0; plane < planes; ++plane) {
+    for (std::uint32_t y = 0; y < height; ++y) {
+      if (TIFFReadScanline(tiff, row.data(), y, plane) < 0 || file.damaged) return false;
+    }
+  }
+  return true;
+}
+
+// A large page is allocated for only once its data has been decoded through, a tile or a row
+// at a time: fax codings describe a blank row in a bit, so no ratio of pixels to bytes bounds
+// what a small file may claim.
+bool DataFillsPage(TIFF* tiff, const MemoryFile& file, std::uint32_t width, std::uint32_t height) {
+  if (std::uint64_t{width} * height <= kPixelsWithoutProof) return true;
+  return TIFFIsTiled(tiff) ? TilesDecode(tiff, file) : RowsDecode(tiff, file, height);
+}
+
+bool ReadFirstPage(TIFF* tiff, const MemoryFile& file, Picture& picture) {
   std::uint32_t width = 0, height = 0;
   if (!TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &width) ||
       !TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &height) || !PictureSizeAllowed(width, height) ||
-      !Plausible(tiff, std::uint64_t{width} * height, fileSize)) {
+      !Plausible(tiff, std::uint64_t{width} * height, file.Size())) {
     return false;
   }
   char message[1024];
-  if (!TIFFRGBAImageOK(tiff, message)) return false;
+  if (!TIFFRGBAImageOK(tiff, message) || !DataFillsPage(tiff, file, width, height)) return false;
   ReadColourMap(tiff, picture);
   picture.width = static_cast<int>(width);
   picture.height = static_cast<int>(height);
@@ -223,7 +266,7 @@ std::optional<Picture> DecodeTiff(Bytes bytes) {
   TIFF* tiff = Open(file, "rm");
   if (tiff == nullptr) return std::nullopt;
   Picture picture;
-  const bool read = !file.damaged && ReadFirstPage(tiff, bytes.size(), picture) && !file.damaged;
+  const bool read = !file.damaged && ReadFirstPage(tiff, file, picture) && !file.damaged;
   TIFFClose(tiff);
   if (!read) return std::nullopt;
   return picture;

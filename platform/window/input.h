@@ -21,11 +21,11 @@ void ButtonChanged(Button button, bool down, int x, int y);
 // One notch is 120; negative toward the user.
 void WheelTurned(int delta, int x, int y);
 // The same, delivered by a display to the top-level surface `surface` at (x, y) in its own
-// coordinates: the window is the surface's (or one of its children), wherever the layer
-// believed the windows to lie.
-void PointerMovedOn(HWND surface, int x, int y);
-void ButtonChangedOn(HWND surface, Button button, bool down, int x, int y);
-void WheelTurnedOn(HWND surface, int delta, int x, int y);
+// coordinates, at `screen` on the screen: the window is the surface's (or one of its
+// children), wherever the layer believed the windows to lie.
+void PointerMovedOn(HWND surface, int x, int y, POINT screen);
+void ButtonChangedOn(HWND surface, Button button, bool down, int x, int y, POINT screen);
+void WheelTurnedOn(HWND surface, int delta, int x, int y, POINT screen);
 // `vk` is a virtual-key code (0 when the key has none); `text` is what the press types (it
 // becomes WM_CHAR through TranslateMessage), empty for releases and for keys that type nothing.
 void KeyChanged(int vk, bool down, const std::u16string& text = {});

@@ -127,12 +127,15 @@ Window* PointerTarget(Window* surface, POINT pt, int* hit) {
   return w;
 }
 
-// A point in a surface's own coordinates on the screen, with the surface's window; a surface
-// the layer does not know (gone meanwhile) leaves the point where it is on no window.
-Window* SurfacePoint(HWND surface, int x, int y, POINT* screen) {
+// A point in a surface's own coordinates where the layer has the surface, with the surface's
+// window: it picks the window and the part of it. `screen` is where the display has the
+// pointer: the cursor, and the screen coordinates messages carry, so that a drag's steps follow
+// the pointer while the layer has not yet taken over a place the display gave the window. A
+// surface the layer does not know (gone meanwhile) leaves the point on no window.
+Window* SurfacePoint(HWND surface, int x, int y, POINT screen, POINT* at) {
   Window* w = Find(surface);
   if (!w || (w->style & WS_CHILD) || !w->visible || w->destroying) w = nullptr;
-  *screen = w ? POINT{w->rect.left + x, w->rect.top + y} : POINT{x, y};
+  *at = w ? POINT{w->rect.left + x, w->rect.top + y} : screen;
   return w;
 }
 
@@ -190,20 +193,20 @@ void SetKey(int vk, bool down) {
   }
 }
 
-void RoutePointerMove(Window* surface, POINT pt) {
-  S().cursor = pt;
+void RoutePointerMove(Window* surface, POINT pt, POINT screen) {
+  S().cursor = screen;
   int hit = HTNOWHERE;
   Window* w = PointerTarget(surface, pt, &hit);
   if (!w) return;
   if (hit == HTCLIENT)
     Queue(w, WM_MOUSEMOVE, MouseKeyFlags(), ClientPoint(w, pt));
   else
-    Queue(w, WM_NCMOUSEMOVE, static_cast<WPARAM>(hit), ScreenPoint(pt));
+    Queue(w, WM_NCMOUSEMOVE, static_cast<WPARAM>(hit), ScreenPoint(screen));
 }
 
-void RouteButton(Window* surface, input::Button button, bool down, POINT pt) {
+void RouteButton(Window* surface, input::Button button, bool down, POINT pt, POINT screen) {
   InputState& s = S();
-  s.cursor = pt;
+  s.cursor = screen;
   int hit = HTNOWHERE;
   Window* w = PointerTarget(surface, pt, &hit);
   SetKey(ButtonKey(button), down);
@@ -223,18 +226,18 @@ void RouteButton(Window* surface, input::Button button, bool down, POINT pt) {
   bool dbl = down && !nonClient && IsDoubleClick(w, probe, pt);
   UINT message = ButtonMessage(button, down, nonClient, dbl);
   if (nonClient)
-    Queue(w, message, static_cast<WPARAM>(hit), ScreenPoint(pt));
+    Queue(w, message, static_cast<WPARAM>(hit), ScreenPoint(screen));
   else
     Queue(w, message, MouseKeyFlags(), ClientPoint(w, pt));
 }
 
-void RouteWheel(Window* surface, int delta, POINT pt) {
-  S().cursor = pt;
+void RouteWheel(Window* surface, int delta, POINT pt, POINT screen) {
+  S().cursor = screen;
   int hit = HTNOWHERE;
   Window* w = PointerTarget(surface, pt, &hit);
   if (!w || !IsEnabledChain(w)) return;
   WPARAM wParam = (static_cast<WPARAM>(static_cast<WORD>(delta)) << 16) | MouseKeyFlags();
-  Queue(w, WM_MOUSEWHEEL, wParam, ScreenPoint(pt));
+  Queue(w, WM_MOUSEWHEEL, wParam, ScreenPoint(screen));
 }
 
 }  // namespace
@@ -304,37 +307,37 @@ namespace input {
 
 void PointerMoved(int x, int y) {
   std::lock_guard lock(WindowLock());
-  RoutePointerMove(nullptr, {x, y});
+  RoutePointerMove(nullptr, {x, y}, {x, y});
 }
 
 void ButtonChanged(Button button, bool down, int x, int y) {
   std::lock_guard lock(WindowLock());
-  RouteButton(nullptr, button, down, {x, y});
+  RouteButton(nullptr, button, down, {x, y}, {x, y});
 }
 
 void WheelTurned(int delta, int x, int y) {
   std::lock_guard lock(WindowLock());
-  RouteWheel(nullptr, delta, {x, y});
+  RouteWheel(nullptr, delta, {x, y}, {x, y});
 }
 
-void PointerMovedOn(HWND surface, int x, int y) {
+void PointerMovedOn(HWND surface, int x, int y, POINT screen) {
   std::lock_guard lock(WindowLock());
   POINT pt;
-  if (Window* w = SurfacePoint(surface, x, y, &pt)) RoutePointerMove(w, pt);
+  if (Window* w = SurfacePoint(surface, x, y, screen, &pt)) RoutePointerMove(w, pt, screen);
 }
 
-void ButtonChangedOn(HWND surface, Button button, bool down, int x, int y) {
+void ButtonChangedOn(HWND surface, Button button, bool down, int x, int y, POINT screen) {
   std::lock_guard lock(WindowLock());
   POINT pt;
-  Window* w = SurfacePoint(surface, x, y, &pt);
+  Window* w = SurfacePoint(surface, x, y, screen, &pt);
   // A release still ends what the press began, on whatever window that was.
-  if (w || !down) RouteButton(w, button, down, pt);
+  if (w || !down) RouteButton(w, button, down, pt, screen);
 }
 
-void WheelTurnedOn(HWND surface, int delta, int x, int y) {
+void WheelTurnedOn(HWND surface, int delta, int x, int y, POINT screen) {
   std::lock_guard lock(WindowLock());
   POINT pt;
-  if (Window* w = SurfacePoint(surface, x, y, &pt)) RouteWheel(w, delta, pt);
+  if (Window* w = SurfacePoint(surface, x, y, screen, &pt)) RouteWheel(w, delta, pt, screen);
 }
 
 // Keys go to the thread of the foreground window, and there to the window that has that

@@ -71,6 +71,18 @@ HWND NextPaint(DWORD thread, HWND filter) {
   return found;
 }
 
+// Some window of `thread` has an update region or, at the top level, a frame to draw on its
+// surface.
+bool ThreadHasPaint(DWORD thread) {
+  std::lock_guard lock(WindowLock());
+  for (auto& [id, w] : AllWindows()) {
+    if (w->thread != thread || !w->created || w->destroying || !w->visible) continue;
+    if (!IsEmpty(w->update)) return true;
+    if (!(w->style & WS_CHILD) && w->nonClientDirty && w->surface) return true;
+  }
+  return false;
+}
+
 void ApplyInput(ThreadQueue& q, const QueuedMessage& m) {
   if (m.keys) q.keys = *m.keys;
   if (m.msg.message == WM_KEYDOWN) q.pendingText = m.text;
@@ -345,7 +357,11 @@ BOOL PeekMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT remov
     return TRUE;
   }
   if (paint) {
+    // A window the filter left out still waits for its paint: the flag stays up for it, or
+    // the thread would sleep past it.
+    const bool waiting = ThreadHasPaint(q->thread);
     std::lock_guard<std::mutex> lock(q->mutex);
+    if (waiting) q->paintFlag = true;
     ++q->rests;
   }
   return FALSE;

@@ -23,12 +23,15 @@ class Host final : public BackendHost {
   void KeyChanged(int vk, bool down, const std::u16string& text) override {
     input::KeyChanged(vk, down, text);
   }
-  void PointerMovedOn(HWND surface, int x, int y) override { input::PointerMovedOn(surface, x, y); }
-  void ButtonChangedOn(HWND surface, MouseButton button, bool down, int x, int y) override {
-    input::ButtonChangedOn(surface, button, down, x, y);
+  void PointerMovedOn(HWND surface, int x, int y, POINT screen) override {
+    input::PointerMovedOn(surface, x, y, screen);
   }
-  void WheelTurnedOn(HWND surface, int delta, int x, int y) override {
-    input::WheelTurnedOn(surface, delta, x, y);
+  void ButtonChangedOn(HWND surface, MouseButton button, bool down, int x, int y,
+                       POINT screen) override {
+    input::ButtonChangedOn(surface, button, down, x, y, screen);
+  }
+  void WheelTurnedOn(HWND surface, int delta, int x, int y, POINT screen) override {
+    input::WheelTurnedOn(surface, delta, x, y, screen);
   }
   void CloseRequested(HWND window) override { input::CloseRequested(window); }
   void SurfacePlaced(HWND surface, RECT outer) override { input::SurfacePlaced(surface, outer); }

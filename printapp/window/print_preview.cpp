@@ -41,7 +41,7 @@ Crop CentreOf(const print::Interlacer& interlacer) {
 
 void ShowPixels(int slot, const char* name, int left, int width, int height,
                 const std::vector<std::uint32_t>& pixels) {
-  if (ImageSlotInUse(slot)) GUV_DestroyImage(slot);
+  if (guvkit_detail::ImageSlotInUse(slot)) GUV_DestroyImage(slot);
   GUV_CreateImage(slot, name, left, kImagesTop, width, height, 100);
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x)

@@ -1,11 +1,13 @@
 // One picture decoder (FUZZED_DECODER, set per target by CMakeLists.txt) on any input. Beyond
 // memory safety, leaks and undefined behaviour: a picture that comes out is within the size
-// limit and holds exactly its pixels, and a colour table has at most 256 entries.
+// limit and holds exactly its pixels, a colour table has at most 256 entries, and where the
+// header probe gives a size it is the picture's.
 #include <cstddef>
 #include <cstdint>
 #include <span>
 
 #include "platform/codec/formats.h"
+#include "platform/codec/probe.h"
 #include "tests/fuzz/fuzz_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -17,5 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(picture->pixels.size() ==
              static_cast<std::size_t>(picture->width) * static_cast<std::size_t>(picture->height));
   FUZZ_CHECK(picture->palette.size() <= 256);
+  const auto probed = platform::codec::ProbePictureSize(std::span(data, size));
+  FUZZ_CHECK(!probed || (probed->width == picture->width && probed->height == picture->height));
   return 0;
 }

@@ -12,6 +12,7 @@
 
 #include "image_window_env.h"
 #include "platform/codec/encode.h"
+#include "platform/system/file_replace.h"
 #include "tests/platform/codec/library_files.h"
 #include "tests/support/dib_file.h"
 #include "tests/support/scratch_folder.h"
@@ -220,7 +221,7 @@ TEST_F(DecodeReference, LoadedPicturesMatchImageMagick) {
   for (const ReferenceFile& file : Corpus()) {
     SCOPED_TRACE(file.name);
     const std::string path = folder.File(file.name);
-    ASSERT_TRUE(platform::codec::WriteFileBytes(path, file.bytes));
+    ASSERT_TRUE(platform::ReplaceFileContents(path, file.bytes) == 0);
     const std::vector<std::uint8_t> reference = ConvertRgb(path);
     ASSERT_EQ(reference.size(), std::size_t{3} * file.width * file.height);
     ASSERT_EQ(GUV_CreateImageFL(0, "ref", 0, 0, file.width, file.height, 100), 0);

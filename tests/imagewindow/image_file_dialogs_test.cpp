@@ -243,7 +243,7 @@ TEST_F(ImageFileDialogs, SaveAsWritesTheFormatOfTheFilterAndTheWholeImage) {
         Case{4, ".gif", "GIF8"}, Case{5, ".png", "\x89PNG"}, Case{6, ".tif", "II*"}}) {
     SCOPED_TRACE(c.filterIndex);
     const std::string name = root_ + "/as" + std::to_string(c.filterIndex);
-    ASSERT_EQ(SaveImageWithFilter(platform::Utf8ToUtf16(name), c.filterIndex), 0);
+    ASSERT_EQ(SaveImageWithFilter(platform::Utf8ToUtf16(name), c.filterIndex).code, 0);
     std::string leading(c.leading.size(), '\0');
     std::ifstream(name + c.extension, std::ios::binary).read(leading.data(), leading.size());
     EXPECT_EQ(leading, c.leading);
@@ -258,7 +258,7 @@ TEST_F(ImageFileDialogs, SaveAsWritesTheFormatOfTheFilterAndTheWholeImage) {
   EXPECT_GT(fs::file_size(root_ + "/as3.jpg"), fs::file_size(low + ".jpg"))
       << "the menu's JPEG is written at quality 100";
   JpegQuality = 100;
-  EXPECT_EQ(SaveImageWithFilter(platform::Utf8ToUtf16(root_ + "/none"), 7), 1);
+  EXPECT_EQ(SaveImageWithFilter(platform::Utf8ToUtf16(root_ + "/none"), 7).code, 1);
 }
 
 }  // namespace

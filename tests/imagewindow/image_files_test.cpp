@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,7 +17,10 @@
 #include "platform/codec/decode.h"
 #include "platform/codec/encode.h"
 #include "platform/gdi/gdi.h"
+#include "platform/system/file_replace.h"
 #include "tests/platform/codec/library_files.h"
+#include "tests/support/failing_disk.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/scratch_folder.h"
 
 using platform::RGBQUAD;
@@ -43,7 +48,7 @@ std::string WriteNumberedPng(const ScratchFolder& folder, int width, int height)
   bitmap.rgb = rgb;
   const auto bytes = platform::codec::FindEncoder("image/png")->encode(bitmap, {});
   const std::string path = folder.File("numbered.png");
-  EXPECT_TRUE(bytes && platform::codec::WriteFileBytes(path, *bytes));
+  EXPECT_TRUE(bytes && platform::ReplaceFileContents(path, *bytes) == 0);
   return path;
 }
 
@@ -93,7 +98,7 @@ TEST_F(ImageFiles, UnreadableFilesAndFreeSlotsChangeNothing) {
   GUV_SelectImage(0);
   FillCurrent(kUntouched);
   const std::string text = folder_.File("notes.png");
-  platform::codec::WriteFileBytes(text, std::vector<std::uint8_t>{'h', 'i'});
+  platform::ReplaceFileContents(text, std::vector<std::uint8_t>{'h', 'i'});
   for (const std::string& path : {folder_.File("missing.png"), text, folder_.File("")}) {
     SCOPED_TRACE(path);
     EXPECT_EQ(GUV_LoadImage(path.c_str(), 0, 0), 1);
@@ -121,7 +126,7 @@ TEST_F(ImageFiles, SixteenColourPictureWritesSixteenTableEntries) {
     spec.rows.push_back(static_cast<std::uint8_t>((4 * row + 2) << 4 | (4 * row + 3)));
   }
   const std::string path = folder_.File("sixteen.png");
-  ASSERT_TRUE(platform::codec::WriteFileBytes(path, codec_test::WritePng(spec)));
+  ASSERT_TRUE(platform::ReplaceFileContents(path, codec_test::WritePng(spec)) == 0);
 
   ASSERT_EQ(GUV_CreateImage8FL(0, "eight", 0, 0, 6, 6, 100), 0);
   GUV_SelectImage(0);
@@ -157,7 +162,7 @@ TEST_F(ImageFiles, TransparentPixelsKeepWhatIsUnder) {
                            .palette = {},
                            .paletteAlpha = {}};
   const std::string path = folder_.File("alpha.png");
-  ASSERT_TRUE(platform::codec::WriteFileBytes(path, codec_test::WritePng(spec)));
+  ASSERT_TRUE(platform::ReplaceFileContents(path, codec_test::WritePng(spec)) == 0);
   ASSERT_EQ(GUV_CreateImageFL(0, "alpha", 0, 0, 3, 1, 100), 0);
   GUV_SelectImage(0);
   FillCurrent(0x00FF00);
@@ -248,6 +253,37 @@ TEST_F(ImageFiles, SaveCodes) {
   EXPECT_EQ(GUV_SaveImage(2, 2, 5, path.c_str()), 1);
   EXPECT_EQ(GUV_SaveImage(2, 2, 3, folder_.File("no/such/folder/x").c_str()), 1);
   EXPECT_FALSE(std::filesystem::exists(path + ".png"));
+}
+
+// A save that cannot be written whole gives 1 and leaves the older file and nothing else in
+// `folder`; `limit` is the file size limit during the save, 0 for none.
+void ExpectFailedSaveKeepsTheOlderFile(const std::string& folder, rlim_t limit) {
+  ASSERT_EQ(GUV_CreateImageFL(0, "noise", 0, 0, 256, 256, 100), 0);
+  GUV_SelectImage(0);
+  for (int y = 0; y < 256; ++y) {
+    for (int x = 0; x < 256; ++x) GUV_SetPixel(x, y, (x * 37 + y * 91) * 2654435761u & 0xFFFFFF);
+  }
+  const std::string path = folder + "/keep";
+  std::ofstream(path + ".bmp", std::ios::binary) << "older bytes";
+  {
+    std::optional<FileSizeLimit> lowered;
+    if (limit != 0) lowered.emplace(limit);
+    EXPECT_EQ(GUV_SaveImage(256, 256, 0, path.c_str()), 1);
+  }
+  EXPECT_EQ(FileBytes(path + ".bmp"), "older bytes");
+  EXPECT_EQ(FolderEntries(folder), std::vector<std::string>{"keep.bmp"});
+}
+
+TEST_F(ImageFiles, SaveOnAFullDiskGivesOneAndKeepsTheOlderFile) {
+  SmallTmpfs disk(64 << 10);
+  if (!disk.Mounted()) GTEST_SKIP() << disk.Why();
+  ExpectFailedSaveKeepsTheOlderFile(disk.Folder(), 0);
+}
+
+TEST_F(ImageFiles, SaveBeyondTheFileSizeLimitGivesOneAndKeepsTheOlderFile) {
+  const std::string folder = folder_.File("limited");
+  std::filesystem::create_directory(folder);
+  ExpectFailedSaveKeepsTheOlderFile(folder, 4096);
 }
 
 TEST_F(ImageFiles, JpegQualityReachesTheEncoder) {

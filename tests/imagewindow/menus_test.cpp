@@ -126,7 +126,7 @@ Tree ProcessMenu(const Tree& information) {
 
 TEST_F(ImageWindows, EditMenuChecksTheZoomThatIsExactlySet) {
   ASSERT_EQ(GUV_CreateImage(0, "a", 0, 0, 400, 300, 100), 0);
-  const HWND window = ImageSlotTable[0].window;
+  const HWND window = ImageSlotHandleTable[0].window;
   EXPECT_EQ(Lines(BuildEditMenu(window)), EditMenu("Zoom:100%"));
   GUV_SetZoom(0, 90);
   EXPECT_EQ(Lines(BuildEditMenu(window)), EditMenu("none")) << "90 % checks no zoom item";
@@ -159,8 +159,8 @@ TEST_F(ImageWindows, CommandsActOnTheWindowsSlot) {
   ASSERT_EQ(GUV_CreateImage(1, "b", 0, 0, 200, 200, 100), 0);
   GUV_SelectImage(0);
   GUV_SetPixel(1, 1, 0x123456);
-  const HWND a = ImageSlotTable[0].window;
-  const HWND b = ImageSlotTable[1].window;
+  const HWND a = ImageSlotHandleTable[0].window;
+  const HWND b = ImageSlotHandleTable[1].window;
   ASSERT_TRUE(OpenClipboard(nullptr));
   EmptyClipboard();
   CloseClipboard();
@@ -193,7 +193,7 @@ TEST_F(ImageWindows, CommandsActOnTheWindowsSlot) {
 TEST_F(ImageWindows, CtrlKeysPostTheirCommands) {
   ASSERT_EQ(GUV_CreateImage(0, "a", 0, 0, 4, 4, 100), 0);
   GUV_SetPixel(0, 0, 0xABCDEF);
-  const HWND window = ImageSlotTable[0].window;
+  const HWND window = ImageSlotHandleTable[0].window;
   SetForegroundWindow(window);
   ASSERT_TRUE(OpenClipboard(nullptr));
   EmptyClipboard();

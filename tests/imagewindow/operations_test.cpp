@@ -61,7 +61,7 @@ TEST_F(Operations, FourRightRotationsRestoreTheImage) {
 TEST_F(Operations, EightBitRotationUsesTheNewStrideAndKeepsColours) {
   MakeNumbered(5, 2, 8);
   RGBQUAD entry = {1, 2, 3, 0};
-  SetDIBColorTable(ImageSlotTable[1].memoryDC, 200, 1, &entry);
+  SetDIBColorTable(ImageSlotHandleTable[1].memoryDC, 200, 1, &entry);
   RotateLeft(1);
   ASSERT_EQ(ImageSlotTable[1].width, 2);
   ASSERT_EQ(ImageSlotTable[1].height, 5);
@@ -72,7 +72,7 @@ TEST_F(Operations, EightBitRotationUsesTheNewStrideAndKeepsColours) {
   EXPECT_EQ(bytes[4], 4);
   EXPECT_EQ(bytes[5], 14);
   RGBQUAD table[256];
-  GetDIBColorTable(ImageSlotTable[1].memoryDC, 0, 256, table);
+  GetDIBColorTable(ImageSlotHandleTable[1].memoryDC, 0, 256, table);
   EXPECT_EQ(table[200].rgbRed, 3);
 }
 
@@ -133,11 +133,11 @@ TEST_F(Operations, ScaleStretchesTheContent) {
 TEST_F(Operations, ScaleKeepsIndicesAndColoursOfEightBit) {
   MakeNumbered(2, 2, 8);
   RGBQUAD entry = {9, 8, 7, 0};
-  SetDIBColorTable(ImageSlotTable[1].memoryDC, 250, 1, &entry);
+  SetDIBColorTable(ImageSlotHandleTable[1].memoryDC, 250, 1, &entry);
   ScaleImage(1, 2000);
   EXPECT_EQ(Rows(), (Grid{{1, 1, 2, 2}, {1, 1, 2, 2}, {11, 11, 12, 12}, {11, 11, 12, 12}}));
   RGBQUAD table[256];
-  GetDIBColorTable(ImageSlotTable[1].memoryDC, 0, 256, table);
+  GetDIBColorTable(ImageSlotHandleTable[1].memoryDC, 0, 256, table);
   EXPECT_EQ(table[250].rgbRed, 7);
 }
 
@@ -159,7 +159,7 @@ TEST_F(Operations, GreyPatternSetsAGreyTableOnEightBit) {
   GUV_SetPalette(red, 256);
   TestPatternGrey();
   RGBQUAD table[256];
-  GetDIBColorTable(ImageSlotTable[1].memoryDC, 0, 256, table);
+  GetDIBColorTable(ImageSlotHandleTable[1].memoryDC, 0, 256, table);
   EXPECT_EQ(table[77].rgbRed, 77);
   EXPECT_EQ(table[77].rgbBlue, 77);
   for (int y = 0; y < 5; ++y) EXPECT_EQ(GUV_GetPixel(0, y), 0);
@@ -171,12 +171,13 @@ TEST_F(Operations, ClippingMakesANamedImageInTheLowestFreeSlot) {
   ClipRectangleToNewImage(1, 10, 20, 19, 29);
   ASSERT_EQ(CurrentImage, 0) << "slot 0 was free";
   const ImageSlot& clip = ImageSlotTable[0];
+  const ImageSlotHandles& handles = ImageSlotHandleTable[0];
   EXPECT_STREQ(clip.name, "(10,20)-(19,29)");
   EXPECT_EQ(clip.width, 10);
   EXPECT_EQ(clip.height, 10);
   EXPECT_EQ(clip.depth, 32);
   RECT r;
-  GetWindowRect(clip.window, &r);
+  GetWindowRect(handles.window, &r);
   EXPECT_EQ(r.left, 0);
   EXPECT_EQ(r.top, 0);
   EXPECT_EQ(GUV_GetPixel(0, 0), 1 + 10 + 200);
@@ -193,7 +194,7 @@ TEST_F(Operations, ClippingBeyondTheSourceAndInEightBits) {
   ASSERT_EQ(CurrentImage, 2) << "slots 0 and 1 are in use";
   EXPECT_EQ(ImageSlotTable[2].depth, 8);
   RGBQUAD copied[256];
-  GetDIBColorTable(ImageSlotTable[2].memoryDC, 0, 256, copied);
+  GetDIBColorTable(ImageSlotHandleTable[2].memoryDC, 0, 256, copied);
   EXPECT_EQ(copied[7].rgbRed, 200);
   EXPECT_EQ((Rows()), (Grid{{24, 25, 0, 0}, {34, 35, 0, 0}})) << "outside the source: 0";
 }

@@ -4,6 +4,7 @@
 
 #include "core/pumps.h"
 #include "image_window_env.h"
+#include "imagewindow/image_slots.h"
 #include "imagewindow/picking_reports.h"
 #include "platform/window/window.h"
 
@@ -27,7 +28,7 @@ class PickingReports : public ImageWindows {
     ImageWindows::TearDown();
   }
   static LRESULT Send(int slot, UINT msg, int x, int y, WPARAM wParam = 0) {
-    return SendMessage(ImageSlotTable[slot].window, msg, wParam, MAKELPARAM(x, y));
+    return SendMessage(ImageSlotHandleTable[slot].window, msg, wParam, MAKELPARAM(x, y));
   }
 };
 

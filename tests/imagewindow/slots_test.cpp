@@ -35,7 +35,7 @@ TEST_F(Slots, CreationCodes) {
   ASSERT_EQ(GUV_CreateImage(3, "first", 0, 0, 30, 20, 100), 0);
   GUV_SetPixel(1, 1, 0x123456);
   EXPECT_EQ(GUV_CreateImage8(3, "second", 0, 0, 5, 5, 100), 1);
-  EXPECT_EQ(WindowTitle(ImageSlotTable[3].window), "first(400%)");
+  EXPECT_EQ(WindowTitle(ImageSlotHandleTable[3].window), "first(400%)");
   EXPECT_EQ(ImageSlotTable[3].depth, 32);
   EXPECT_EQ(GUV_GetPixel(1, 1), 0x123456) << "the image in use is untouched";
 }
@@ -43,26 +43,27 @@ TEST_F(Slots, CreationCodes) {
 TEST_F(Slots, NewImageHasItsWindowContextsAndBlackPixels) {
   ASSERT_EQ(GUV_CreateImage(5, "work", 40, 50, 800, 600, 50), 0);
   const ImageSlot& image = ImageSlotTable[5];
+  const ImageSlotHandles& handles = ImageSlotHandleTable[5];
   EXPECT_EQ(image.inUse, 1);
   EXPECT_EQ(image.zoom, 50);
   EXPECT_EQ(image.displayWidth, 400);
   EXPECT_EQ(image.displayHeight, 300);
   EXPECT_EQ(image.limitMode, 1);
   EXPECT_STREQ(image.name, "work");
-  EXPECT_EQ(WindowTitle(image.window), "work(50%)");
+  EXPECT_EQ(WindowTitle(handles.window), "work(50%)");
   RECT client;
-  GetClientRect(image.window, &client);
+  GetClientRect(handles.window, &client);
   EXPECT_EQ(client.right, 400);
   EXPECT_EQ(client.bottom, 300);
-  EXPECT_EQ(OuterRect(image.window).left, 40);
-  EXPECT_EQ(OuterRect(image.window).top, 50);
-  EXPECT_EQ(GetWindowLongPtr(image.window, GWL_STYLE) & 0xFFFF0000,
+  EXPECT_EQ(OuterRect(handles.window).left, 40);
+  EXPECT_EQ(OuterRect(handles.window).top, 50);
+  EXPECT_EQ(GetWindowLongPtr(handles.window, GWL_STYLE) & 0xFFFF0000,
             static_cast<std::intptr_t>(WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME));
   inspect::WindowInfo info;
-  ASSERT_TRUE(inspect::Describe(image.window, &info));
+  ASSERT_TRUE(inspect::Describe(handles.window, &info));
   EXPECT_TRUE(info.acceptsFiles);
-  EXPECT_EQ(GetStretchBltMode(image.windowDC), COLORONCOLOR);
-  EXPECT_EQ(GetStretchBltMode(image.memoryDC), COLORONCOLOR);
+  EXPECT_EQ(GetStretchBltMode(handles.windowDC), COLORONCOLOR);
+  EXPECT_EQ(GetStretchBltMode(handles.memoryDC), COLORONCOLOR);
   EXPECT_NE(PixelPointerTable[5], nullptr);
   EXPECT_EQ(CurrentImage, 5);
   for (int y = 0; y < 600; y += 37) {
@@ -80,9 +81,9 @@ TEST_F(Slots, SizesBelowOneBecomeOne) {
 
 TEST_F(Slots, EightBitImageHasAGreyRampAndItsOwnTitle) {
   ASSERT_EQ(GUV_CreateImage8(9, "grey", 0, 0, 300, 200, 100), 0);
-  EXPECT_EQ(WindowTitle(ImageSlotTable[9].window), "grey(100%)[8bit]");
+  EXPECT_EQ(WindowTitle(ImageSlotHandleTable[9].window), "grey(100%)[8bit]");
   RGBQUAD table[256];
-  ASSERT_EQ(GetDIBColorTable(ImageSlotTable[9].memoryDC, 0, 256, table), 256u);
+  ASSERT_EQ(GetDIBColorTable(ImageSlotHandleTable[9].memoryDC, 0, 256, table), 256u);
   for (int i = 0; i < 256; ++i) {
     ASSERT_EQ(table[i].rgbRed, i);
     ASSERT_EQ(table[i].rgbGreen, i);
@@ -92,7 +93,7 @@ TEST_F(Slots, EightBitImageHasAGreyRampAndItsOwnTitle) {
 
 TEST_F(Slots, DestroyFreesTheSlotButKeepsTheCurrentImage) {
   ASSERT_EQ(GUV_CreateImage(2, "gone", 0, 0, 64, 64, 100), 0);
-  const HWND window = ImageSlotTable[2].window;
+  const HWND window = ImageSlotHandleTable[2].window;
   EXPECT_EQ(GUV_DestroyImage(2), 0);
   EXPECT_FALSE(IsWindow(window));
   EXPECT_EQ(GUV_DestroyImage(2), 1);
@@ -122,24 +123,24 @@ TEST_F(Slots, ShowCopiesOrStretchesOntoTheWindow) {
   ASSERT_EQ(GUV_CreateImage(1, "plain", 0, 0, 200, 100, 100), 0);
   GUV_SetPixel(3, 2, 0xFF8000);
   ASSERT_EQ(GUV_ShowImage(1), 0);
-  EXPECT_EQ(ClientPixel(ImageSlotTable[1].window, 3, 2), 0xFF8000u);
-  EXPECT_EQ(ClientPixel(ImageSlotTable[1].window, 4, 2), 0u);
+  EXPECT_EQ(ClientPixel(ImageSlotHandleTable[1].window, 3, 2), 0xFF8000u);
+  EXPECT_EQ(ClientPixel(ImageSlotHandleTable[1].window, 4, 2), 0u);
 
   ASSERT_EQ(GUV_CreateImage(4, "zoomed", 0, 0, 100, 50, 200), 0);
   GUV_SetPixel(3, 2, 0x00FF00);
   ASSERT_EQ(GUV_ShowImage(4), 0);
   for (auto [x, y] : {std::pair{6, 4}, {7, 4}, {6, 5}, {7, 5}}) {
-    EXPECT_EQ(ClientPixel(ImageSlotTable[4].window, x, y), 0x00FF00u) << x << "," << y;
+    EXPECT_EQ(ClientPixel(ImageSlotHandleTable[4].window, x, y), 0x00FF00u) << x << "," << y;
   }
-  EXPECT_EQ(ClientPixel(ImageSlotTable[4].window, 8, 4), 0u);
+  EXPECT_EQ(ClientPixel(ImageSlotHandleTable[4].window, 8, 4), 0u);
 }
 
 TEST_F(Slots, PaintShowsTheImage) {
   ASSERT_EQ(GUV_CreateImage(6, "paint", 0, 0, 150, 80, 100), 0);
   GUV_FillBox(0, 0, 149, 79, 0x3366CC, 0x3366CC);
-  InvalidateRect(ImageSlotTable[6].window, nullptr, FALSE);
+  InvalidateRect(ImageSlotHandleTable[6].window, nullptr, FALSE);
   PumpMessages();
-  EXPECT_EQ(ClientPixel(ImageSlotTable[6].window, 75, 40), 0x3366CCu);
+  EXPECT_EQ(ClientPixel(ImageSlotHandleTable[6].window, 75, 40), 0x3366CCu);
 }
 
 class SelectionStackTest : public ImageWindows {
@@ -290,7 +291,7 @@ TEST_F(Slots, RestoreAtStartUpGivesSlotZeroOnlyWhenInUse) {
 
 TEST_F(Slots, ZoomResizesTheWindowInPlace) {
   ASSERT_EQ(GUV_CreateImage(7, "work", 30, 40, 400, 300, 100), 0);
-  const HWND window = ImageSlotTable[7].window;
+  const HWND window = ImageSlotHandleTable[7].window;
   const RECT before = OuterRect(window);
   ASSERT_EQ(GUV_SetZoom(7, 50), 0);
   const RECT after = OuterRect(window);
@@ -307,10 +308,10 @@ TEST_F(Slots, ZoomResizesTheWindowInPlace) {
 
 TEST_F(Slots, StretchModeAndTitleMarker) {
   ASSERT_EQ(GUV_CreateImage(7, "work", 0, 0, 400, 300, 100), 0);
-  const HWND window = ImageSlotTable[7].window;
+  const HWND window = ImageSlotHandleTable[7].window;
   ASSERT_EQ(GUV_SetStretchMode(7, HALFTONE), 0);
   EXPECT_EQ(GUV_GetStretchMode(7), HALFTONE);
-  EXPECT_EQ(GetStretchBltMode(ImageSlotTable[7].memoryDC), HALFTONE);
+  EXPECT_EQ(GetStretchBltMode(ImageSlotHandleTable[7].memoryDC), HALFTONE);
   EXPECT_EQ(WindowTitle(window), "work(100%)*");
   ASSERT_EQ(GUV_SetStretchMode(7, 9), 0);
   EXPECT_EQ(GUV_GetStretchMode(7), HALFTONE) << "other values change no mode";
@@ -324,7 +325,7 @@ TEST_F(Slots, LongNamesKeepTheZoomInTheTitle) {
   const std::string name(300, 'n');
   ASSERT_EQ(GUV_CreateImage(7, name.c_str(), 0, 0, 400, 300, 100), 0);
   GUV_SetStretchMode(7, HALFTONE);
-  const std::string title = WindowTitle(ImageSlotTable[7].window);
+  const std::string title = WindowTitle(ImageSlotHandleTable[7].window);
   EXPECT_EQ(title.size(), 255u);
   EXPECT_EQ(title.substr(title.size() - 7), "(100%)*");
 }
@@ -336,7 +337,7 @@ TEST_F(Slots, PaletteCodesAndEntries) {
   ASSERT_EQ(GUV_CreateImage8(2, "indexed", 0, 0, 8, 8, 100), 0);
   EXPECT_EQ(GUV_SetPalette(red, 2), 0);
   RGBQUAD table[3];
-  GetDIBColorTable(ImageSlotTable[2].memoryDC, 0, 3, table);
+  GetDIBColorTable(ImageSlotHandleTable[2].memoryDC, 0, 3, table);
   EXPECT_EQ(table[0].rgbRed, 255);
   EXPECT_EQ(table[1].rgbGreen, 255);
   EXPECT_EQ(table[2].rgbRed, 2) << "entries past count keep the ramp";
@@ -347,21 +348,22 @@ TEST_F(Slots, PaletteCodesAndEntries) {
 TEST_F(Slots, ResizeKeepsNamePositionModeAndColours) {
   ASSERT_EQ(GUV_CreateImage8(3, "work", 60, 70, 400, 300, 50), 0);
   RGBQUAD entry = {10, 20, 30, 0};
-  SetDIBColorTable(ImageSlotTable[3].memoryDC, 77, 1, &entry);
+  SetDIBColorTable(ImageSlotHandleTable[3].memoryDC, 77, 1, &entry);
   GUV_SetStretchMode(3, HALFTONE);
   GUV_FillBox(0, 0, 399, 299, 5, 5);
   GUV_SelectImage(3);
   ASSERT_EQ(GUV_ResizeImage(3, 1000, 500), 0);
   const ImageSlot& image = ImageSlotTable[3];
+  const ImageSlotHandles& handles = ImageSlotHandleTable[3];
   EXPECT_EQ(image.width, 1000);
   EXPECT_EQ(image.depth, 8);
   EXPECT_EQ(image.zoom, 50);
-  EXPECT_EQ(WindowTitle(image.window), "work(50%)[8bit]*");
-  EXPECT_EQ(OuterRect(image.window).left, 60);
-  EXPECT_EQ(OuterRect(image.window).top, 70);
+  EXPECT_EQ(WindowTitle(handles.window), "work(50%)[8bit]*");
+  EXPECT_EQ(OuterRect(handles.window).left, 60);
+  EXPECT_EQ(OuterRect(handles.window).top, 70);
   EXPECT_EQ(GUV_GetStretchMode(3), HALFTONE);
   RGBQUAD table[256];
-  GetDIBColorTable(image.memoryDC, 0, 256, table);
+  GetDIBColorTable(handles.memoryDC, 0, 256, table);
   EXPECT_EQ(table[77].rgbRed, 30);
   EXPECT_EQ(table[78].rgbRed, 78);
   EXPECT_EQ(CurrentImage, 3);
@@ -378,9 +380,9 @@ TEST_F(Slots, FailedResizeLeavesTheSlotFree) {
 TEST_F(Slots, FindAndSelectByWindow) {
   ASSERT_EQ(GUV_CreateImage(11, "a", 0, 0, 8, 8, 100), 0);
   ASSERT_EQ(GUV_CreateImage(12, "b", 0, 0, 8, 8, 100), 0);
-  EXPECT_EQ(FindImageByWindow(ImageSlotTable[11].window), 11);
+  EXPECT_EQ(FindImageByWindow(ImageSlotHandleTable[11].window), 11);
   EXPECT_EQ(FindImageByWindow(nullptr), -1);
-  EXPECT_EQ(SelectImageByWindow(ImageSlotTable[11].window), 11);
+  EXPECT_EQ(SelectImageByWindow(ImageSlotHandleTable[11].window), 11);
   EXPECT_EQ(CurrentImage, 11);
   EXPECT_EQ(SelectionStack.At(0), 12);
 }
@@ -389,13 +391,14 @@ TEST_F(Slots, FindAndSelectByWindow) {
 TEST_F(Slots, HostileArguments) {
   ASSERT_EQ(GUV_CreateImage(6, nullptr, INT_MAX, INT_MAX, 10, 10, 100), 0);
   EXPECT_STREQ(ImageSlotTable[6].name, "");
-  EXPECT_EQ(WindowTitle(ImageSlotTable[6].window), "(1200%)")
+  EXPECT_EQ(WindowTitle(ImageSlotHandleTable[6].window), "(1200%)")
       << "a 10 x 10 image enlarged to the smallest window";
-  EXPECT_EQ(OuterRect(ImageSlotTable[6].window).left, kMaxWindowCoordinate);
+  EXPECT_EQ(OuterRect(ImageSlotHandleTable[6].window).left, kMaxWindowCoordinate);
 
   ASSERT_EQ(GUV_CreateImage8FL(7, "grey", INT_MIN + 1, 0, 5000, 4, 100), 0);
   const ImageSlot& image = ImageSlotTable[7];
-  EXPECT_EQ(OuterRect(image.window).left, kMinWindowCoordinate);
+  const ImageSlotHandles& handles = ImageSlotHandleTable[7];
+  EXPECT_EQ(OuterRect(handles.window).left, kMinWindowCoordinate);
   EXPECT_LE(image.displayWidth, 2 * GetSystemMetrics(SM_CXSCREEN));
 
   RGBQUAD red[2] = {{0, 0, 255, 0}, {0, 0, 255, 0}};
@@ -403,7 +406,7 @@ TEST_F(Slots, HostileArguments) {
   EXPECT_EQ(GUV_SetPalette(nullptr, 2), 3);
   EXPECT_EQ(GUV_SetPalette(nullptr, 0), 0) << "nothing to read";
   RGBQUAD table[2];
-  GetDIBColorTable(image.memoryDC, 0, 2, table);
+  GetDIBColorTable(handles.memoryDC, 0, 2, table);
   EXPECT_EQ(table[1].rgbRed, 255) << "a refused palette changes nothing";
 }
 

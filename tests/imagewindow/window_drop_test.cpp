@@ -47,8 +47,8 @@ TEST_F(WindowDrop, TheFirstFileIsDrawnAtTheCornerAndTheCurrentImageStays) {
   CreateFilled(1, 4, 4, 0x123456);
   CreateFilled(2, 8, 6, kBackground);
   GUV_SelectImage(1);
-  const platform::HWND window = ImageSlotTable[2].window;
-  platform::SetForegroundWindow(ImageSlotTable[1].window);
+  const platform::HWND window = ImageSlotHandleTable[2].window;
+  platform::SetForegroundWindow(ImageSlotHandleTable[1].window);
   PumpMessages();
 
   platform::RECT frame;
@@ -73,7 +73,7 @@ TEST_F(WindowDrop, TheFirstFileIsDrawnAtTheCornerAndTheCurrentImageStays) {
 TEST_F(WindowDrop, AFileThatIsNoPictureChangesNothing) {
   CreateFilled(2, 5, 5, kBackground);
   GUV_SelectImage(2);
-  const platform::HWND window = ImageSlotTable[2].window;
+  const platform::HWND window = ImageSlotHandleTable[2].window;
   platform::RECT frame;
   platform::GetWindowRect(window, &frame);
   platform::InjectedInput().FilesDropped(window, {frame.left + 20, frame.top + 40},
@@ -87,7 +87,7 @@ TEST_F(WindowDrop, ADropDuringAPointPickIsRefused) {
   const std::string red = WritePicture(folder_, "red", 3, 2, 0xFF0000);
   CreateFilled(2, 5, 5, kBackground);
   GUV_SelectImage(2);
-  const platform::HWND window = ImageSlotTable[2].window;
+  const platform::HWND window = ImageSlotHandleTable[2].window;
   platform::RECT frame;
   platform::GetWindowRect(window, &frame);
   PointPickingActive = 1;

@@ -43,7 +43,7 @@ class Proc : public ImageWindows {
                                       nullptr, nullptr, nullptr, nullptr);
     gMainKeys.clear();
     ASSERT_EQ(GUV_CreateImage(2, "work", 100, 100, 400, 300, 100), 0);
-    window_ = ImageSlotTable[2].window;
+    window_ = ImageSlotHandleTable[2].window;
     SetForegroundWindow(window_);
     PumpMessages();
   }
@@ -150,7 +150,7 @@ TEST_F(Proc, CloseDestroysTheImage) {
 TEST_F(Proc, MovingWithCtrlSnapsToOtherImages) {
   ASSERT_EQ(GUV_CreateImage(3, "left", 600, 100, 200, 150, 100), 0);
   RECT other;
-  GetWindowRect(ImageSlotTable[3].window, &other);
+  GetWindowRect(ImageSlotHandleTable[3].window, &other);
   RECT outer;
   GetWindowRect(window_, &outer);
   const int width = outer.right - outer.left;
@@ -167,7 +167,7 @@ TEST_F(Proc, MovingWithCtrlSnapsToOtherImages) {
   EXPECT_EQ(proposed.right - proposed.left, width);
 
   // After the other image moves away (WM_MOVE rebuilds the table) its old edge is gone.
-  MoveWindow(ImageSlotTable[3].window, 1200, 600, 200 + 8, 150 + 31, TRUE);
+  MoveWindow(ImageSlotHandleTable[3].window, 1200, 600, 200 + 8, 150 + 31, TRUE);
   PumpMessages();
   proposed = {other.right + 3, 150, other.right + 3 + width, 150 + outer.bottom - outer.top};
   input::KeyChanged(VK_CONTROL, true);

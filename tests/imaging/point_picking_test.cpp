@@ -12,6 +12,7 @@
 #include "core/process_values.h"
 #include "core/pumps.h"
 #include "core/worker_rests.h"
+#include "imagewindow/image_slots.h"
 #include "imagewindow/picking_reports.h"
 #include "imaging/point_pickers.h"
 #include "platform/dragdrop/dragdrop.h"
@@ -19,6 +20,7 @@
 #include "platform/window/inspect.h"
 #include "platform/window/window.h"
 #include "tests/imagewindow/image_window_env.h"
+#include "tests/support/status_line.h"
 
 using namespace platform;
 
@@ -36,15 +38,6 @@ bool AcceptsFiles(HWND window) {
   return inspect::Describe(window, &info) && info.acceptsFiles;
 }
 
-std::string Status() {
-  inspect::WindowInfo info;
-  inspect::Describe(StatusControl, &info);
-  std::string text;
-  for (char16_t c : info.title) text += static_cast<char>(c);
-  const std::size_t first = text.find_first_not_of(' ');
-  return first == std::string::npos ? std::string() : text.substr(first);
-}
-
 class Picking : public ImageWindows {
  protected:
   void SetUp() override {
@@ -57,7 +50,7 @@ class Picking : public ImageWindows {
     savedDepth_ = ScreenBitsPerPixel;
     ScreenBitsPerPixel = 24;
     ASSERT_EQ(GUV_CreateImage(0, "picked", 0, 0, 200, 150, 100), 0);
-    window_ = ImageSlotTable[0].window;
+    window_ = ImageSlotHandleTable[0].window;
     PumpMessages();
   }
   void TearDown() override {
@@ -109,7 +102,7 @@ TEST_F(Picking, TheMainWindowRefusesDropsOnlyWhileAPickRuns) {
   EXPECT_TRUE(AcceptsFiles(MainWindowHandle));
   EXPECT_EQ(PointPickingActive.load(), 0);
   EXPECT_EQ(PickSlot, -1);
-  EXPECT_EQ(Status(), "24-bit color");
+  EXPECT_EQ(StatusLineText(), "24-bit color");
 }
 
 TEST_F(Picking, APickDuringTheUserProgramLeavesDropsRefused) {

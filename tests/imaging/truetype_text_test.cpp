@@ -9,6 +9,7 @@
 
 #include "core/process_values.h"
 #include "guvkit.h"
+#include "imagewindow/image_slots.h"
 #include "imaging/font_change.h"
 #include "imaging/pixels.h"
 #include "imaging/truetype_text.h"
@@ -57,7 +58,7 @@ class TrueTypeText : public ImageWindows {
   }
   // The A + B + C advance of `c` in the current font.
   static int Advance(char16_t c) {
-    HDC dc = ImageSlotTable[0].memoryDC;
+    HDC dc = ImageSlotHandleTable[0].memoryDC;
     HGDIOBJ previous = SelectObject(dc, TrueTypeFont);
     ABC abc;
     EXPECT_TRUE(GetCharABCWidths(dc, c, c, &abc));
@@ -86,7 +87,7 @@ TEST_F(TrueTypeText, DrawsIntoTheCellOfTheRectangle) {
   // The same letters drawn by hand with their cells' top-left corners at (10, 20) and
   // (10 + a, 20).
   ASSERT_EQ(GUV_CreateImage(1, "expected", 0, 0, 120, 80, 100), 0);
-  HDC dc = ImageSlotTable[1].memoryDC;
+  HDC dc = ImageSlotHandleTable[1].memoryDC;
   SetTextColor(dc, RGB(255, 255, 255));
   SetBkMode(dc, TRANSPARENT);
   HGDIOBJ previous = SelectObject(dc, TrueTypeFont);
@@ -136,7 +137,7 @@ TEST_F(TrueTypeText, AdvancesByThePlainWidthWithoutAbcWidths) {
   TrueTypeFont =
       CreateFont(16, 8, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                  CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, 0, u"Fixedsys");
-  HDC dc = ImageSlotTable[0].memoryDC;
+  HDC dc = ImageSlotHandleTable[0].memoryDC;
   HGDIOBJ previous = SelectObject(dc, TrueTypeFont);
   ABC abc;
   EXPECT_FALSE(GetCharABCWidths(dc, u'A', u'A', &abc));
@@ -264,7 +265,7 @@ TEST_F(TrueTypeText, FontChangeCancelledLeavesAnEquivalentFont) {
       std::this_thread::yield();
     }
   });
-  RunFontChange(ImageSlotTable[0].window);
+  RunFontChange(ImageSlotHandleTable[0].window);
   person.join();
   const LOGFONT after = Description();
   EXPECT_EQ(std::memcmp(&before, &after, sizeof before), 0);

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "platform/codec/encode.h"
+#include "platform/system/file_replace.h"
 #include "print/natural_order.h"
 #include "print/view_sources.h"
 #include "tests/support/scratch_folder.h"
@@ -19,7 +20,7 @@ void WritePng(const std::string& path, int width, int height, std::uint8_t red) 
   bitmap.rgb = pixels;
   const auto bytes = platform::codec::FindEncoder("image/png")->encode(bitmap, {});
   ASSERT_TRUE(bytes);
-  ASSERT_TRUE(platform::codec::WriteFileBytes(path, *bytes));
+  ASSERT_EQ(platform::ReplaceFileContents(path, *bytes), 0);
 }
 
 TEST(NaturalOrder, NumbersCountAsNumbers) {

@@ -245,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(
         StatusCase{"wrong exit code", COUNTING_SCRIPT_RUNNER, "30", "settle\nexit\nexpect-exit 3\n",
                    1, "line 3: the program ended with 0"},
         StatusCase{"settle timed out", BUSY_SCRIPT_RUNNER, "2", "settle\nstart\nsettle\n", 1,
-                   "line 3: settle timed out"},
+                   "line 3: settle timed out: the worker did not rest (use wait-state)\n"},
         StatusCase{"never up", ENDLESS_SCRIPT_RUNNER, "1", "start\n", 1,
                    "before line 1: the program was not up within 1 s: the worker never came to "
                    "rest (UserSetup still runs)\n"},
@@ -317,7 +317,8 @@ INSTANTIATE_TEST_SUITE_P(
         StatusCase{"state to a full disk", COUNTING_SCRIPT_RUNNER, "30", "state /dev/full\n", 2,
                    "line 1: cannot write \"/dev/full\": No space left on device\n"},
         StatusCase{"screenshot to a full disk", COUNTING_SCRIPT_RUNNER, "30",
-                   "screenshot /dev/full\n", 2, "line 1: cannot write \"/dev/full\"\n"},
+                   "screenshot /dev/full\n", 2,
+                   "line 1: cannot write \"/dev/full\": No space left on device\n"},
         StatusCase{"clipboard to a full disk", COUNTING_SCRIPT_RUNNER, "30",
                    "clipboard-set-text hello\nclipboard-get-text /dev/full\n", 2,
                    "line 2: cannot write \"/dev/full\": No space left on device\n"},

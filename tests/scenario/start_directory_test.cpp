@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/support/child_process.h"
+#include "tests/support/file_bytes.h"
 
 namespace {
 
@@ -30,11 +31,6 @@ std::vector<std::string> FilesIn(const fs::path& folder) {
     names.push_back(entry.path().filename().string());
   }
   return names;
-}
-
-std::string FileBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 class StartDirectoryTest : public testing::TestWithParam<StartCase> {};

@@ -53,6 +53,12 @@ step("add_subdirectory: build" ${CMAKE_COMMAND} --build ${WORK}/from-checkout --
 run_hello_script(${WORK}/from-checkout)
 
 step("install" ${CMAKE_COMMAND} --install ${WORK}/from-checkout --prefix ${prefix})
+# A user program sees the interface only: no header of the framework's inside is installed.
+file(GLOB_RECURSE installed_headers RELATIVE ${prefix}/include ${prefix}/include/*)
+list(SORT installed_headers)
+if(NOT installed_headers STREQUAL "guvkit.h;guvkit_image_memory.h")
+  message(FATAL_ERROR "the install's include folder holds ${installed_headers}")
+endif()
 step("find_package: configure" ${CMAKE_COMMAND} -S ${hello} -B ${WORK}/from-package
      ${options} -DGUVKIT_FROM=package -DCMAKE_PREFIX_PATH=${prefix})
 step("find_package: build" ${CMAKE_COMMAND} --build ${WORK}/from-package --parallel 4)

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/pixel_steps.h"
 #include "guvkit.h"
 
 class FakeImage {

@@ -1,9 +1,11 @@
 // Log file names and the carriage return before each line feed.
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <string>
 
+#include "tests/support/scratch_folder.h"
 #include "textwindow/log_text.h"
 
 namespace {
@@ -29,13 +31,13 @@ TEST(LogName, NumbersFollowEachOtherWithoutSeparatorAfterTheDirectoryAsItIs) {
 }
 
 std::string Written(const std::string& text) {
-  std::FILE* file = std::tmpfile();
-  textwindow::WriteLogText(file, text.data(), text.size());
-  std::string back(static_cast<std::size_t>(std::ftell(file)), '\0');
-  std::rewind(file);
-  std::fread(back.data(), 1, back.size(), file);
-  std::fclose(file);
-  return back;
+  ScratchFolder folder;
+  const std::string path = folder.File("log");
+  auto file = platform::AppendingFile::Open(path, false);
+  EXPECT_EQ(textwindow::WriteLogText(*file, text.data(), text.size()), 0);
+  EXPECT_EQ(file->Close(), 0);
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 TEST(LogText, EveryLineFeedGetsACarriageReturn) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -12,6 +13,9 @@
 #include "platform/dialog/message_box.h"
 #include "platform/window/inspect.h"
 #include "platform/window/window.h"
+#include "tests/support/failing_disk.h"
+#include "tests/support/scratch_folder.h"
+#include "tests/support/status_line.h"
 #include "tests/textwindow/text_window_fixture.h"
 #include "textwindow/text_log.h"
 
@@ -123,6 +127,51 @@ TEST_F(TextLog, EnteredLinesFollowTheirPrompt) {
   GUV_Printf("done\n");
   CloseAllLogs();
   EXPECT_EQ(FileBytes(LogPath(0, 0)), "Width=640\r\ndone\r\n");
+}
+
+// A log whose writes fail (`folder` on a full disk, or `limit` bytes of file size) is closed at
+// the first failure and says so once in the status line; what it took before stays whole.
+void ExpectFailedLogWriteSaidOnce(const std::string& folder, rlim_t limit,
+                                  const std::string& reason) {
+  const std::string keptStart = StartDirectoryPath;
+  StartDirectoryPath = folder + "/";
+  HWND main = CreateWindowEx(0, u"STATIC", u"main", WS_CAPTION, 1500, 0, 300, 100, nullptr, nullptr,
+                             nullptr, nullptr);
+  StatusControl = CreateWindowEx(0, u"STATIC", u"Ready", WS_CHILD | WS_VISIBLE, 0, 6, 234, 20, main,
+                                 nullptr, nullptr, nullptr);
+  ASSERT_EQ(StartLog(0), 0);
+  std::string printed;
+  {
+    std::optional<FileSizeLimit> lowered;
+    if (limit != 0) lowered.emplace(limit);
+    for (int i = 0; i < 100000 && TextWindowTable[0].logState == 1; ++i) {
+      const std::string line = "logged line " + std::to_string(i) + "\n";
+      GUV_Printf("%s", line.c_str());
+      if (TextWindowTable[0].logState == 1) printed += line.substr(0, line.size() - 1) + "\r\n";
+    }
+  }
+  EXPECT_EQ(TextWindowTable[0].logState, 0) << "the log is closed";
+  EXPECT_EQ(StatusLineText(), "GUVKIT00.LOG write failed: " + reason);
+  SetWindowText(StatusControl, u"Ready");
+  GUV_Printf("after the failure\n");
+  EXPECT_EQ(StatusLineText(), "Ready") << "said once";
+  const std::string log = FileBytes(LogPath(0, 0));
+  EXPECT_TRUE(log.compare(0, printed.size(), printed) == 0) << "the lines before were lost";
+  DestroyWindow(main);
+  StatusControl = nullptr;
+  StartDirectoryPath = keptStart;
+}
+
+TEST_F(TextLog, AFailedWriteOnAFullDiskClosesTheLogAndSaysSoOnce) {
+  SmallTmpfs disk(64 << 10);
+  if (!disk.Mounted()) GTEST_SKIP() << disk.Why();
+  ExpectFailedLogWriteSaidOnce(disk.Folder(), 0, "No space left on device");
+}
+
+TEST_F(TextLog, AFailedWriteBeyondTheFileSizeLimitClosesTheLogAndSaysSoOnce) {
+  ScratchFolder folder;
+  ExpectFailedLogWriteSaidOnce(folder.File("").substr(0, folder.File("").size() - 1), 8192,
+                               "File too large");
 }
 
 struct NameCase {

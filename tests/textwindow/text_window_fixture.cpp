@@ -117,11 +117,6 @@ std::string Ansi(const std::u16string& text) {
   return Utf16ToAnsi(text);
 }
 
-std::string FileBytes(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-
 void TextWindowTest::SetUpTestSuite() {
   if (!HasBackend()) InstallBackend(CreateHeadlessBackend(), PlatformHost());
   static bool registered = false;

@@ -14,6 +14,7 @@
 
 #include "platform/types.h"
 #include "tests/support/client_picture.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/picture.h"
 #include "textwindow/text_window.h"
 
@@ -40,9 +41,6 @@ void Type(const std::u16string& text);
 std::thread TypeDuringInput(std::function<void()> typist);
 // A key without text (VK_UP, ...), optionally with Ctrl held.
 void Press(int vk, bool ctrl = false);
-
-// The bytes of a file, empty when it cannot be read.
-std::string FileBytes(const std::string& path);
 
 // The ANSI (CP932) form of a text, for GUV_Printf.
 std::string Ansi(const std::u16string& text);

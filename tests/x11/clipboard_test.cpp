@@ -2,8 +2,8 @@
 // own: xclip reads what the backend offers (text, TARGETS, a 3 MB picture in INCR pieces) and
 // serves what the backend reads (a 3 MB INCR transfer the other way); the backend gives the
 // clipboard up when xclip takes it; and owners of the test's own that misbehave - silent,
-// refusing, stopping half way, answering in the wrong format - cost a bounded wait and give
-// nothing.
+// refusing, stopping half way, dripping their pieces, answering in the wrong format - cost a
+// bounded wait and give nothing.
 #include <gtest/gtest.h>
 
 #include <X11/Xatom.h>
@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <future>
@@ -24,6 +25,7 @@
 #include "platform/backend/x11/x11.h"
 #include "tests/support/child_process.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/x11/dripping_owner.h"
 #include "tests/x11/xclip.h"
 #include "tests/x11/xvfb.h"
 
@@ -204,38 +206,26 @@ void PrintTo(const MisbehavingCase& c, std::ostream* out) {
   *out << c.name;
 }
 
-void Notify(Display* d, const XSelectionRequestEvent& request, Atom property) {
-  XEvent reply{};
-  reply.xselection.type = SelectionNotify;
-  reply.xselection.requestor = request.requestor;
-  reply.xselection.selection = request.selection;
-  reply.xselection.target = request.target;
-  reply.xselection.property = property;
-  reply.xselection.time = request.time;
-  XSendEvent(d, request.requestor, False, NoEventMask, &reply);
-  XFlush(d);
-}
-
 void Refuse(Display* d, const XSelectionRequestEvent& request) {
-  Notify(d, request, None);
+  NotifyRequestor(d, request, None);
 }
 
 void IncrThenSilence(Display* d, const XSelectionRequestEvent& request) {
   const long size = 100000;
   XChangeProperty(d, request.requestor, request.property, XInternAtom(d, "INCR", False), 32,
                   PropModeReplace, reinterpret_cast<const unsigned char*>(&size), 1);
-  Notify(d, request, request.property);
+  NotifyRequestor(d, request, request.property);
 }
 
 void WordsForText(Display* d, const XSelectionRequestEvent& request) {
   const long words[] = {0x41414141, 0x42424242};
   XChangeProperty(d, request.requestor, request.property, request.target, 32, PropModeReplace,
                   reinterpret_cast<const unsigned char*>(words), 2);
-  Notify(d, request, request.property);
+  NotifyRequestor(d, request, request.property);
 }
 
 void NoSuchProperty(Display* d, const XSelectionRequestEvent& request) {
-  Notify(d, request, request.property);
+  NotifyRequestor(d, request, request.property);
 }
 
 class Misbehaving : public ClipboardOnX11, public testing::WithParamInterface<MisbehavingCase> {};
@@ -268,6 +258,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, Misbehaving,
                          [](const testing::TestParamInfo<MisbehavingCase>& info) {
                            return info.param.name;
                          });
+
+// An owner that sends its INCR transfer one byte every 0.9 s, never ending it: each piece comes
+// within the wait for the next, so only the transfer's own deadline ends the fetch, with
+// nothing. A minute is far beyond that deadline.
+TEST_F(ClipboardOnX11, ADrippingOwnerIsGivenUpAtTheTransfersDeadline) {
+  DrippingOwner owner(xvfb_.Name(), {"UTF8_STRING"});
+  ASSERT_TRUE(owner.Owns());
+  EXPECT_EQ(backend_->ClipboardFormats(), (std::vector<std::string>{"UTF8_STRING", "TARGETS"}));
+  std::future<std::string> fetched =
+      std::async(std::launch::async, [&] { return Fetched("UTF8_STRING"); });
+  ASSERT_EQ(fetched.wait_for(std::chrono::minutes(1)), std::future_status::ready)
+      << "the fetch still waits after a minute of " << owner.Pieces() << " pieces";
+  EXPECT_EQ(fetched.get(), "(nothing)") << "after " << owner.Pieces() << " pieces";
+  EXPECT_EQ(owner.Transfers(), 1);
+}
 
 TEST_F(ClipboardOnX11, ASilentOwnersFormatsAreNone) {
   const Window owner = XCreateSimpleWindow(other_, DefaultRootWindow(other_), 0, 0, 1, 1, 0, 0, 0);

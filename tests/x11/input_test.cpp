@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,12 @@ namespace x11test {
 namespace {
 
 using Calls = std::vector<std::string>;
+
+// How the recording host ends a call made on surface `n` (SurfaceId(n)) at (x, y) on the screen.
+std::string On(int n, int x, int y) {
+  return " on " + std::to_string(reinterpret_cast<std::uintptr_t>(SurfaceId(n))) + " at " +
+         std::to_string(x) + " " + std::to_string(y);
+}
 
 class InputTest : public X11Test {
  protected:
@@ -34,7 +41,7 @@ class InputTest : public X11Test {
     backend_->RaiseSurface(SurfaceId(1));
     backend_->FocusSurface(SurfaceId(1));
     ASSERT_TRUE(RunXdotool("mousemove 150 120"));
-    ASSERT_EQ(TakeRecordedInput(1), Calls{"move 150 120"});
+    ASSERT_EQ(TakeRecordedInput(1), Calls{"move 50 20" + On(1, 150, 120)});
   }
 };
 
@@ -58,27 +65,32 @@ TEST_F(InputTest, WindowManagerCloseArrivesAsARequest) {
   EXPECT_EQ(TakeRecordedInput(1), Calls{"close " + std::to_string(id)});
 }
 
-TEST_F(InputTest, PointerMovesInScreenCoordinates) {
+TEST_F(InputTest, PointerMovesInTheSurfacesCoordinates) {
   ASSERT_TRUE(RunXdotool("mousemove 321 234"));
-  EXPECT_EQ(TakeRecordedInput(1), Calls{"move 321 234"});
+  EXPECT_EQ(TakeRecordedInput(1), Calls{"move 221 134" + On(1, 321, 234)});
 }
 
 TEST_F(InputTest, ButtonsPressAndRelease) {
   ASSERT_TRUE(RunXdotool("click 1 click 2 click 3"));
-  EXPECT_EQ(TakeRecordedInput(6), (Calls{"button left down 150 120", "button left up 150 120",
-                                         "button middle down 150 120", "button middle up 150 120",
-                                         "button right down 150 120", "button right up 150 120"}));
+  EXPECT_EQ(
+      TakeRecordedInput(6),
+      (Calls{
+          "button left down 50 20" + On(1, 150, 120), "button left up 50 20" + On(1, 150, 120),
+          "button middle down 50 20" + On(1, 150, 120), "button middle up 50 20" + On(1, 150, 120),
+          "button right down 50 20" + On(1, 150, 120), "button right up 50 20" + On(1, 150, 120)}));
 }
 
 TEST_F(InputTest, WheelTurnsOneNotchPerClick) {
   ASSERT_TRUE(RunXdotool("click 4 click 5"));
-  EXPECT_EQ(TakeRecordedInput(2), (Calls{"wheel 120 150 120", "wheel -120 150 120"}));
+  EXPECT_EQ(TakeRecordedInput(2),
+            (Calls{"wheel 120 50 20" + On(1, 150, 120), "wheel -120 50 20" + On(1, 150, 120)}));
 }
 
 TEST_F(InputTest, PointerOutsideTheSurfaceIsReportedWhileAButtonIsHeld) {
   ASSERT_TRUE(RunXdotool("mousedown 1 mousemove 40 30 mouseup 1"));
   EXPECT_EQ(TakeRecordedInput(3),
-            (Calls{"button left down 150 120", "move 40 30", "button left up 40 30"}));
+            (Calls{"button left down 50 20" + On(1, 150, 120), "move -60 -70" + On(1, 40, 30),
+                   "button left up -60 -70" + On(1, 40, 30)}));
 }
 
 // A menu closes on a click anywhere outside it, the desktop included: while a popup is shown
@@ -89,7 +101,8 @@ TEST_F(InputTest, ClicksOutsideTheProgramAreReportedWhileAPopupIsShown) {
   ASSERT_TRUE(Eventually([&] { return Attributes(NewSurfaceWindow()).map_state == IsViewable; }));
   ASSERT_TRUE(RunXdotool("mousemove 700 600 click 1"));
   EXPECT_EQ(TakeRecordedInput(3),
-            (Calls{"move 700 600", "button left down 700 600", "button left up 700 600"}));
+            (Calls{"move 550 450" + On(2, 700, 600), "button left down 550 450" + On(2, 700, 600),
+                   "button left up 550 450" + On(2, 700, 600)}));
   backend_->ShowSurface(SurfaceId(2), false);
   ASSERT_TRUE(RunXdotool("mousemove 710 600 click 1"));
   EXPECT_EQ(TakeRecordedInput(0), Calls{});

@@ -20,7 +20,9 @@ class ProgramOnX11 : public ::testing::Test {
  protected:
   // Starts Xvfb and `program` in a scratch folder, which is also its XDG_RUNTIME_DIR, with
   // `environment` added; skips the test when no Xvfb can start. `errors`, when given, names
-  // the file in the folder that gets the program's error output.
+  // the file in the folder that gets the program's error output. With `windowManager_` set
+  // the window manager runs first (its home is the folder): the test is skipped when it cannot
+  // start, and the program starts once it has announced itself on the root.
   void StartProgram(const std::string& program,
                     const std::vector<std::pair<std::string, std::string>>& environment = {},
                     const std::string& errors = "");
@@ -34,6 +36,8 @@ class ProgramOnX11 : public ::testing::Test {
 
   Xvfb server_;
   Display* display_ = nullptr;
+  std::string windowManager_;  // the path of a window manager's program, or empty
+  pid_t windowManagerPid_ = -1;
   pid_t pid_ = -1;
   ScratchFolder dir_;
 };

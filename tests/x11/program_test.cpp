@@ -9,12 +9,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "tests/support/child_process.h"
 #include "tests/support/png_picture.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/x11/dripping_owner.h"
+#include "tests/x11/top_windows.h"
 #include "tests/x11/xvfb.h"
 
 namespace x11test {
@@ -110,6 +113,50 @@ TEST(Program, MainWindowOnX11MatchesHeadlessAndAnswersInput) {
   ASSERT_TRUE(RunXdotool("click 1"));
   ASSERT_TRUE(RunXdotool("key x"));
   EXPECT_EQ(WaitFor(pid, std::chrono::seconds(15)), 0);
+  XCloseDisplay(d);
+}
+
+// A paste from an owner that drips its picture a byte at a time ends at the transfer's deadline
+// with nothing, and Exit, chosen meanwhile, ends the program: the UI thread that waits in the
+// paste takes it once the paste has given up.
+TEST(Program, APasteFromADrippingOwnerEndsAndExitStillWorks) {
+  const ScratchFolder runtime;
+  ASSERT_TRUE(runtime.Made());
+  Xvfb server;
+  if (!server.Start(true)) GTEST_SKIP() << "Xvfb could not be started";
+  pid_t pid = Spawn({GUVKIT_GUI}, runtime.File(""));
+  ASSERT_GT(pid, 0);
+  Display* d = OpenObserver(server.Name());
+  ASSERT_NE(d, nullptr);
+  // Clicked at its resting place once the Main Window has dropped in there, and after the
+  // set-up's last window, which shown after the click would take the activation from it.
+  std::optional<Area> main;
+  ASSERT_TRUE(Eventually(
+      [&] {
+        main = MappedWindow(d, "GUVKIT");
+        return main && main->x == kMainX && main->y == kMainY &&
+               MappedWindow(d, "InputBox").has_value();
+      },
+      std::chrono::seconds(20)))
+      << "the program's windows did not come to rest";
+  DrippingOwner owner(server.Name(), {"image/png", "image/bmp"});
+  ASSERT_TRUE(owner.Owns());
+
+  // A click on the Main Window, then Ctrl+V, until the paste asks for the picture: the first
+  // click after the start does not always make the Main Window the one that takes the keys.
+  const std::string click = "mousemove " + std::to_string(main->x + main->width / 2) + " " +
+                            std::to_string(main->y + main->height - 12) + " click 1";
+  ASSERT_TRUE(Eventually(
+      [&] {
+        return owner.Transfers() > 0 || !RunXdotool(click) ||
+               !RunXdotool("keydown ctrl key v keyup ctrl");
+      },
+      std::chrono::seconds(30), std::chrono::milliseconds(1500)))
+      << "the paste never asked for the picture";
+  ASSERT_GT(owner.Transfers(), 0) << "xdotool failed";
+  ASSERT_TRUE(RunXdotool("key x"));
+  EXPECT_EQ(WaitFor(pid, std::chrono::minutes(1)), 0)
+      << "Exit was not taken while the owner dripped (" << owner.Pieces() << " pieces)";
   XCloseDisplay(d);
 }
 

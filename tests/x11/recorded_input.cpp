@@ -1,6 +1,7 @@
 // The recording host the X11 tests start their backend with.
 #include "tests/x11/recorded_input.h"
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -15,6 +16,7 @@ namespace {
 std::mutex mutex;
 std::condition_variable recorded;
 std::vector<std::string> calls;
+std::vector<std::string> desktopReports;
 std::map<platform::HWND, platform::SurfaceRole> roles;
 std::vector<platform::HWND> stacking;
 bool filesAccepted = false;
@@ -29,6 +31,22 @@ void Record(std::string call) {
 
 std::string Position(int x, int y) {
   return " " + std::to_string(x) + " " + std::to_string(y);
+}
+
+std::string Number(platform::HWND surface) {
+  return std::to_string(reinterpret_cast<std::uintptr_t>(surface));
+}
+
+std::string On(platform::HWND surface, platform::POINT screen) {
+  return " on " + Number(surface) + " at" + Position(screen.x, screen.y);
+}
+
+void RecordDesktop(std::string report) {
+  {
+    std::lock_guard lock(mutex);
+    desktopReports.push_back(std::move(report));
+  }
+  recorded.notify_all();
 }
 
 // Control characters as \xNN so that failures print readably.
@@ -79,6 +97,30 @@ class Recorder final : public platform::BackendHost {
   void KeyChanged(int vk, bool down, const std::u16string& text) override {
     Record("key " + std::to_string(vk) + (down ? " down" : " up") +
            (text.empty() ? "" : Quoted(text)));
+  }
+  void PointerMovedOn(platform::HWND surface, int x, int y, platform::POINT screen) override {
+    Record("move" + Position(x, y) + On(surface, screen));
+  }
+  void ButtonChangedOn(platform::HWND surface, platform::MouseButton button, bool down, int x,
+                       int y, platform::POINT screen) override {
+    Record(std::string("button ") + ButtonName(button) + (down ? " down" : " up") + Position(x, y) +
+           On(surface, screen));
+  }
+  void WheelTurnedOn(platform::HWND surface, int delta, int x, int y,
+                     platform::POINT screen) override {
+    Record("wheel " + std::to_string(delta) + Position(x, y) + On(surface, screen));
+  }
+  void SurfacePlaced(platform::HWND surface, platform::RECT outer) override {
+    RecordDesktop("placed " + Number(surface) + Position(outer.left, outer.top) +
+                  Position(outer.right, outer.bottom));
+  }
+  void SurfaceFocused(platform::HWND surface, bool focused) override {
+    RecordDesktop("focused " + Number(surface) + (focused ? " in" : " out"));
+  }
+  void SurfacesStacked(const std::vector<platform::HWND>& frontFirst) override {
+    std::string report = "stacked";
+    for (platform::HWND surface : frontFirst) report += " " + Number(surface);
+    RecordDesktop(report);
   }
   void CloseRequested(platform::HWND window) override {
     Record("close " + std::to_string(reinterpret_cast<std::uintptr_t>(window)));
@@ -139,6 +181,20 @@ std::vector<std::string> TakeRecordedInputThrough(const std::string& last) {
 void ForgetRecordedInput() {
   std::lock_guard lock(mutex);
   calls.clear();
+  desktopReports.clear();
+}
+
+bool DesktopReported(const std::string& report) {
+  using namespace std::chrono_literals;
+  std::unique_lock lock(mutex);
+  return recorded.wait_for(lock, 5s, [&] {
+    return std::find(desktopReports.begin(), desktopReports.end(), report) != desktopReports.end();
+  });
+}
+
+std::vector<std::string> TakeDesktopReports() {
+  std::lock_guard lock(mutex);
+  return std::exchange(desktopReports, {});
 }
 
 void SetSurfaceRole(platform::HWND surface, const platform::SurfaceRole& role) {

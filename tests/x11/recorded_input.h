@@ -1,7 +1,9 @@
 // The host the X11 tests start their backend with, in place of the platform's: it records
 // each call as a line of text ("move 150 120", "button left down 150 120",
-// "wheel -120 150 120", "key 65 down 'a'", "close 4097", "drop 4097 30 40 /a /b") for the
-// test thread to read. Its answers to the backend's questions are set by the test.
+// "wheel -120 150 120", the same on a surface as "move 50 20 on 4097 at 150 120", "key 65 down
+// 'a'", "close 4097", "drop 4097 30 40 /a /b") for the test thread to read, and what the display
+// did to the surfaces apart ("placed 4097 100 100 500 400", "focused 4097 in", "stacked 4098
+// 4097"). Its answers to the backend's questions are set by the test.
 #pragma once
 
 #include <string>
@@ -19,7 +21,12 @@ platform::BackendHost& RecordingHost();
 std::vector<std::string> TakeRecordedInput(std::size_t count);
 // Waits until `last` is recorded (at most a few seconds) and returns and forgets all calls.
 std::vector<std::string> TakeRecordedInputThrough(const std::string& last);
+// Forgets the recorded calls and the display's reports.
 void ForgetRecordedInput();
+// Waits until the display's report `report` is recorded (at most a few seconds); whether it was.
+bool DesktopReported(const std::string& report);
+// Returns and forgets the display's reports so far.
+std::vector<std::string> TakeDesktopReports();
 
 // What the recording host answers the backend's questions with, as a window layer would: the
 // role of each surface (none given: a plain window), the stacking order (front first) and

@@ -62,5 +62,25 @@ TEST(Stacking, RaisesAreRememberedAndDestroyedSurfacesForgotten) {
   EXPECT_TRUE(Stacking().RaisesFor(Handles({1})).empty());
 }
 
+// A window manager's order takes the places its surfaces held; the raises then start from it.
+TEST(Stacking, AWindowManagersOrderIsTakenOverAndToldApartFromTheOneAskedFor) {
+  const struct {
+    Ids observed;  // front first
+    bool news;
+    Ids raises;  // for the layer's order 1 2 3 afterwards
+  } cases[] = {
+      {{3, 2, 1}, false, {2, 1}},  // as the raises left it
+      {{1, 2, 3}, true, {1}},      // all the other way round: only the front one is raised
+      {{1, 3}, true, {1}},         // 2, not listed, keeps its place between them
+      {{9, 2}, false, {2, 1}},     // unknown surfaces are left out
+  };
+  for (const auto& c : cases) {
+    Stacking stacking;
+    for (int id : {1, 2, 3}) stacking.Created(SurfaceId(id));
+    EXPECT_EQ(stacking.Observed(Handles(c.observed)), c.news) << Named(c.observed);
+    EXPECT_EQ(stacking.RaisesFor(Handles({1, 2, 3})), Handles(c.raises)) << Named(c.observed);
+  }
+}
+
 }  // namespace
 }  // namespace platform::x11

@@ -167,11 +167,12 @@ TEST_F(WindowManagerHintsTest, TitlesAndRetitlesReachBothNames) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.utf8);
     backend_->SetSurfaceTitle(SurfaceId(1), c.title);
-    XSync(observer_, False);
-    EXPECT_TRUE(Eventually([&] { return Utf8Property(window, "_NET_WM_NAME") == c.utf8; }));
-    EXPECT_EQ(Utf8Property(window, "_NET_WM_ICON_NAME"), c.utf8);
+    // The backend's connection may send the properties' changes in more than one flush (its
+    // event thread flushes what is queued), so each is waited for.
     std::string encoding;
-    EXPECT_EQ(WmName(window, &encoding), c.utf8);
+    EXPECT_TRUE(Eventually([&] { return Utf8Property(window, "_NET_WM_NAME") == c.utf8; }));
+    EXPECT_TRUE(Eventually([&] { return Utf8Property(window, "_NET_WM_ICON_NAME") == c.utf8; }));
+    EXPECT_TRUE(Eventually([&] { return WmName(window, &encoding) == c.utf8; }));
     EXPECT_EQ(encoding, c.encoding);
   }
 }

@@ -82,7 +82,6 @@ TEST_F(WindowManagerOnX11, ATextWindowAndTheMainWindowTakeADesktopsClose) {
   EXPECT_TRUE(MappedWindow(d, "GUVKIT").has_value());
 }
 
-
 // One job is one task bar entry: every window the program shows but its Main Window stays out
 // of task bars.
 TEST_F(WindowManagerOnX11, OnlyTheMainWindowHasATaskbarEntry) {

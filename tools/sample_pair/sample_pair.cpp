@@ -142,8 +142,9 @@ int main(int argc, char** argv) {
       pixels[row + kViewWidth + x] = static_cast<std::uint32_t>(ScenePixel(x, y, -1));
     }
   }
-  if (!WritePng(argv[1], 2 * kViewWidth, kHeight, pixels)) {
-    std::fprintf(stderr, "sample-pair: cannot write %s\n", argv[1]);
+  const Outcome written = WritePng(argv[1], 2 * kViewWidth, kHeight, pixels);
+  if (written.status != 0) {
+    std::fprintf(stderr, "sample-pair: %s\n", written.message.c_str());
     return 1;
   }
   return 0;

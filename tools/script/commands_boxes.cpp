@@ -33,9 +33,11 @@ const WindowInfo* FindButton(const std::vector<WindowInfo>& buttons, const std::
 
 // A press is sent to the window that holds the pointer capture when it is injected, and a
 // button the program has not yet seen released still holds it: the click waits until the
-// program has taken what came before, or it would land on the previous button.
+// program has taken what came before, or it would land on the previous button. A polling
+// program has then also read the press before, so two presses are two, not one counted twice.
 Outcome ClickChild(const RunnerOptions& options, platform::HWND box, const WindowInfo& child) {
-  if (!Settle(options.timeoutMs)) return Failed("the earlier input was not taken in time");
+  if (!SettleGivenInput(options.timeoutMs))
+    return Failed("the earlier input was not taken in time");
   const platform::POINT at = Centre(child.rect);
   const Outcome uncovered = Uncover(box, at);
   if (uncovered.status != 0) return uncovered;

@@ -98,10 +98,10 @@ Outcome ClipboardGetImageCommand(const RunnerOptions& options, const Args& args)
   if (!bitmap) return Failed("the clipboard holds no picture");
   platform::BITMAP size;
   platform::GetObject(bitmap, sizeof size, &size);
-  const bool written =
+  Outcome written =
       WritePng(args[0], size.bmWidth, size.bmHeight, PixelsOf(bitmap, size.bmWidth, size.bmHeight));
   platform::DeleteObject(bitmap);
-  return written ? Done() : Wrong("cannot write " + Quoted(args[0]));
+  return written;
 }
 
 // clipboard-get-dib FILE: the CF_DIB block as held, every byte of it.

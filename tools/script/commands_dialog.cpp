@@ -11,7 +11,7 @@
 #include "platform/window/window.h"
 #include "tools/script/colour_dialog_front.h"
 #include "tools/script/command.h"
-#include "tools/script/font_dialog_view.h"
+#include "tools/script/front_dialog.h"
 #include "tools/script/inject.h"
 #include "tools/script/quoted.h"
 #include "tools/script/settle.h"
@@ -21,34 +21,26 @@ namespace {
 
 using platform::inspect::MessageBoxInfo;
 
-// Found and pressed; `outcome` says whether it could be reached.
-bool PressButton(const MessageBoxInfo& box, int id, Outcome* outcome) {
-  for (const auto& [buttonId, rect] : box.buttons) {
-    if (buttonId == id) {
-      *outcome = Uncover(box.hwnd, Centre(rect));
-      if (outcome->status == 0) Click(Centre(rect), platform::input::Button::kLeft, false, {});
-      return true;
-    }
-  }
-  return false;
-}
-
 Outcome DialogOkCommand(const RunnerOptions&, const Args& args) {
   if (!args.empty()) return Wrong("dialog-ok takes no arguments");
-  MessageBoxInfo box;
-  if (!platform::inspect::FrontMessageBox(&box)) return PressFontDialogButton(platform::IDOK);
+  const platform::HWND dialog = FrontDialog();
+  if (!dialog) return Wrong("window not found: dialog");
   Outcome pressed;
-  if (!PressButton(box, platform::IDOK, &pressed)) return Wrong("the dialog has no OK button");
+  if (!PressDialogButton(dialog, platform::IDOK, &pressed)) {
+    return Wrong("the dialog has no OK button");
+  }
   return pressed;
 }
 
 // A box without a Cancel button is cancelled with Esc, as a person would.
 Outcome DialogCancelCommand(const RunnerOptions&, const Args& args) {
   if (!args.empty()) return Wrong("dialog-cancel takes no arguments");
-  MessageBoxInfo box;
-  if (!platform::inspect::FrontMessageBox(&box)) return PressFontDialogButton(platform::IDCANCEL);
+  const platform::HWND dialog = FrontDialog();
+  if (!dialog) return Wrong("window not found: dialog");
   Outcome pressed;
-  if (!PressButton(box, platform::IDCANCEL, &pressed)) TapKey(platform::VK_ESCAPE, u"\x1b", {});
+  if (!PressDialogButton(dialog, platform::IDCANCEL, &pressed)) {
+    TapKey(platform::VK_ESCAPE, u"\x1b", {});
+  }
   return pressed;
 }
 
@@ -121,10 +113,7 @@ Outcome DialogColourCommand(const RunnerOptions& options, const Args& args) {
   const platform::HWND dialog = FrontColourDialog();
   if (!dialog) return Wrong("window not found: colour dialog");
   const int fields[3] = {platform::kColourRedId, platform::kColourGreenId, platform::kColourBlueId};
-  platform::RECT ok{};
-  bool hasOk = false;
   for (const auto& child : platform::inspect::Children(dialog)) {
-    if (child.id == platform::IDOK) ok = child.rect, hasOk = true;
     for (int i = 0; i < 3; ++i) {
       if (child.id != fields[i]) continue;
       Outcome typed = RetypeField(options, dialog, child.rect,
@@ -132,10 +121,11 @@ Outcome DialogColourCommand(const RunnerOptions& options, const Args& args) {
       if (typed.status != 0) return typed;
     }
   }
-  if (!hasOk) return Wrong("the colour dialog has no OK button");
-  Outcome reached = Uncover(dialog, Centre(ok));
-  if (reached.status == 0) Click(Centre(ok), platform::input::Button::kLeft, false, {});
-  return reached;
+  Outcome pressed;
+  if (!PressDialogButton(dialog, platform::IDOK, &pressed)) {
+    return Wrong("the colour dialog has no OK button");
+  }
+  return pressed;
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "platform/window/inspect.h"
-#include "platform/window/platform_host.h"
 #include "tools/script/command.h"
 #include "tools/script/inject.h"
 #include "tools/script/settle.h"
@@ -31,8 +30,7 @@ Outcome DropCommand(const RunnerOptions& options, const Args& args) {
   if (named.next >= args.size()) return Wrong("drop needs WINDOW and at least one FILE");
   platform::inspect::WindowInfo info;
   if (!platform::inspect::Describe(named.window, &info)) return Wrong("the window is gone");
-  platform::InjectedInput().FilesDropped(named.window, Centre(info.client),
-                                         AbsolutePaths(args, named.next));
+  Input().FilesDropped(named.window, Centre(info.client), AbsolutePaths(args, named.next));
   if (PollUntil([] { return platform::inspect::UnfinishedDrops() == 0; }, options.timeoutMs)) {
     return Done();
   }

@@ -5,16 +5,12 @@
 #include "platform/window/inspect.h"
 #include "tools/script/command.h"
 #include "tools/script/png_writer.h"
-#include "tools/script/quoted.h"
 #include "tools/script/windows.h"
 
 namespace {
 
 Outcome WriteCapture(const platform::inspect::Capture& capture, const std::string& path) {
-  if (!WritePng(path, capture.width, capture.height, capture.pixels)) {
-    return Wrong("cannot write " + Quoted(path));
-  }
-  return Done();
+  return WritePng(path, capture.width, capture.height, capture.pixels);
 }
 
 // screenshot FILE

@@ -8,6 +8,7 @@
 #include "platform/virtual_keys.h"
 #include "tools/script/command.h"
 #include "tools/script/font_dialog_view.h"
+#include "tools/script/front_dialog.h"
 #include "tools/script/inject.h"
 #include "tools/script/settle.h"
 #include "tools/script/uncover.h"
@@ -85,7 +86,11 @@ Outcome DialogFontCommand(const RunnerOptions& options, const Args& args) {
                    ? Done()
                    : ClickControl(options, view, platform::kFontDialogStrikeOutId);
       },
-      [] { return PressFontDialogButton(platform::IDOK); },
+      [&] {
+        Outcome pressed = Wrong("the font dialog has no OK button");
+        PressDialogButton(view.window.hwnd, platform::IDOK, &pressed);
+        return pressed;
+      },
   };
   for (const auto& step : steps) {
     const Outcome outcome = step();

@@ -30,13 +30,14 @@ std::vector<std::uint32_t> ColourPixels(int slot) {
 void IndexedPixels(int slot, std::vector<std::uint8_t>* indices,
                    std::vector<std::uint32_t>* palette) {
   const ImageSlot& image = ImageSlotTable[slot];
+  const ImageSlotHandles& handles = ImageSlotHandleTable[slot];
   const std::size_t stride = ImageStride(8, image.width);
   for (int y = 0; y < image.height; ++y) {
     const unsigned char* row = PixelPointerTable[slot] + y * stride;
     indices->insert(indices->end(), row, row + image.width);
   }
   platform::RGBQUAD table[256];
-  platform::GetDIBColorTable(image.memoryDC, 0, 256, table);
+  platform::GetDIBColorTable(handles.memoryDC, 0, 256, table);
   for (const auto& e : table) palette->push_back((e.rgbRed << 16) | (e.rgbGreen << 8) | e.rgbBlue);
 }
 
@@ -46,16 +47,11 @@ Outcome SaveSlotCommand(const RunnerOptions&, const Args& args) {
   if (args.size() != 2 || !ParseInt(args[0], &slot)) return Wrong("save-slot needs N FILE");
   if (!InUseSlotWindow(slot)) return Wrong("image slot " + args[0] + " is not in use");
   const ImageSlot& image = ImageSlotTable[slot];
-  bool written;
-  if (image.depth == 32) {
-    written = WritePng(args[1], image.width, image.height, ColourPixels(slot));
-  } else {
-    std::vector<std::uint8_t> indices;
-    std::vector<std::uint32_t> palette;
-    IndexedPixels(slot, &indices, &palette);
-    written = WritePalettePng(args[1], image.width, image.height, indices, palette);
-  }
-  return written ? Done() : Wrong("cannot write " + Quoted(args[1]));
+  if (image.depth == 32) return WritePng(args[1], image.width, image.height, ColourPixels(slot));
+  std::vector<std::uint8_t> indices;
+  std::vector<std::uint32_t> palette;
+  IndexedPixels(slot, &indices, &palette);
+  return WritePalettePng(args[1], image.width, image.height, indices, palette);
 }
 
 // wait-pick: settles until a point pick runs, as `answer` does for a line input. Unlike a

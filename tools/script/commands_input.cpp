@@ -4,7 +4,6 @@
 
 #include "platform/text/codepage.h"
 #include "platform/window/inspect.h"
-#include "platform/window/platform_host.h"
 #include "platform/window/window.h"
 #include "tools/script/command.h"
 #include "tools/script/coordinates.h"
@@ -267,7 +266,7 @@ Outcome WheelCommand(const RunnerOptions&, const Args& args) {
   if (uncovered.status != 0) return uncovered;
   PointerTo(at);
   HoldModifiers(mods, true);
-  platform::InjectedInput().WheelTurned(delta, at.x, at.y);
+  Input().WheelTurned(delta, at.x, at.y);
   HoldModifiers(mods, false);
   return Done();
 }

@@ -1,5 +1,6 @@
 // Synchronisation commands: settle and sleep.
 #include <chrono>
+#include <string>
 #include <thread>
 
 #include "tools/script/command.h"
@@ -9,7 +10,8 @@ namespace {
 
 Outcome SettleCommand(const RunnerOptions& options, const Args& args) {
   if (!args.empty()) return Wrong("settle takes no arguments");
-  if (!Settle(options.timeoutMs)) return Failed("settle timed out");
+  if (!Settle(options.timeoutMs))
+    return Failed(std::string("settle timed out: ") + SettleShortfall());
   return Done();
 }
 

@@ -1,8 +1,5 @@
 #include "tools/script/font_dialog_view.h"
 
-#include "tools/script/inject.h"
-#include "tools/script/uncover.h"
-
 bool FrontFontDialog(FontDialogView* view) {
   for (const platform::inspect::WindowInfo& window : platform::inspect::TopLevelWindows()) {
     if (!window.visible || window.className != platform::kFontDialogClass) continue;
@@ -23,14 +20,4 @@ bool ControlArea(const FontDialogView& view, int id, platform::RECT* area) {
     return true;
   }
   return false;
-}
-
-Outcome PressFontDialogButton(int id) {
-  FontDialogView view;
-  platform::RECT area;
-  if (!FrontFontDialog(&view) || !ControlArea(view, id, &area))
-    return Wrong("window not found: dialog");
-  const Outcome reached = Uncover(view.window.hwnd, Centre(area));
-  if (reached.status == 0) Click(Centre(area), platform::input::Button::kLeft, false, {});
-  return reached;
 }

@@ -6,7 +6,6 @@
 
 #include "platform/dialog/font_dialog.h"
 #include "platform/window/inspect.h"
-#include "tools/script/command.h"
 
 struct FontDialogView {
   platform::inspect::WindowInfo window;
@@ -19,5 +18,3 @@ struct FontDialogView {
 bool FrontFontDialog(FontDialogView* view);
 // The client area of the control with `id`; false when the chooser has none.
 bool ControlArea(const FontDialogView& view, int id, platform::RECT* area);
-// Clicks the front font dialog's OK or Cancel button; Wrong when no font dialog is shown.
-Outcome PressFontDialogButton(int id);

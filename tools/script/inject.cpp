@@ -11,29 +11,39 @@
 namespace {
 constexpr int kDragStep = 4;
 platform::POINT LastPointer;
+std::uint64_t Given = 0;
 }  // namespace
+
+platform::BackendHost& Input() {
+  ++Given;
+  return platform::InjectedInput();
+}
+
+std::uint64_t InputGiven() {
+  return Given;
+}
 
 platform::POINT Centre(const platform::RECT& rect) {
   return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
 }
 
 void HoldModifiers(const Modifiers& modifiers, bool down) {
-  if (modifiers.ctrl) platform::InjectedInput().KeyChanged(platform::VK_CONTROL, down, u"");
-  if (modifiers.shift) platform::InjectedInput().KeyChanged(platform::VK_SHIFT, down, u"");
+  if (modifiers.ctrl) Input().KeyChanged(platform::VK_CONTROL, down, u"");
+  if (modifiers.shift) Input().KeyChanged(platform::VK_SHIFT, down, u"");
 }
 
 void PointerTo(platform::POINT at) {
   LastPointer = at;
-  platform::InjectedInput().PointerMoved(at.x, at.y);
+  Input().PointerMoved(at.x, at.y);
 }
 
 void Press(platform::input::Button button, platform::POINT at) {
   PointerTo(at);
-  platform::InjectedInput().ButtonChanged(button, true, at.x, at.y);
+  Input().ButtonChanged(button, true, at.x, at.y);
 }
 
 void Release(platform::input::Button button, platform::POINT at) {
-  platform::InjectedInput().ButtonChanged(button, false, at.x, at.y);
+  Input().ButtonChanged(button, false, at.x, at.y);
 }
 
 void Click(platform::POINT at, platform::input::Button button, bool twice, const Modifiers& mods) {
@@ -69,8 +79,8 @@ void Hover(platform::POINT to) {
 
 void TapKey(int vk, const std::u16string& text, const Modifiers& mods) {
   HoldModifiers(mods, true);
-  platform::InjectedInput().KeyChanged(vk, true, text);
-  platform::InjectedInput().KeyChanged(vk, false, u"");
+  Input().KeyChanged(vk, true, text);
+  Input().KeyChanged(vk, false, u"");
   HoldModifiers(mods, false);
 }
 

@@ -2,15 +2,22 @@
 // as a real display's events are.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/types.h"
 #include "platform/window/input.h"
+#include "platform/window/platform_host.h"
 
 struct Modifiers {
   bool ctrl = false;
   bool shift = false;
 };
+
+// The host that every injected event goes to; each use counts as input given.
+platform::BackendHost& Input();
+// How many events have been given so far (settling skips a wait when none came since).
+std::uint64_t InputGiven();
 
 platform::POINT Centre(const platform::RECT& rect);
 void HoldModifiers(const Modifiers& modifiers, bool down);

@@ -17,8 +17,9 @@ std::string Utf8FromAnsi(const char* ansi) {
 
 Json ImageJson(int slot) {
   const ImageSlot& image = ImageSlotTable[slot];
+  const ImageSlotHandles& handles = ImageSlotHandleTable[slot];
   platform::inspect::WindowInfo window;
-  platform::inspect::Describe(image.window, &window);
+  platform::inspect::Describe(handles.window, &window);
   Json entry = Json::EmptyObject();
   entry.Set("slot", slot);
   entry.Set("name", Utf8FromAnsi(image.name));

@@ -10,8 +10,7 @@
 #include "platform/text/codepage.h"
 #include "platform/window/inspect.h"
 #include "textwindow/text_window.h"
-#include "tools/script/colour_dialog_front.h"
-#include "tools/script/font_dialog_view.h"
+#include "tools/script/front_dialog.h"
 #include "tools/script/quoted.h"
 
 namespace {
@@ -26,15 +25,9 @@ platform::HWND MainWindow(int) {
   return FindMainWindow(nullptr);
 }
 
-// A message box stands in front of the dialog that asked it.
-platform::HWND FrontDialog(int) {
-  platform::inspect::MessageBoxInfo box;
-  if (platform::inspect::FrontMessageBox(&box)) return box.hwnd;
-  platform::inspect::FileDialogInfo file;
-  if (platform::inspect::FrontFileDialog(&file)) return file.hwnd;
-  FontDialogView font;
-  if (FrontFontDialog(&font)) return font.window.hwnd;
-  return FrontColourDialog();
+// The frontmost dialog: a message box stands in front of the dialog that asked it.
+platform::HWND DialogInFront(int) {
+  return FrontDialog();
 }
 
 platform::HWND ImageWindow(int slot) {
@@ -83,7 +76,7 @@ platform::HWND ButtonBoxWindow(int) {
 const std::vector<WindowName>& Names() {
   static const std::vector<WindowName> names = {
       {"main", 0, MainWindow},
-      {"dialog", 0, FrontDialog},
+      {"dialog", 0, DialogInFront},
       {"menu", 0, OpenMenu},
       {"text", kTextWindowCount, TextWindowNumbered},
       {"image", kImageSlotCount, ImageWindow},

@@ -51,7 +51,9 @@ Atoms InternAtoms(Display* display) {
                XInternAtom(display, "_NET_WORKAREA", False),
                XInternAtom(display, "_NET_CURRENT_DESKTOP", False),
                XInternAtom(display, "WM_PROTOCOLS", False),
-               XInternAtom(display, "WM_DELETE_WINDOW", False)};
+               XInternAtom(display, "WM_DELETE_WINDOW", False),
+               XInternAtom(display, "_NET_ACTIVE_WINDOW", False),
+               XInternAtom(display, "_NET_CLIENT_LIST_STACKING", False)};
 }
 
 }  // namespace
@@ -81,6 +83,12 @@ unsigned long XErrorCount() {
 XContext SurfaceIdContext() {
   static const XContext context = XUniqueContext();
   return context;
+}
+
+HWND SurfaceShownIn(Display* display, Window window) {
+  XPointer id = nullptr;
+  if (XFindContext(display, window, SurfaceIdContext(), &id) != 0) return nullptr;
+  return reinterpret_cast<HWND>(id);
 }
 
 }  // namespace platform::x11

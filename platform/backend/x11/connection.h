@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "platform/backend/x11/pixel_format.h"
+#include "platform/types.h"
 
 namespace platform::x11 {
 
@@ -20,11 +21,15 @@ struct Atoms {
   Atom netCurrentDesktop;
   Atom wmProtocols;
   Atom wmDeleteWindow;
+  Atom netActiveWindow;
+  Atom netClientListStacking;
 };
 
 // The layer's handle of the surface an X window shows, kept on the window (XSaveContext), so
 // that events naming the window can name the surface.
 XContext SurfaceIdContext();
+// The surface `window` shows; null for a window of no surface (another client's, a frame).
+HWND SurfaceShownIn(Display* display, Window window);
 
 struct Connection {
   Display* display = nullptr;

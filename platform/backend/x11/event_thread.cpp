@@ -14,37 +14,57 @@ namespace platform::x11 {
 namespace {
 
 // What a handler may use besides its event: the host it reports to, the input method's
-// keyboard, the drop target's state and the atoms the connection interned once at start.
+// keyboard, the drop target's state, what the window manager did, and the atoms the connection
+// interned once at start.
 struct HandlerContext {
   BackendHost& host;
   Keyboard& keyboard;
   XdndTarget& drops;
+  DesktopChanges& desktop;
   const Atoms& atoms;
 };
 
 using Handler = void (*)(const HandlerContext& context, XEvent* event);
 
+// Pointer input goes to the surface the server delivered it to, in that window's coordinates:
+// a window manager may have moved or restacked the windows since the layer last heard of it.
+// Only input on no window of ours (none is known) goes by the screen.
 void OnMotion(const HandlerContext& context, XEvent* e) {
-  context.host.PointerMoved(e->xmotion.x_root, e->xmotion.y_root);
+  const XMotionEvent& m = e->xmotion;
+  if (HWND surface = SurfaceShownIn(m.display, m.window))
+    return context.host.PointerMovedOn(surface, m.x, m.y, POINT{m.x_root, m.y_root});
+  context.host.PointerMoved(m.x_root, m.y_root);
 }
 
-// Buttons 4 and 5 are the wheel's notches (a press each, the release means nothing).
+void ReportButton(const HandlerContext& context, const XButtonEvent& b, MouseButton button) {
+  const bool down = b.type == ButtonPress;
+  if (HWND surface = SurfaceShownIn(b.display, b.window))
+    return context.host.ButtonChangedOn(surface, button, down, b.x, b.y, POINT{b.x_root, b.y_root});
+  context.host.ButtonChanged(button, down, b.x_root, b.y_root);
+}
+
+// A wheel notch is a press (the release means nothing).
+void ReportWheel(const HandlerContext& context, const XButtonEvent& b, int delta) {
+  if (b.type != ButtonPress) return;
+  if (HWND surface = SurfaceShownIn(b.display, b.window))
+    return context.host.WheelTurnedOn(surface, delta, b.x, b.y, POINT{b.x_root, b.y_root});
+  context.host.WheelTurned(delta, b.x_root, b.y_root);
+}
+
+// Buttons 4 and 5 are the wheel's notches.
 void OnButton(const HandlerContext& context, XEvent* e) {
   const XButtonEvent& b = e->xbutton;
-  const bool down = b.type == ButtonPress;
   switch (b.button) {
     case Button1:
-      return context.host.ButtonChanged(MouseButton::kLeft, down, b.x_root, b.y_root);
+      return ReportButton(context, b, MouseButton::kLeft);
     case Button2:
-      return context.host.ButtonChanged(MouseButton::kMiddle, down, b.x_root, b.y_root);
+      return ReportButton(context, b, MouseButton::kMiddle);
     case Button3:
-      return context.host.ButtonChanged(MouseButton::kRight, down, b.x_root, b.y_root);
+      return ReportButton(context, b, MouseButton::kRight);
     case Button4:
-      if (down) context.host.WheelTurned(120, b.x_root, b.y_root);
-      return;
+      return ReportWheel(context, b, 120);
     case Button5:
-      if (down) context.host.WheelTurned(-120, b.x_root, b.y_root);
-      return;
+      return ReportWheel(context, b, -120);
     default:
       return;
   }
@@ -62,9 +82,23 @@ void OnClientMessage(const HandlerContext& context, XEvent* e) {
   if (m.format != 32 || m.message_type != context.atoms.wmProtocols ||
       static_cast<Atom>(m.data.l[0]) != context.atoms.wmDeleteWindow)
     return;
-  XPointer id = nullptr;
-  if (XFindContext(m.display, m.window, SurfaceIdContext(), &id) == 0)
-    context.host.CloseRequested(reinterpret_cast<HWND>(id));
+  if (HWND surface = SurfaceShownIn(m.display, m.window)) context.host.CloseRequested(surface);
+}
+
+void OnConfigure(const HandlerContext& context, XEvent* e) {
+  context.desktop.OnConfigure(e->xconfigure);
+}
+void OnReparent(const HandlerContext& context, XEvent* e) {
+  context.desktop.OnReparent(e->xreparent);
+}
+void OnDestroy(const HandlerContext& context, XEvent* e) {
+  context.desktop.OnDestroy(e->xdestroywindow);
+}
+void OnFocus(const HandlerContext& context, XEvent* e) {
+  context.desktop.OnFocus(e->xfocus);
+}
+void OnProperty(const HandlerContext& context, XEvent* e) {
+  context.desktop.OnRootProperty(e->xproperty);
 }
 
 // Another client (xmodmap, a test typing characters the keymap lacks) changed the keymap.
@@ -81,6 +115,12 @@ constexpr std::array<Handler, LASTEvent> MakeHandlers() {
   handlers[KeyRelease] = OnKey;
   handlers[MappingNotify] = OnMappingNotify;
   handlers[ClientMessage] = OnClientMessage;
+  handlers[ConfigureNotify] = OnConfigure;
+  handlers[ReparentNotify] = OnReparent;
+  handlers[DestroyNotify] = OnDestroy;
+  handlers[FocusIn] = OnFocus;
+  handlers[FocusOut] = OnFocus;
+  handlers[PropertyNotify] = OnProperty;
   return handlers;
 }
 
@@ -89,13 +129,14 @@ constexpr std::array<Handler, LASTEvent> kHandlers = MakeHandlers();
 }  // namespace
 
 EventThread::EventThread(Display* display, const Atoms& atoms, Window helperWindow,
-                         BackendHost& host, X11Clipboard& clipboard)
+                         BackendHost& host, X11Clipboard& clipboard, SurfaceRecords& records)
     : display_(display),
       atoms_(atoms),
       host_(host),
       clipboard_(clipboard),
       keyboard_(display, helperWindow),
-      drops_(display, host) {
+      drops_(display, host),
+      desktop_(display, atoms_, host, records) {
   int fds[2];
   if (pipe2(fds, O_NONBLOCK | O_CLOEXEC) == 0) {
     wakeRead_ = fds[0];
@@ -119,7 +160,7 @@ void EventThread::Wake() {
 }
 
 void EventThread::DispatchQueued() {
-  const HandlerContext context{host_, keyboard_, drops_, atoms_};
+  const HandlerContext context{host_, keyboard_, drops_, desktop_, atoms_};
   while (!stopping_ && XPending(display_) > 0) {
     XEvent event;
     XNextEvent(display_, &event);

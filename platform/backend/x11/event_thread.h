@@ -12,6 +12,7 @@
 
 #include "platform/backend/host.h"
 #include "platform/backend/x11/connection.h"
+#include "platform/backend/x11/desktop_changes.h"
 #include "platform/backend/x11/keyboard.h"
 #include "platform/backend/x11/x11_clipboard.h"
 #include "platform/backend/x11/xdnd_target.h"
@@ -21,10 +22,11 @@ namespace platform::x11 {
 class EventThread {
  public:
   // `atoms` are the connection's (copied). `helperWindow` serves the input method as its
-  // client window; it, `host`, which hears every event, and `clipboard`, which takes the
-  // selection traffic first, must outlive this.
+  // client window; it, `host`, which hears every event, `clipboard`, which takes the
+  // selection traffic first, and `records`, which learn where the server put the surfaces,
+  // must outlive this.
   EventThread(Display* display, const Atoms& atoms, Window helperWindow, BackendHost& host,
-              X11Clipboard& clipboard);
+              X11Clipboard& clipboard, SurfaceRecords& records);
   ~EventThread();  // stops the thread and waits for it
   EventThread(const EventThread&) = delete;
   EventThread& operator=(const EventThread&) = delete;
@@ -41,6 +43,7 @@ class EventThread {
   X11Clipboard& clipboard_;
   Keyboard keyboard_;
   XdndTarget drops_;
+  DesktopChanges desktop_;
   int wakeRead_ = -1;
   int wakeWrite_ = -1;
   std::atomic<bool> stopping_{false};

@@ -3,13 +3,16 @@
 
 #include <X11/Xatom.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace platform::x11 {
 namespace {
 
-ReplyMailbox::Deadline WaitFromNow() {
-  return std::chrono::steady_clock::now() + kAnswerWait;
+// The end of the wait for the owner's next answer: kAnswerWait from now, or the transfer's end
+// when that comes first.
+ReplyMailbox::Deadline NextAnswerBy(ReplyMailbox::Deadline transferEnd) {
+  return std::min(std::chrono::steady_clock::now() + kAnswerWait, transferEnd);
 }
 
 }  // namespace
@@ -24,12 +27,13 @@ SelectionReader::SelectionReader(Display* display, Window window, const Clipboar
 
 std::optional<PropertyValue> SelectionReader::Convert(Atom target) {
   mailbox_.Open();
-  std::optional<PropertyValue> value = Answer(target);
+  std::optional<PropertyValue> value =
+      Answer(target, std::chrono::steady_clock::now() + kTransferWait);
   mailbox_.Close();
   return value;
 }
 
-std::optional<PropertyValue> SelectionReader::Answer(Atom target) {
+std::optional<PropertyValue> SelectionReader::Answer(Atom target, Deadline transferEnd) {
   XDeleteProperty(display_, window_, atoms_.transfer);
   XConvertSelection(display_, atoms_.clipboard, target, atoms_.transfer, window_, CurrentTime);
   XFlush(display_);
@@ -39,19 +43,19 @@ std::optional<PropertyValue> SelectionReader::Answer(Atom target) {
         return e.type == SelectionNotify && e.xselection.selection == atoms_.clipboard &&
                e.xselection.target == target;
       },
-      WaitFromNow());
+      NextAnswerBy(transferEnd));
   if (!notify || notify->xselection.property == None) return std::nullopt;
   const Atom property = notify->xselection.property;
   std::optional<PropertyValue> value = TakeProperty(display_, window_, property, kMaxTransferBytes);
   afterServerCalls_();
   // The INCR value only announces a size, which is not trusted: the pieces count.
-  if (value && value->type == atoms_.incr) return Incremental(property);
+  if (value && value->type == atoms_.incr) return Incremental(property, transferEnd);
   return value;
 }
 
 // Each piece is a new value of the property; deleting it asks for the next, and an empty
 // one ends the transfer.
-std::optional<PropertyValue> SelectionReader::Incremental(Atom property) {
+std::optional<PropertyValue> SelectionReader::Incremental(Atom property, Deadline transferEnd) {
   PropertyValue whole;
   whole.format = 8;
   for (;;) {
@@ -60,7 +64,7 @@ std::optional<PropertyValue> SelectionReader::Incremental(Atom property) {
           return e.type == PropertyNotify && e.xproperty.atom == property &&
                  e.xproperty.state == PropertyNewValue;
         },
-        WaitFromNow());
+        NextAnswerBy(transferEnd));
     if (!changed) return std::nullopt;
     std::optional<PropertyValue> piece =
         TakeProperty(display_, window_, property, kMaxTransferBytes - whole.bytes.size());
@@ -80,7 +84,7 @@ Time SelectionReader::ServerTime() {
   afterServerCalls_();
   const std::optional<XEvent> changed = mailbox_.Wait(
       [&](const XEvent& e) { return e.type == PropertyNotify && e.xproperty.atom == atoms_.clock; },
-      WaitFromNow());
+      std::chrono::steady_clock::now() + kAnswerWait);
   mailbox_.Close();
   return changed ? changed->xproperty.time : CurrentTime;
 }

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/system/appending_file.h"
+
 namespace platform::x11 {
 namespace {
 
@@ -17,6 +19,7 @@ int EndProgram(Display*) {
   std::fprintf(stderr, "%s: the connection to the X server of display %s was lost; ending.\n",
                program_invocation_short_name, lostDisplayName);
   std::fflush(nullptr);
+  CutAppendingReserves();
   std::_Exit(kDisplayLostExitCode);
 }
 

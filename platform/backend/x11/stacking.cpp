@@ -45,4 +45,15 @@ std::vector<HWND> Stacking::RaisesFor(const std::vector<HWND>& frontFirst) {
   return raises;
 }
 
+bool Stacking::Observed(const std::vector<HWND>& frontFirst) {
+  std::vector<HWND> listed;
+  for (HWND id : frontFirst)
+    if (Holds(shown_, id) && !Holds(listed, id)) listed.push_back(id);
+  const std::vector<HWND> before = shown_;
+  auto next = listed.begin();
+  for (HWND& slot : shown_)
+    if (Holds(listed, slot)) slot = *next++;
+  return shown_ != before;
+}
+
 }  // namespace platform::x11

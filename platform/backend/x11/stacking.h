@@ -22,6 +22,9 @@ class Stacking {
   // (surfaces it does not list keep their place behind those it does). Always at least the
   // front surface, so that a raised program comes above other programs' windows.
   std::vector<HWND> RaisesFor(const std::vector<HWND>& frontFirst);
+  // A window manager stacks the listed surfaces so, front first: they take the places they
+  // held among themselves; the others keep theirs. Whether that changed the order.
+  bool Observed(const std::vector<HWND>& frontFirst);
 
  private:
   std::vector<HWND> shown_;  // as the server stacks them, front first

@@ -11,8 +11,10 @@
 namespace platform::x11 {
 namespace {
 
-constexpr long kEventMask =
-    KeyPressMask | KeyReleaseMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask;
+// StructureNotify: where the server and a window manager put the window (and its frame);
+// FocusChange: whether it has the keyboard.
+constexpr long kEventMask = KeyPressMask | KeyReleaseMask | ButtonPressMask | ButtonReleaseMask |
+                            PointerMotionMask | StructureNotifyMask | FocusChangeMask;
 
 // X windows cannot be empty; an empty surface is shown as one pixel.
 int Extent(LONG from, LONG to) {
@@ -27,7 +29,7 @@ int RoomFor(int extent) {
 
 Surface::Surface(const Connection& connection, HWND id, SurfaceKind kind, const RECT& outer,
                  const SurfaceRole& role, Window owner)
-    : connection_(connection), kind_(kind) {
+    : connection_(connection), kind_(kind), placed_(outer) {
   Display* d = connection.display;
   width_ = Extent(outer.left, outer.right);
   height_ = Extent(outer.top, outer.bottom);
@@ -88,6 +90,17 @@ void Surface::Move(const RECT& outer) {
   if (width != width_ || height != height_) CreatePixels(width, height);
   XMoveResizeWindow(connection_.display, window_, outer.left, outer.top, width, height);
   XFlush(connection_.display);
+  moves_.Asked(RECT{outer.left, outer.top, outer.left + width, outer.top + height});
+}
+
+// A restack or a repeated report leaves the place as it was.
+bool Surface::Placed(const RECT& outer) {
+  if (outer == placed_) return false;
+  placed_ = outer;
+  const int width = Extent(outer.left, outer.right);
+  const int height = Extent(outer.top, outer.bottom);
+  if (width != width_ || height != height_) CreatePixels(width, height);
+  return moves_.Seen(outer);
 }
 
 void Surface::Show(bool visible) {
@@ -104,15 +117,17 @@ void Surface::Raise() {
   XRaiseWindow(connection_.display, window_);
 }
 
-void Surface::TakeFocus() {
+bool Surface::TakeFocus() {
   Display* d = connection_.display;
   // Focusing a window that is not viewable yet (a window manager may still be mapping it)
   // fails with an X error, which the connection counts and otherwise ignores.
-  if (kind_ == SurfaceKind::kTopLevel && visible_) {
+  const bool asked = kind_ == SurfaceKind::kTopLevel && visible_;
+  if (asked) {
     XSetInputFocus(d, window_, RevertToPointerRoot, CurrentTime);
     AskToActivate(connection_, window_);
   }
   XFlush(d);
+  return asked;
 }
 
 void Surface::SetTitle(const std::u16string& title) {

@@ -10,6 +10,7 @@
 #include "platform/backend/backend.h"
 #include "platform/backend/x11/connection.h"
 #include "platform/backend/x11/frame_image.h"
+#include "platform/backend/x11/request_echoes.h"
 
 namespace platform::x11 {
 
@@ -23,13 +24,17 @@ class Surface {
   Surface& operator=(const Surface&) = delete;
 
   void Move(const RECT& outer);
+  // The server (or a window manager) put the window at `outer`; whether that is news, not the
+  // server carrying out one of this surface's moves or only restacking it. The pixels follow
+  // a size a window manager gave.
+  bool Placed(const RECT& outer);
   void Show(bool visible);
   // Above every other window of the screen (a window manager may decide otherwise).
   void Raise();
   // Gives a shown top-level surface the keyboard: without a window manager X focus would
   // follow the pointer, and keys typed elsewhere would be lost; a window manager is asked to
-  // activate it as well.
-  void TakeFocus();
+  // activate it as well. Whether the server and a window manager were asked.
+  bool TakeFocus();
   void SetTitle(const std::u16string& title);
   // Shows `damage` of `pixels` (clipped to both). Returns once the requests are flushed,
   // without waiting for the server to answer.
@@ -49,6 +54,9 @@ class Surface {
   int width_ = 0;
   int height_ = 0;
   bool visible_ = false;
+  // Where the server last put the window, and the moves asked for since.
+  RECT placed_{};
+  RequestEchoes<RECT> moves_;
 };
 
 }  // namespace platform::x11

@@ -36,4 +36,21 @@ std::optional<PropertyValue> TakeProperty(Display* display, Window window, Atom 
   return value;
 }
 
+std::vector<unsigned long> ReadItems(Display* display, Window window, Atom property, Atom type) {
+  Atom actual = None;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long after = 0;
+  unsigned char* data = nullptr;
+  std::vector<unsigned long> items;
+  if (XGetWindowProperty(display, window, property, 0, 1024, False, type, &actual, &format, &count,
+                         &after, &data) == Success &&
+      actual == type && format == 32 && data != nullptr) {
+    const auto* longs = reinterpret_cast<const unsigned long*>(data);
+    items.assign(longs, longs + count);
+  }
+  if (data != nullptr) XFree(data);
+  return items;
+}
+
 }  // namespace platform::x11

@@ -1,4 +1,5 @@
-// Reading a window property whole, as another client left it, and deleting it.
+// Reading a window property whole, as another client left it, and deleting it; reading a list
+// another client keeps on a window.
 #pragma once
 
 #include <X11/Xlib.h>
@@ -25,5 +26,9 @@ struct PropertyValue {
 // the ones the server reports, never ones the value claims for itself.
 std::optional<PropertyValue> TakeProperty(Display* display, Window window, Atom property,
                                           std::size_t limit);
+
+// The format-32 items of a property of type `type` that the window keeps (up to 1024 of them),
+// left in place; empty when there is no such property.
+std::vector<unsigned long> ReadItems(Display* display, Window window, Atom property, Atom type);
 
 }  // namespace platform::x11

@@ -2,8 +2,9 @@
 //
 // Start reading at CreateX11Backend. Calls come from any thread and are serialised by one
 // lock; input arrives on the event thread (event_thread.cpp, started with the host), which
-// takes no lock of ours, so a window procedure that reacts to input by moving or presenting a
-// surface cannot deadlock against it.
+// holds no lock of ours while it reports to the host, so a window procedure that reacts to
+// input by moving or presenting a surface cannot deadlock against it. It takes the lock only
+// to tell the surfaces where the server put them (SurfaceRecords).
 #include "platform/backend/x11/x11.h"
 
 #include <X11/Xatom.h>
@@ -15,9 +16,11 @@
 #include "platform/backend/x11/connection.h"
 #include "platform/backend/x11/event_thread.h"
 #include "platform/backend/x11/popup_grab.h"
+#include "platform/backend/x11/request_echoes.h"
 #include "platform/backend/x11/server_loss.h"
 #include "platform/backend/x11/stacking.h"
 #include "platform/backend/x11/surface.h"
+#include "platform/backend/x11/window_property.h"
 #include "platform/backend/x11/x11_clipboard.h"
 
 namespace platform {
@@ -26,25 +29,7 @@ namespace {
 using x11::Connection;
 using x11::Surface;
 
-// A CARDINAL property of a window as longs (format 32 arrives as long).
-std::vector<long> CardinalProperty(Display* d, Window window, Atom property) {
-  Atom type = None;
-  int format = 0;
-  unsigned long count = 0;
-  unsigned long remaining = 0;
-  unsigned char* data = nullptr;
-  std::vector<long> values;
-  if (XGetWindowProperty(d, window, property, 0, 1024, False, XA_CARDINAL, &type, &format, &count,
-                         &remaining, &data) == Success &&
-      type == XA_CARDINAL && format == 32) {
-    const auto* longs = reinterpret_cast<const long*>(data);
-    values.assign(longs, longs + count);
-  }
-  if (data != nullptr) XFree(data);
-  return values;
-}
-
-class X11Backend final : public Backend {
+class X11Backend final : public Backend, public x11::SurfaceRecords {
  public:
   explicit X11Backend(std::unique_ptr<Connection> connection)
       : connection_(std::move(connection)),
@@ -67,7 +52,7 @@ class X11Backend final : public Backend {
     clipboard_ = std::make_unique<x11::X11Clipboard>(connection_->display, connection_->root, host,
                                                      [this] { AfterServerCalls(); });
     events_ = std::make_unique<x11::EventThread>(connection_->display, connection_->atoms, helper_,
-                                                 host, *clipboard_);
+                                                 host, *clipboard_, *this);
   }
 
   SIZE ScreenSize() override {
@@ -80,16 +65,16 @@ class X11Backend final : public Backend {
     const SIZE screen = ScreenSize();
     std::lock_guard lock(mutex_);
     Display* d = connection_->display;
-    const std::vector<long> desktop =
-        CardinalProperty(d, connection_->root, connection_->atoms.netCurrentDesktop);
-    const std::vector<long> areas =
-        CardinalProperty(d, connection_->root, connection_->atoms.netWorkarea);
+    const std::vector<unsigned long> desktop =
+        x11::ReadItems(d, connection_->root, connection_->atoms.netCurrentDesktop, XA_CARDINAL);
+    const std::vector<unsigned long> areas =
+        x11::ReadItems(d, connection_->root, connection_->atoms.netWorkarea, XA_CARDINAL);
     AfterServerCalls();
     // Four numbers per desktop; the root's properties are anyone's to set, so check them.
     const std::size_t desktops = areas.size() / 4;
     if (desktops == 0) return RECT{0, 0, screen.cx, screen.cy};
-    const unsigned long current = desktop.empty() ? 0 : static_cast<unsigned long>(desktop[0]);
-    const long* a = areas.data() + 4 * (current < desktops ? current : 0);
+    const unsigned long current = desktop.empty() ? 0 : desktop[0];
+    const unsigned long* a = areas.data() + 4 * (current < desktops ? current : 0);
     return RECT{static_cast<LONG>(a[0]), static_cast<LONG>(a[1]), static_cast<LONG>(a[0] + a[2]),
                 static_cast<LONG>(a[1] + a[3])};
   }
@@ -144,7 +129,11 @@ class X11Backend final : public Backend {
     WithSurface(id, [&](Surface&) { Restack(); });
   }
   void FocusSurface(HWND id) override {
-    WithSurface(id, [&](Surface& s) { s.TakeFocus(); });
+    WithSurface(id, [&](Surface& s) {
+      if (!s.TakeFocus()) return;
+      focusRequests_.Asked(id);
+      activationRequests_.Asked(id);
+    });
   }
   void Present(HWND id, const PixelView& pixels, const RECT& damage) override {
     WithSurface(id, [&](Surface& s) { s.Present(pixels, damage); });
@@ -159,6 +148,29 @@ class X11Backend final : public Backend {
   }
   bool FetchClipboard(const std::string& format, std::vector<BYTE>* data) override {
     return clipboard_ && clipboard_->Fetch(format, data);
+  }
+
+  // From the event thread, which calls the host only after these return.
+  // The event thread reads the events its own calls queue; it need not be woken for them
+  // (and must not touch events_, which the destructor resets while it runs).
+  bool Placed(HWND id, const RECT& outer) override {
+    std::lock_guard lock(mutex_);
+    const auto it = surfaces_.find(id);
+    return it != surfaces_.end() && it->second->Placed(outer);
+  }
+  // Focus leaving a surface is the backend's own doing while a surface it focused has not had
+  // it yet.
+  bool Focused(HWND id, bool focused) override {
+    std::lock_guard lock(mutex_);
+    return focused ? focusRequests_.Seen(id) : !focusRequests_.Outstanding();
+  }
+  bool Activated(HWND id) override {
+    std::lock_guard lock(mutex_);
+    return activationRequests_.Seen(id);
+  }
+  bool Stacked(const std::vector<HWND>& frontFirst) override {
+    std::lock_guard lock(mutex_);
+    return stacking_.Observed(frontFirst);
   }
 
  private:
@@ -194,6 +206,10 @@ class X11Backend final : public Backend {
   std::mutex mutex_;
   std::unordered_map<HWND, std::unique_ptr<Surface>> surfaces_;
   x11::Stacking stacking_;
+  // The surfaces the backend gave the keyboard and asked a window manager to activate, until
+  // the server's focus and the window manager's active window show it.
+  x11::RequestEchoes<HWND> focusRequests_;
+  x11::RequestEchoes<HWND> activationRequests_;
   x11::PopupGrab popupGrab_{connection_->display};
   BackendHost* host_ = nullptr;
   // Made in Start, before the event thread that hands it events; both live until the end.

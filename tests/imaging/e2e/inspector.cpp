@@ -4,6 +4,7 @@
 // script fills in. The script saves the slots; the goldens hold them.
 #include "core/process_values.h"
 #include "guvkit.h"
+#include "imagewindow/image_slots.h"
 #include "imaging/font_change.h"
 #include "imaging/inspection_graphs.h"
 #include "imaging/test_patterns.h"
@@ -48,7 +49,7 @@ void DrawTrueType() {
 // second dialog the script cancels, which leaves the same font.
 void DrawChangedFont(int slot) {
   GUV_CreateImage(slot, "chosen", 0, 0, 240, 60, 100);
-  RunFontChange(ImageSlotTable[slot].window);
+  RunFontChange(ImageSlotHandleTable[slot].window);
   guv_tttc = 0xFFFFFF;
   TextY = 40;
   TextX = TextLeft = 4;

@@ -3,6 +3,7 @@
 // clicks and the prompt with a line. The Pixel tool's report lands in Text Window 0's log.
 #include "core/process_values.h"
 #include "guvkit.h"
+#include "imagewindow/image_slots.h"
 #include "imaging/graph_tools.h"
 #include "imaging/inspection_graphs.h"
 #include "imaging/test_patterns.h"
@@ -15,7 +16,7 @@ platform::HWND Filled(int slot, const char* name, int x, int y, int width, int h
   GUV_CreateImage(slot, name, x, y, width, height, 100);
   GUV_FillBox(0, 0, width - 1, height - 1, colour, colour);
   GUV_ShowImage(slot);
-  return ImageSlotTable[slot].window;
+  return ImageSlotHandleTable[slot].window;
 }
 
 }  // namespace
@@ -30,15 +31,15 @@ void UserMain() {
   RunPixelTool(Filled(1, "red", 200, 0, 128, 64, 0xFF0000));
   GUV_CreateImage8(2, "indexed", 400, 0, 128, 64, 100);
   GUV_FillBox(0, 0, 127, 63, 9, 9);
-  RunPixelTool(ImageSlotTable[2].window);
-  RunPixelTool(ImageSlotTable[0].window);
+  RunPixelTool(ImageSlotHandleTable[2].window);
+  RunPixelTool(ImageSlotHandleTable[0].window);
   // Slot 3: a black row 640 wide; its Line(RGB) graph goes to slot 4.
   RunLineGraphTool(Filled(3, "wide", 0, 100, 640, 40, 0), kCommandLineRgb);
   // Slot 5: a test pattern; Area(CrCb) goes to slot 6, Line(CrCb) to slot 7.
   GUV_CreateImage(5, "pattern", 700, 100, 160, 96, 100);
   TestPatternYCrCb();
-  RunAreaGraphTool(ImageSlotTable[5].window);
-  RunLineGraphTool(ImageSlotTable[5].window, kCommandLineCrCb);
+  RunAreaGraphTool(ImageSlotHandleTable[5].window);
+  RunLineGraphTool(ImageSlotHandleTable[5].window, kCommandLineCrCb);
   // Slot 8: TrueType text in the rectangle the script picks.
   guv_tttc = 0x00FFFF;
   RunTrueTypeDraw(Filled(8, "text", 0, 300, 200, 80, 0));

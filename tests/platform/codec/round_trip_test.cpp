@@ -7,6 +7,7 @@
 
 #include "platform/codec/decode.h"
 #include "platform/codec/encode.h"
+#include "platform/system/file_replace.h"
 
 namespace {
 
@@ -165,13 +166,12 @@ TEST(FileWriting, WritesAndReadsBackThroughTheFileSystem) {
   const auto file =
       FindEncoder("image/png")->encode({kWidth, kHeight, rgb, {}, {}}, EncodeOptions{});
   ASSERT_TRUE(file.has_value());
-  ASSERT_TRUE(platform::codec::WriteFileBytes(path, *file));
+  ASSERT_TRUE(platform::ReplaceFileContents(path, *file) == 0);
   const auto picture = platform::codec::DecodePictureFile(path);
   ASSERT_TRUE(picture.has_value());
   EXPECT_EQ(picture->pixels[8], 0xFF000000u | (rgb[8] & 0xFFFFFF));
   std::remove(path.c_str());
   EXPECT_FALSE(platform::codec::DecodePictureFile(path).has_value());
-  EXPECT_FALSE(platform::codec::WriteFileBytes(testing::TempDir() + "no/such/folder/x.png", *file));
   EXPECT_FALSE(platform::codec::DecodePictureFile(testing::TempDir()).has_value())
       << "a folder is no picture, and reading it does not throw";
 }

@@ -76,6 +76,31 @@ class DragTest : public ::testing::Test {
   HWND window_ = nullptr;
 };
 
+// A display reports each step on the surface, measured from where it still showed the window
+// when the pointer moved (here: where the drag began, as if it never caught up), and where the
+// pointer is on the screen: the window ends where the pointer let go.
+TEST_F(DragTest, ADragReportedOnTheSurfaceEndsWhereThePointerLetGoHoweverTheDisplayLags) {
+  const RECT before = Rect();
+  const POINT from = Caption();
+  const auto step = [&](int dx, int dy, bool press, bool release) {
+    const POINT screen{from.x + dx, from.y + dy};
+    const int x = screen.x - before.left, y = screen.y - before.top;
+    if (press || release) {
+      input::ButtonChangedOn(window_, input::Button::kLeft, press, x, y, screen);
+    } else {
+      input::PointerMovedOn(window_, x, y, screen);
+    }
+    // The window's thread moves the window before the display reports the next step.
+    Settle();
+  };
+  step(0, 0, true, false);
+  for (int i = 1; i <= 5; ++i) step(12 * i, 8 * i, false, false);
+  step(60, 40, false, true);
+  const RECT after = Rect();
+  EXPECT_EQ(after.left, before.left + 60);
+  EXPECT_EQ(after.top, before.top + 40);
+}
+
 TEST_F(DragTest, CaptionDragMovesByThePointerAndLetsTheProcedureSnap) {
   gMovingSteps = 0;
   Drag(Caption(), 40, 25);

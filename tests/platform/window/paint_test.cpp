@@ -67,5 +67,28 @@ TEST(Paint, ShownWindowIsErasedAndPaintedOnce) {
   thread.Run([&] { return DestroyWindow(w); });
 }
 
+// A look for one window's messages that finds none leaves another window's paint pending, so
+// that the thread's wait ends at once for it instead of sleeping past it.
+TEST(Paint, ALookForOneWindowKeepsAnothersPaintPending) {
+  WindowThread thread;
+  const bool woken = thread.Run([] {
+    const WCHAR* paintClass = testing::TestClass(u"paint", PaintProc);
+    HWND looked = CreateWindowEx(0, paintClass, u"looked", WS_VISIBLE | WS_CAPTION, 10, 10, 60, 40,
+                                 nullptr, nullptr, nullptr, nullptr);
+    HWND other = CreateWindowEx(0, paintClass, u"other", WS_VISIBLE | WS_CAPTION, 80, 10, 60, 40,
+                                nullptr, nullptr, nullptr, nullptr);
+    MSG msg;
+    while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessage(&msg);
+    InvalidateRect(other, nullptr, FALSE);
+    PeekMessage(&msg, looked, 0, 0, PM_REMOVE);
+    const bool wokenAtOnce = WaitMessageTimeout(10000) != FALSE;
+    while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessage(&msg);
+    DestroyWindow(looked);
+    DestroyWindow(other);
+    return wokenAtOnce;
+  });
+  EXPECT_TRUE(woken) << "the wait slept past the other window's paint";
+}
+
 }  // namespace
 }  // namespace platform
