@@ -9,12 +9,12 @@
 
 #include "app_state.h"
 #include "buttons.h"
+#include "core/worker_rests.h"
 #include "demo_step.h"
 #include "guvkit.h"
 #include "image_access.h"
 #include "input_box_sync.h"
 #include "input_items.h"
-#include "platform/window/window.h"
 #include "program_windows.h"
 #include "published_state.h"
 #include "render_modes.h"
@@ -68,14 +68,19 @@ ButtonOutcome PressButtons() {
 
 // Rests `ms` while the windows go on reacting. GUV_Wait rests until Stop is requested and from
 // then on returns at once; the run goes on until "break" or Exit, so the pass then rests on the
-// worker's queue itself and lets GUV_Wait pump whatever wakes it.
+// worker's queue itself and lets GUV_Wait pump whatever wakes it. That rest counts once, as a
+// GUV_Wait does: the loop reads the boxes only between passes, which the runner's settle
+// relies on.
 void RestPass(int ms) {
   using Clock = std::chrono::steady_clock;
   const Clock::time_point end = Clock::now() + std::chrono::milliseconds(ms);
+  bool rested = false;
   for (;;) {
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - Clock::now()).count();
     if (left <= 0 || GUV_Wait(static_cast<int>(left)) == 0) return;
-    platform::WaitMessageTimeout(static_cast<platform::DWORD>(left));
+    if (!rested) NoteWorkerRest();
+    rested = true;
+    WaitInWorkerRest(static_cast<platform::DWORD>(left));
   }
 }
 
