@@ -25,10 +25,13 @@ FieldReading Reading(const std::string& text, double value, const char* end) {
   return reading;
 }
 
-std::string ItemText(InputItem item) {
+// `read` gives the reading of a text: ReadIntText or ReadDoubleText.
+FieldReading ReadItem(InputItem item, FieldReading (*read)(const std::string&)) {
   char text[kItemTextBytes];
-  GUV_GetInputBoxText(item, text, kItemTextBytes);
-  return text;
+  const bool held = GUV_GetInputBoxText(item, text, kItemTextBytes) == 0;
+  FieldReading reading = read(text);
+  reading.held = held;
+  return reading;
 }
 
 }  // namespace
@@ -48,11 +51,11 @@ FieldReading ReadDoubleText(const std::string& text) {
 }
 
 FieldReading ReadIntItem(InputItem item) {
-  return ReadIntText(ItemText(item));
+  return ReadItem(item, ReadIntText);
 }
 
 FieldReading ReadDoubleItem(InputItem item) {
-  return ReadDoubleText(ItemText(item));
+  return ReadItem(item, ReadDoubleText);
 }
 
 FieldReading PlainReading(int value) {

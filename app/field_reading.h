@@ -9,6 +9,7 @@
 #include "input_items.h"
 
 struct FieldReading {
+  bool held = true;      // the Input Box is open and has the item: else nothing was typed
   std::string text;      // as typed
   double value = 0;      // the number read; 0 when none
   bool numeric = false;  // the text begins with a number (after blanks)
@@ -20,7 +21,7 @@ struct FieldReading {
 FieldReading ReadIntText(const std::string& text);
 FieldReading ReadDoubleText(const std::string& text);
 
-// The same for what item `item` of the Input Box holds.
+// The same for what item `item` of the Input Box holds; not held while the box is closed.
 FieldReading ReadIntItem(InputItem item);
 FieldReading ReadDoubleItem(InputItem item);
 

@@ -49,14 +49,15 @@ void TurnBack(const IntField& f, const FieldReading& reading, const std::string&
 }
 
 // Whether integer item `f` holds a new value other than `field`, read into *typed. A text that
-// plainly says `field` is nothing new. A value outside the field's range, or one for which
-// `why_not` says why the windows cannot be made, is turned back: the item shows `field` again.
-// A value read from a text that says more than the number is taken and the item shows it
-// plainly. Either is said in the Text Window and on the status line.
+// plainly says `field` is nothing new, and so is a closed box, which nobody types into. A value
+// outside the field's range, or one for which `why_not` says why the windows cannot be made, is
+// turned back: the item shows `field` again. A value read from a text that says more than the
+// number is taken and the item shows it plainly. Either is said in the Text Window and on the
+// status line.
 template <typename WhyNot>
 bool TakeTyped(const IntField& f, int field, WhyNot why_not, int* typed) {
   const FieldReading reading = ReadIntItem(f.item);
-  if (reading.plain && reading.value == field) return false;
+  if (!reading.held || (reading.plain && reading.value == field)) return false;
   const int value = static_cast<int>(reading.value);
   const bool inside = reading.numeric && value >= f.lowest && value <= f.highest;
   const std::string why = inside ? why_not(value) : std::string();
@@ -87,7 +88,7 @@ void SyncViewNum() {
   RenderFull();
 }
 
-// A count below 2 (typed, or the 0 of a closed box) is turned back like a bad width.
+// A count below 2 is turned back like a bad width.
 void SyncPicNum() {
   int p;
   if (!TakeTyped(kPicNumField, App.pic_field, WhyNoWindowsForPicNum, &p)) return;
@@ -114,7 +115,7 @@ std::string PitchRange() {
 // STABLE's lens walk would not end for it.
 void SyncPitch() {
   const FieldReading reading = ReadDoubleItem(kPitchItem);
-  if (reading.plain && reading.value == App.pitch_field) return;
+  if (!reading.held || (reading.plain && reading.value == App.pitch_field)) return;
   if (!reading.numeric || !IsAcceptedPitch(reading.value)) {
     GUV_SetInputBoxDouble(kPitchItem, App.pitch_field);
     Unsaid.push_back(

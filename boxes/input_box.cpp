@@ -110,12 +110,14 @@ double GUV_GetInputBoxDouble(int index) {
   return IsItem(index) ? std::atof(InputBox.text[index]) : 0.0;
 }
 
-void GUV_GetInputBoxText(int index, char* buffer, int size) {
-  if (!buffer || size < 1) return;
-  const char* text = IsItem(index) ? InputBox.text[index] : "";
+int GUV_GetInputBoxText(int index, char* buffer, int size) {
+  const int result = IsItem(index) ? 0 : 1;
+  if (!buffer || size < 1) return result;
+  const char* text = result == 0 ? InputBox.text[index] : "";
   const int kept = AnsiWholeCharacterBytes(text, static_cast<int>(std::strlen(text)), size - 1);
   std::memcpy(buffer, text, static_cast<std::size_t>(kept));
   buffer[kept] = '\0';
+  return result;
 }
 
 void GUV_ResizeInputBox(int isize, int esize) {

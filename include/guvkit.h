@@ -83,9 +83,10 @@ void GUV_SetInputBoxDouble(int index, double value);
 int GUV_GetInputBoxInt(int index);        // atoi of the value
 double GUV_GetInputBoxDouble(int index);  // atof of the value
 // The value as typed, the text the two reads above convert, into `buffer` of `size` bytes,
-// terminated and cut at a whole character where it does not fit; empty while the box is closed
-// and for indexes outside the items. Nothing is written for a null buffer or a size below 1.
-void GUV_GetInputBoxText(int index, char* buffer, int size);
+// terminated and cut at a whole character where it does not fit: 0 read; 1 while the box is
+// closed or for an index outside the items (the buffer then empty), which tells a closed box
+// from an emptied field. Nothing is written for a null buffer or a size below 1.
+int GUV_GetInputBoxText(int index, char* buffer, int size);
 // The widths of the label and field columns in pixels (both at least 1), kept for later boxes.
 void GUV_ResizeInputBox(int isize, int esize);
 

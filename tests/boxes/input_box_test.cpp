@@ -127,24 +127,25 @@ TEST_F(InputBoxTest, TheTextAsTypedIsReadIntoTheCallersBuffer) {
   struct Case {
     int index;
     int size;
+    int result;
     std::string read;
   };
-  const Case cases[] = {{0, 256, "9,94"}, {0, 3, "9,"}, {1, 4, "a" + Ansi(u"あ")},
-                        {1, 3, "a"},      {1, 1, ""},   {2, 256, ""},
-                        {-1, 256, ""}};
+  const Case cases[] = {{0, 256, 0, "9,94"}, {0, 3, 0, "9,"}, {1, 4, 0, "a" + Ansi(u"あ")},
+                        {1, 3, 0, "a"},      {1, 1, 0, ""},   {2, 256, 1, ""},
+                        {-1, 256, 1, ""}};
   for (const Case& c : cases) {
     char buffer[256];
     std::memset(buffer, 'x', sizeof buffer);
-    GUV_GetInputBoxText(c.index, buffer, c.size);
+    EXPECT_EQ(GUV_GetInputBoxText(c.index, buffer, c.size), c.result) << "item " << c.index;
     EXPECT_EQ(std::string(buffer), c.read) << "item " << c.index << " into " << c.size;
   }
   char untouched[2] = {'x', '\0'};
-  GUV_GetInputBoxText(0, untouched, 0);
-  GUV_GetInputBoxText(0, nullptr, 8);
+  EXPECT_EQ(GUV_GetInputBoxText(0, untouched, 0), 0);
+  EXPECT_EQ(GUV_GetInputBoxText(0, nullptr, 8), 0);
   EXPECT_STREQ(untouched, "x");
   GUV_CloseInputBox();
   char closed[8] = "x";
-  GUV_GetInputBoxText(0, closed, 8);
+  EXPECT_EQ(GUV_GetInputBoxText(0, closed, 8), 1) << "a closed box is told apart";
   EXPECT_STREQ(closed, "") << "a closed box reads empty";
 }
 
