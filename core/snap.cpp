@@ -120,6 +120,11 @@ void RebuildSnapEdges() {
   SharedSnapEdges = fresh;
 }
 
+SnapEdgeTable CurrentSnapEdges() {
+  std::lock_guard lock(SnapLock);
+  return SharedSnapEdges;
+}
+
 void SnapWindowRect(platform::RECT* proposed, platform::HWND window) {
   if (platform::GetKeyState(platform::VK_CONTROL) >= 0) return;
   platform::RECT current;

@@ -37,3 +37,5 @@ platform::SIZE UsableScreenSize();
 void RebuildSnapEdges();
 // While Ctrl is held: one move step of `window` snapped against the shared table.
 void SnapWindowRect(platform::RECT* proposed, platform::HWND window);
+// A copy of the shared table as the last rebuild left it.
+SnapEdgeTable CurrentSnapEdges();

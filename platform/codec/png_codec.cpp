@@ -148,19 +148,8 @@ bool WritePng(png_structp png, png_infop info, const SourceBitmap& bitmap,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   }
   png_write_info(png, info);
-  const std::size_t w = width;
   for (int y = 0; y < bitmap.height; ++y) {
-    const std::size_t first = static_cast<std::size_t>(y) * w;
-    if (bitmap.Indexed()) {
-      std::memcpy(row.data(), bitmap.indices.data() + first, w);
-    } else {
-      for (std::size_t x = 0; x < w; ++x) {
-        const std::uint32_t c = bitmap.rgb[first + x];
-        row[3 * x] = static_cast<std::uint8_t>(c >> 16);
-        row[3 * x + 1] = static_cast<std::uint8_t>(c >> 8);
-        row[3 * x + 2] = static_cast<std::uint8_t>(c);
-      }
-    }
+    bitmap.PackRow(y, row.data());
     png_write_row(png, row.data());
   }
   png_write_end(png, nullptr);

@@ -25,6 +25,9 @@ struct SourceBitmap {
   }
   // True when the spans hold what width and height call for.
   bool Valid() const;
+  // Row `y` as an encoder writes it: its indices, or its colours as red, green, blue bytes.
+  // `row` holds width bytes, or 3 * width.
+  void PackRow(int y, std::uint8_t* row) const;
 };
 
 }  // namespace platform::codec

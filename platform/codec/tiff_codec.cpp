@@ -243,17 +243,7 @@ bool WritePage(TIFF* tiff, const SourceBitmap& bitmap) {
   }
   std::vector<std::uint8_t> row(std::size_t{width} * samples);
   for (int y = 0; y < bitmap.height; ++y) {
-    const std::size_t first = static_cast<std::size_t>(y) * width;
-    if (bitmap.Indexed()) {
-      std::memcpy(row.data(), bitmap.indices.data() + first, width);
-    } else {
-      for (std::size_t x = 0; x < width; ++x) {
-        const std::uint32_t c = bitmap.rgb[first + x];
-        row[3 * x] = static_cast<std::uint8_t>(c >> 16);
-        row[3 * x + 1] = static_cast<std::uint8_t>(c >> 8);
-        row[3 * x + 2] = static_cast<std::uint8_t>(c);
-      }
-    }
+    bitmap.PackRow(y, row.data());
     if (TIFFWriteScanline(tiff, row.data(), static_cast<std::uint32_t>(y), 0) < 0) return false;
   }
   return TIFFWriteDirectory(tiff) != 0;

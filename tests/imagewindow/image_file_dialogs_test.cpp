@@ -22,6 +22,8 @@
 #include "platform/window/input.h"
 #include "platform/window/inspect.h"
 #include "tests/platform/window/window_thread.h"
+#include "tests/support/eventually.h"
+#include "tests/support/scoped_value.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {
@@ -79,7 +81,8 @@ class ImageFileDialogs : public ImageWindows {
       });
     });
     platform::inspect::FileDialogInfo info;
-    while (!platform::inspect::FrontFileDialog(&info)) std::this_thread::yield();
+    EXPECT_TRUE(Eventually([&] { return platform::inspect::FrontFileDialog(&info); }))
+        << "no file dialog came up";
     Settle();
     return result;
   }
@@ -207,9 +210,11 @@ TEST_F(ImageFileDialogs, TheOpenDialogWantsAFileThatExists) {
   EXPECT_EQ(Front().title, u"Load image file") << "still open";
   Tap(platform::VK_ESCAPE);
   // A message about the missing file may stand in front first.
-  while (result.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready) {
+  ASSERT_TRUE(Eventually([&] {
+    if (result.wait_for(std::chrono::milliseconds(0)) == std::future_status::ready) return true;
     Tap(platform::VK_ESCAPE);
-  }
+    return false;
+  })) << "Esc did not end the dialog";
   EXPECT_EQ(result.get().result, 1);
   EXPECT_EQ(LoadDirectoryPath, root_);
 }
@@ -237,7 +242,7 @@ TEST_F(ImageFileDialogs, SaveAsWritesTheFormatOfTheFilterAndTheWholeImage) {
   for (int y = 0; y < 48; ++y) {
     for (int x = 0; x < 64; ++x) GUV_SetPixel(x, y, (x * 37 + y * 91) * 2654435761u & 0xFFFFFF);
   }
-  JpegQuality = 20;
+  const ScopedValue quality(JpegQuality, 20);
   for (const Case& c :
        {Case{1, ".bmp", "BM"}, Case{2, ".bmp", "BM"}, Case{3, ".jpg", "\xFF\xD8"},
         Case{4, ".gif", "GIF8"}, Case{5, ".png", "\x89PNG"}, Case{6, ".tif", "II*"}}) {
@@ -257,7 +262,6 @@ TEST_F(ImageFileDialogs, SaveAsWritesTheFormatOfTheFilterAndTheWholeImage) {
   ASSERT_EQ(GUV_SaveImage(64, 48, 1, low.c_str()), 0);
   EXPECT_GT(fs::file_size(root_ + "/as3.jpg"), fs::file_size(low + ".jpg"))
       << "the menu's JPEG is written at quality 100";
-  JpegQuality = 100;
   EXPECT_EQ(SaveImageWithFilter(platform::Utf8ToUtf16(root_ + "/none"), 7).code, 1);
 }
 

@@ -21,6 +21,7 @@
 #include "tests/platform/codec/library_files.h"
 #include "tests/support/failing_disk.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/scoped_value.h"
 #include "tests/support/scratch_folder.h"
 
 using platform::RGBQUAD;
@@ -293,9 +294,10 @@ TEST_F(ImageFiles, JpegQualityReachesTheEncoder) {
     for (int x = 0; x < 64; ++x) GUV_SetPixel(x, y, (x * 37 + y * 91) * 2654435761u & 0xFFFFFF);
   }
   ASSERT_EQ(GUV_SaveImage(64, 64, 1, folder_.File("best").c_str()), 0);
-  JpegQuality = 10;
-  ASSERT_EQ(GUV_SaveImage(64, 64, 1, folder_.File("small").c_str()), 0);
-  JpegQuality = 100;
+  {
+    const ScopedValue quality(JpegQuality, 10);
+    ASSERT_EQ(GUV_SaveImage(64, 64, 1, folder_.File("small").c_str()), 0);
+  }
   EXPECT_LT(std::filesystem::file_size(folder_.File("small.jpg")),
             std::filesystem::file_size(folder_.File("best.jpg")) / 2);
 }

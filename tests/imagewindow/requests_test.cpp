@@ -2,6 +2,7 @@
 // worker thread that owns the Image Windows, as the runtime's idle loop does.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
@@ -13,7 +14,9 @@
 #include "platform/system/system.h"
 #include "platform/window/window.h"
 #include "runtime/request_channel.h"
+#include "tests/support/eventually.h"
 #include "tests/support/request_worker.h"
+#include "tests/support/scoped_value.h"
 
 namespace {
 
@@ -23,7 +26,7 @@ struct SlotRecord {
 
 TEST(Requests, CreateLoadAndShowRunOnTheWorker) {
   RegisterImageWindowClass();
-  UiThreadId = platform::GetCurrentThreadId();
+  const ScopedValue ui(UiThreadId, platform::GetCurrentThreadId());
   // Carries out requests until told to stop, then frees every slot on its own thread.
   RequestWorker worker(PumpMessages, DestroyAllImages);
   EXPECT_EQ(AskCreateImage(3, "dropped.png", 40, 30, 32), 0);
@@ -51,12 +54,12 @@ TEST(Requests, CreateLoadAndShowRunOnTheWorker) {
   EXPECT_FALSE(ImageSlotTable[4].inUse);
   EXPECT_FALSE(ImageSlotTable[5].inUse);
   worker.Finish();
-  UiThreadId = 0;
   ResetImageSelection();
 }
 
 // The UI thread rebuilds the snap edges whenever the Main Window moves, while the worker may be
-// creating and destroying Image Windows.
+// creating and destroying Image Windows: every table it builds holds the screen's four edges
+// and at most the four images' windows, and once they have gone, the screen's edges alone.
 TEST(Requests, SnapEdgesRebuiltOnTheUiThreadWhileImagesComeAndGo) {
   RegisterImageWindowClass();
   std::atomic<bool> done{false};
@@ -69,8 +72,22 @@ TEST(Requests, SnapEdgesRebuiltOnTheUiThreadWhileImagesComeAndGo) {
     for (int slot = 0; slot < 4; ++slot) GUV_DestroyImage(slot);
     done = true;
   });
-  while (!done) RebuildSnapEdges();
+  int fewest = kSnapCapacity, most = 0;  // entries
+  EXPECT_TRUE(Eventually(
+      [&] {
+        RebuildSnapEdges();
+        const int count = CurrentSnapEdges().SnapCount;
+        fewest = std::min(fewest, count);
+        most = std::max(most, count);
+        return done.load();
+      },
+      std::chrono::seconds(60), std::chrono::milliseconds(0)))
+      << "the worker's images did not come and go";
   worker.join();
+  EXPECT_GE(fewest, 4) << "a table without the screen's edges";
+  EXPECT_LE(most, 4 + 4) << "a table with windows that were never there at once";
+  RebuildSnapEdges();
+  EXPECT_EQ(CurrentSnapEdges().SnapCount, 4) << "the gone images' windows are still snapped to";
   ResetImageSelection();
 }
 

@@ -11,6 +11,7 @@
 #include "imagewindow/image_slots.h"
 #include "platform/window/platform_host.h"
 #include "platform/window/window.h"
+#include "tests/support/scoped_value.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {
@@ -90,10 +91,11 @@ TEST_F(WindowDrop, ADropDuringAPointPickIsRefused) {
   const platform::HWND window = ImageSlotHandleTable[2].window;
   platform::RECT frame;
   platform::GetWindowRect(window, &frame);
-  PointPickingActive = 1;
-  platform::InjectedInput().FilesDropped(window, {frame.left + 20, frame.top + 40}, {red});
-  PumpMessages();
-  PointPickingActive = 0;
+  {
+    const ScopedValue picking(PointPickingActive, 1);
+    platform::InjectedInput().FilesDropped(window, {frame.left + 20, frame.top + 40}, {red});
+    PumpMessages();
+  }
   EXPECT_EQ(GUV_GetPixel(0, 0) & 0xFFFFFF, kBackground);
   EXPECT_EQ(CurrentImage, 2);
 }

@@ -13,6 +13,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/window/input.h"
 #include "platform/window/window.h"
+#include "tests/support/scoped_value.h"
 
 using namespace platform;
 
@@ -121,12 +122,13 @@ TEST_F(Proc, RunControlKeysGoToTheMainWindow) {
 }
 
 TEST_F(Proc, KeysDoNothingWhileAPointPickRuns) {
-  PointPickingActive = 1;
-  Key(VK_ADD, true);
-  Key(VK_TAB);
-  Key('Q', true);
-  Key('S');
-  PointPickingActive = 0;
+  {
+    const ScopedValue picking(PointPickingActive, 1);
+    Key(VK_ADD, true);
+    Key(VK_TAB);
+    Key('Q', true);
+    Key('S');
+  }
   EXPECT_EQ(Zoom(), 100);
   EXPECT_EQ(GUV_GetStretchMode(2), COLORONCOLOR);
   EXPECT_TRUE(ImageSlotTable[2].inUse);

@@ -13,6 +13,7 @@
 #include "imaging/drawing.h"
 #include "imaging/pixels.h"
 #include "tests/support/fake_image.h"
+#include "tests/support/scoped_value.h"
 
 namespace {
 
@@ -102,9 +103,8 @@ TEST_F(WindowOnAWholeDrawing, CirclesAndDiscs) {
                             ox, oy, "circle " + at);
     ExpectSameThroughWindow(
         [=](int dx, int dy, int c) {
-          DrawColor = c;
+          const ScopedValue colour(DrawColor, c);
           FillCircle(cx + dx, cy + dy, r);
-          DrawColor = kInk;
         },
         ox, oy, "disc " + at);
     ExpectSameThroughWindow([=](int dx, int dy, int) { XorCircle(cx + dx, cy + dy, r); }, ox, oy,
@@ -126,7 +126,7 @@ class HostileDrawing : public testing::TestWithParam<HostileCall> {};
 
 TEST_P(HostileDrawing, DrawsWhatTheRulesGiveInsideTheImage) {
   FakeImage image(64, 48);
-  DrawColor = kInk;
+  const ScopedValue colour(DrawColor, kInk);
   GetParam().draw();
   for (int y = 0; y < 48; ++y) {
     int changed = 0;

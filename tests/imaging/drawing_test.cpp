@@ -9,6 +9,7 @@
 #include "imaging/drawing.h"
 #include "imaging/pixels.h"
 #include "tests/support/fake_image.h"
+#include "tests/support/scoped_value.h"
 
 namespace {
 
@@ -71,11 +72,10 @@ TEST(Boxes, FillBoxOutlineAndInside) {
 }
 
 TEST(Boxes, DrawBoxUsesDrawColourAndEndsAtTheFirstCorner) {
-  DrawColor = 0x00AA00;
+  const ScopedValue colour(DrawColor, 0x00AA00);
   EXPECT_EQ(Drawn(6, 6, [] { DrawBox(4, 1, 1, 3); }).size(), 10u);
   EXPECT_EQ(PenX, 4);
   EXPECT_EQ(PenY, 1);
-  DrawColor = 0xFFFFFF;
 }
 
 TEST(Boxes, XorBoxOfOneColumnShowsOnlyItsEnds) {
@@ -152,13 +152,12 @@ TEST(FloodFill, FillsTheFourConnectedRegionOnly) {
   GUV_SetPixel(1, 2, 0);
   GUV_SetPixel(2, 2, 0);
   GUV_SetPixel(2, 1, 0);
-  DrawColor = 0xFF0000;
+  const ScopedValue colour(DrawColor, 0xFF0000);
   FloodFill(0, 1);
   EXPECT_EQ(GUV_GetPixel(0, 0), 0xFF0000);
   EXPECT_EQ(GUV_GetPixel(0, 1), 0xFF0000);
   EXPECT_EQ(GUV_GetPixel(1, 2), 0) << "no leak through the diagonal gap";
   EXPECT_EQ(GUV_GetPixel(2, 1), 0);
-  DrawColor = 0xFFFFFF;
 }
 
 TEST(FloodFill, FillsARegionWithHolesAndBays) {

@@ -14,6 +14,7 @@
 #include "imaging/profile_plots.h"
 #include "tests/imagewindow/image_window_env.h"
 #include "tests/support/fake_image.h"
+#include "tests/support/scoped_value.h"
 
 namespace {
 
@@ -177,7 +178,7 @@ TEST_F(Graphs, LineCrCbAlternatesWhiteAndMagenta) {
 
 TEST_F(Graphs, AreaOverGreyDrawsEveryPointAtTheCrossing) {
   ASSERT_EQ(GUV_CreateImage(0, "grey", 0, 0, 20, 20, 100), 0);
-  DrawColor = 0x606060;
+  const ScopedValue colour(DrawColor, 0x606060);
   GUV_FillBox(0, 0, 19, 19, 0x606060, 0x606060);
   ASSERT_EQ(MakeAreaGraph(2, 3, 9, 12), 1);
   EXPECT_STREQ(ImageSlotTable[1].name, "CrCb(2,3)-(9,12)");

@@ -20,6 +20,7 @@
 #include "platform/window/inspect.h"
 #include "platform/window/window.h"
 #include "tests/imagewindow/image_window_env.h"
+#include "tests/support/eventually.h"
 #include "tests/support/status_line.h"
 
 using namespace platform;
@@ -70,7 +71,10 @@ class Picking : public ImageWindows {
     std::thread user([&steps, start, window] {
       std::uint64_t rested = start;
       for (const Step& step : steps) {
-        while (WorkerRestCount() <= rested) Sleep(1);
+        if (!Eventually([&] { return WorkerRestCount() > rested; })) {
+          ADD_FAILURE() << "the pick did not come to rest before step " << &step - steps.data();
+          return;
+        }
         rested = WorkerRestCount();
         if (step.look) step.look();
         if (step.msg != 0) PostMessage(window, step.msg, 0, MAKELPARAM(step.x, step.y));

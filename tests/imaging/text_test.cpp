@@ -6,6 +6,7 @@
 #include "imaging/bitmap_font.h"
 #include "imaging/drawing.h"
 #include "tests/support/fake_image.h"
+#include "tests/support/scoped_value.h"
 
 namespace {
 
@@ -28,6 +29,12 @@ class Text : public ::testing::Test {
     }
     return {left, top, right, bottom};
   }
+
+  // The text place and colour the tests set are the program's; they are given back after.
+  ScopedValue<int> x_{TextX, TextX};
+  ScopedValue<int> y_{TextY, TextY};
+  ScopedValue<int> left_{TextLeft, TextLeft};
+  ScopedValue<int> colour_{guv_tc, guv_tc};
 };
 
 TEST_F(Text, CapitalAIsTheDocumentedGlyph) {

@@ -19,6 +19,7 @@
 #include "platform/window/inspect.h"
 #include "platform/window/window.h"
 #include "tests/imagewindow/image_window_env.h"
+#include "tests/support/scoped_value.h"
 
 using namespace platform;
 
@@ -29,12 +30,9 @@ class TrueTypeText : public ImageWindows {
   // The font as start-up makes it.
   void SetUp() override {
     ImageWindows::SetUp();
-    TrueTypeFontHeight = 16;
-    TrueTypeFontWidth = 8;
     TrueTypeFont =
         CreateFont(16, 8, 0, 0, FW_DONTCARE, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                    OUT_TT_ONLY_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, 0, u"ＭＳ ゴシック");
-    guv_tttc = 0xFFFFFF;
     ASSERT_EQ(GUV_CreateImage(0, "text", 0, 0, 120, 80, 100), 0);
   }
   void TearDown() override {
@@ -42,6 +40,11 @@ class TrueTypeText : public ImageWindows {
     TrueTypeFont = nullptr;
     ImageWindows::TearDown();
   }
+
+  ScopedValue<int> height_{TrueTypeFontHeight, 16};
+  ScopedValue<int> width_{TrueTypeFontWidth, 8};
+  ScopedValue<int> colour_{guv_tttc, 0xFFFFFF};
+
   static LOGFONT Description() {
     LOGFONT lf;
     EXPECT_EQ(GetObject(TrueTypeFont, sizeof lf, &lf), static_cast<int>(sizeof lf));

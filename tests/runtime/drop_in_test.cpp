@@ -10,6 +10,7 @@
 #include "platform/window/window.h"
 #include "runtime/guvkit_main.h"
 #include "runtime/main_window.h"
+#include "tests/support/scoped_value.h"
 
 // The user program entries the framework library needs (the Main Window's unit starts the
 // worker); no test here starts the program.
@@ -45,10 +46,7 @@ class DropInTest : public testing::Test {
     ASSERT_NE(window_, nullptr);
     Tops.clear();
   }
-  void TearDown() override {
-    platform::DestroyWindow(window_);
-    SkipDropInAnimation = false;
-  }
+  void TearDown() override { platform::DestroyWindow(window_); }
 
   platform::HWND window_ = nullptr;
 };
@@ -69,7 +67,7 @@ TEST_F(DropInTest, FallsFiftyFivePixelsInTwentyEightStepsOverAboutOneSecond) {
 }
 
 TEST_F(DropInTest, UnderTheScriptRunnerItIsOneMove) {
-  SkipDropInAnimation = true;
+  const ScopedValue skipped(SkipDropInAnimation, true);
   DropIn(window_);
   EXPECT_EQ(Tops, std::vector<int>{255});
 }

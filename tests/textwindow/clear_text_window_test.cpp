@@ -5,6 +5,7 @@
 
 #include "core/process_values.h"
 #include "guvkit.h"
+#include "tests/support/scoped_value.h"
 #include "tests/textwindow/text_window_fixture.h"
 #include "textwindow/text_log.h"
 
@@ -16,10 +17,11 @@ class ClearTextWindow : public TextWindowTest {
  protected:
   void SetUp() override {
     TextWindowTest::SetUp();
-    InstanceNo = 0;
     std::remove(LogPath().c_str());
   }
   static std::string LogPath() { return StartDirectoryPath + "GUVKIT00.LOG"; }
+
+  ScopedValue<int> instance_{InstanceNo, 0};
 };
 
 TEST_F(ClearTextWindow, EmptiesTheWindowAndPrintsFromTheTopLeft) {

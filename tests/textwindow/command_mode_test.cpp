@@ -9,6 +9,7 @@
 #include "imaging/pixels.h"
 #include "platform/window/input.h"
 #include "platform/window/window.h"
+#include "tests/support/scoped_value.h"
 #include "tests/textwindow/text_window_fixture.h"
 #include "textwindow/command_mode.h"
 #include "textwindow/text_log.h"
@@ -41,7 +42,6 @@ class CommandMode : public TextWindowTest {
                                       100, 60, nullptr, nullptr, nullptr, nullptr);
     SetForegroundWindow(Window());  // typing goes to the Text Window
     MainWindowKeys.clear();
-    InstanceNo = 0;
     ASSERT_EQ(StartLog(0), 0);
   }
   void TearDown() override {
@@ -62,6 +62,11 @@ class CommandMode : public TextWindowTest {
     CloseAllLogs();
     return FileBytes(StartDirectoryPath + "GUVKIT00.LOG");
   }
+
+  ScopedValue<int> instance_{InstanceNo, 0};
+  ScopedValue<int> drawColour_{DrawColor, DrawColor};
+  ScopedValue<int> trueTypeColour_{guv_tttc, guv_tttc};
+  ScopedValue<int> textColour_{guv_tc, guv_tc};
 };
 
 TEST_F(CommandMode, HelpListsTheCommands) {

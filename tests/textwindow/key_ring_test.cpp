@@ -1,8 +1,10 @@
 // The key ring: order, capacity, emptiness, and one producer with one consumer.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <thread>
 
+#include "tests/support/eventually.h"
 #include "textwindow/key_ring.h"
 
 namespace {
@@ -44,22 +46,29 @@ TEST(KeyRing, WrapsAroundItsEnd) {
 TEST(KeyRing, NoUnitIsLostBetweenTwoThreads) {
   KeyRing ring;
   constexpr int kUnits = 20000;
+  std::atomic<bool> abandoned{false};
   std::thread producer([&] {
-    for (int i = 0; i < kUnits; ++i) {
-      while (!ring.Store(static_cast<char16_t>(i % 60000 + 1))) std::this_thread::yield();
+    for (int i = 0; i < kUnits && !abandoned; ++i) {
+      while (!ring.Store(static_cast<char16_t>(i % 60000 + 1)) && !abandoned) {
+        std::this_thread::yield();
+      }
     }
   });
-  int expected = 0;
-  while (expected < kUnits) {
-    char16_t unit = ring.Take();
-    if (unit == 0) {
-      std::this_thread::yield();
-      continue;
-    }
-    ASSERT_EQ(unit, expected % 60000 + 1);
-    ++expected;
-  }
+  int taken = 0;
+  bool inOrder = true;
+  const bool all = Eventually(
+      [&] {
+        for (char16_t unit = ring.Take(); unit != 0 && inOrder; unit = ring.Take()) {
+          inOrder = unit == taken % 60000 + 1;
+          ++taken;
+        }
+        return taken >= kUnits || !inOrder;
+      },
+      std::chrono::seconds(10), std::chrono::milliseconds(1));
+  abandoned = true;
   producer.join();
+  EXPECT_TRUE(inOrder) << "unit " << taken - 1 << " came out of order";
+  EXPECT_TRUE(all) << taken << " of " << kUnits << " units came through";
   EXPECT_EQ(ring.Take(), 0);
 }
 

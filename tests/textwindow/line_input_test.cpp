@@ -8,6 +8,7 @@
 #include "guvkit.h"
 #include "platform/clipboard/clipboard.h"
 #include "platform/window/window.h"
+#include "tests/support/eventually.h"
 #include "tests/textwindow/text_window_fixture.h"
 #include "textwindow/line_input.h"
 
@@ -141,8 +142,11 @@ TEST_F(LineInput, ClosingTheWindowEndsTheInputWithAnEmptyLine) {
 
 TEST_F(LineInput, EndingFromAnotherThreadReturnsAnEmptyLine) {
   std::thread exit([] {
-    while (LineInputWindow == 0) std::this_thread::yield();
-    CancelLineInput();
+    if (Eventually([] { return LineInputWindow != 0; })) {
+      CancelLineInput();
+    } else {
+      ADD_FAILURE() << "the line input never started";
+    }
   });
   char line[256] = "untouched";
   GUV_InputText(line);
@@ -218,7 +222,11 @@ TEST(LineInputAcrossThreads, KeysReachAnInputRunningOnAnotherThread) {
     }
     CloseTextWindow(0);
   });
-  while (!opened) std::this_thread::yield();
+  if (!Eventually([&] { return opened.load(); })) {
+    done = true;
+    worker.join();
+    FAIL() << "the worker opened no Text Window";
+  }
   std::memcpy(LastInputLine, u"x", 4);
   std::thread typist = TypeDuringInput([] {
     Type(u"12\b3");

@@ -14,6 +14,7 @@
 #include "platform/window/inspect.h"
 #include "platform/window/window.h"
 #include "tests/support/failing_disk.h"
+#include "tests/support/scoped_value.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/status_line.h"
 #include "tests/textwindow/text_window_fixture.h"
@@ -76,9 +77,10 @@ class TextLog : public TextWindowTest {
  protected:
   void SetUp() override {
     TextWindowTest::SetUp();
-    InstanceNo = 0;
     std::remove(LogPath(0, 0).c_str());
   }
+
+  ScopedValue<int> instance_{InstanceNo, 0};
 };
 
 TEST_F(TextLog, PrintedLinesAreStoredWithCarriageReturns) {
@@ -133,12 +135,12 @@ TEST_F(TextLog, EnteredLinesFollowTheirPrompt) {
 // the first failure and says so once in the status line; what it took before stays whole.
 void ExpectFailedLogWriteSaidOnce(const std::string& folder, rlim_t limit,
                                   const std::string& reason) {
-  const std::string keptStart = StartDirectoryPath;
-  StartDirectoryPath = folder + "/";
+  const ScopedValue<std::string> start(StartDirectoryPath, folder + "/");
   HWND main = CreateWindowEx(0, u"STATIC", u"main", WS_CAPTION, 1500, 0, 300, 100, nullptr, nullptr,
                              nullptr, nullptr);
-  StatusControl = CreateWindowEx(0, u"STATIC", u"Ready", WS_CHILD | WS_VISIBLE, 0, 6, 234, 20, main,
-                                 nullptr, nullptr, nullptr);
+  const ScopedValue status(
+      StatusControl, CreateWindowEx(0, u"STATIC", u"Ready", WS_CHILD | WS_VISIBLE, 0, 6, 234, 20,
+                                    main, nullptr, nullptr, nullptr));
   ASSERT_EQ(StartLog(0), 0);
   std::string printed;
   {
@@ -158,8 +160,6 @@ void ExpectFailedLogWriteSaidOnce(const std::string& folder, rlim_t limit,
   const std::string log = FileBytes(LogPath(0, 0));
   EXPECT_TRUE(log.compare(0, printed.size(), printed) == 0) << "the lines before were lost";
   DestroyWindow(main);
-  StatusControl = nullptr;
-  StartDirectoryPath = keptStart;
 }
 
 TEST_F(TextLog, AFailedWriteOnAFullDiskClosesTheLogAndSaysSoOnce) {
@@ -183,7 +183,7 @@ struct NameCase {
 class LogNames : public TextLog, public testing::WithParamInterface<NameCase> {};
 
 TEST_P(LogNames, InstanceAndWindowNumbersFollowEachOther) {
-  InstanceNo = GetParam().instance;
+  const ScopedValue instance(InstanceNo, GetParam().instance);
   std::string path = StartDirectoryPath + GetParam().file;
   std::remove(path.c_str());
   ASSERT_EQ(GUV_OpenTextWindow(GetParam().index, 0, 0, 100, 50), 0);
@@ -242,11 +242,9 @@ TEST_F(TextLog, CopyWithoutAFileSaysSoAndLeavesTheClipboard) {
 }
 
 TEST_F(TextLog, FileThatCannotBeCreatedIsReported) {
-  const std::string saved = StartDirectoryPath;
-  StartDirectoryPath = "/nonexistent-guvkit-dir/";
+  const ScopedValue<std::string> missing(StartDirectoryPath, "/nonexistent-guvkit-dir/");
   int result = -1;
   std::u16string box = WithMessageBoxAnswered([&] { result = StartLog(0); });
-  StartDirectoryPath = saved;
   EXPECT_EQ(box, u"Error: Can't create file for LOG!");
   EXPECT_EQ(result, 2);
   EXPECT_EQ(Slot().logState, 0);

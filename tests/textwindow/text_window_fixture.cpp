@@ -16,6 +16,7 @@
 #include "platform/window/input.h"
 #include "platform/window/platform_host.h"
 #include "platform/window/window.h"
+#include "tests/support/eventually.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/window_classes.h"
 #include "textwindow/line_input.h"
@@ -101,8 +102,11 @@ void Type(const std::u16string& text) {
 
 std::thread TypeDuringInput(std::function<void()> typist) {
   return std::thread([typist = std::move(typist)] {
-    while (LineInputWindow == 0) std::this_thread::yield();
-    typist();
+    if (Eventually([] { return LineInputWindow != 0; })) {
+      typist();
+    } else {
+      ADD_FAILURE() << "no line input started to type into";
+    }
   });
 }
 

@@ -12,6 +12,7 @@
 #include "platform/window/window.h"
 #include "runtime/request_channel.h"
 #include "tests/support/request_worker.h"
+#include "tests/support/scoped_value.h"
 #include "tests/textwindow/text_window_fixture.h"
 #include "textwindow/text_log.h"
 
@@ -156,7 +157,7 @@ TEST_F(TextWindowTable_, EnsureBringsTheCurrentWindowForwardOrOpensWindowZeroInT
 // Request 9005 from the UI thread: the worker opens the window and owns it; asking again for an
 // open window only brings it forward.
 TEST_F(TextWindowTable_, OpenRequestRunsOnTheWorker) {
-  UiThreadId = GetCurrentThreadId();
+  const ScopedValue ui(UiThreadId, GetCurrentThreadId());
   RequestWorker worker(PumpWorkerMessages, [] {
     CloseTextWindow(7);
     PumpWorkerMessages();
@@ -174,7 +175,6 @@ TEST_F(TextWindowTable_, OpenRequestRunsOnTheWorker) {
   EXPECT_EQ(GetForegroundWindow(), Window(7));
   EXPECT_EQ(inspect::TopLevelWindows().size(), windows);
   worker.Finish();
-  UiThreadId = 0;
 }
 
 // A window asked larger than any window may be gets the largest one, and its back buffer is

@@ -8,16 +8,15 @@
 #include <X11/Xlib.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/backend/x11/x11.h"
 #include "tests/support/child_process.h"
 #include "tests/support/picture.h"
+#include "tests/support/scoped_value.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/x11/recorded_input.h"
 #include "tests/x11/x11_fixture.h"
@@ -34,28 +33,6 @@ constexpr const char* kModuleManager = "/usr/bin/uim-module-manager";
 constexpr const char* kLocaleCompiler = "/usr/bin/localedef";
 // Input method servers serve the users' locales, not C; the test compiles one of its own.
 constexpr const char* kLocale = "ja_JP.UTF-8";
-
-// Sets a variable of the test process for the object's life; the old value comes back after.
-class ScopedVariable {
- public:
-  ScopedVariable(const char* name, const std::string& value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    setenv(name, value.c_str(), 1);
-  }
-  ~ScopedVariable() {
-    if (old_) {
-      setenv(name_, old_->c_str(), 1);
-    } else {
-      unsetenv(name_);
-    }
-  }
-  ScopedVariable(const ScopedVariable&) = delete;
-  ScopedVariable& operator=(const ScopedVariable&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 bool Runs(const std::vector<std::string>& args, const std::string& errors) {
   ChildSetup setup;
@@ -123,9 +100,9 @@ class InputMethodTest : public ::testing::Test {
 
   // The backend in the user's locale with `modifiers`, and a focused window to type into.
   void StartBackend(const char* modifiers) {
-    const ScopedVariable locales("LOCPATH", folder_.File(""));
-    const ScopedVariable locale("LC_ALL", kLocale);
-    const ScopedVariable method("XMODIFIERS", modifiers);
+    const ScopedEnvironment locales("LOCPATH", folder_.File(""));
+    const ScopedEnvironment locale("LC_ALL", kLocale);
+    const ScopedEnvironment method("XMODIFIERS", modifiers);
     ForgetRecordedInput();
     backend_ = platform::CreateX11Backend();
     ASSERT_NE(backend_, nullptr);
@@ -142,7 +119,17 @@ class InputMethodTest : public ::testing::Test {
       XGetInputFocus(observer_, &focus, &revert);
       return focus != PointerRoot && focus != 0 && focus != DefaultRootWindow(observer_);
     }));
-    ForgetRecordedInput();
+    // The first move may still be on its way from the server, or never come if the window
+    // was mapped after it: one more over the shown window, waited for, comes after all of it.
+    ASSERT_TRUE(RunXdotool("mousemove 151 121"));
+    // The surface lies at (100, 100): the move is reported in its own coordinates.
+    const std::string over = "move 51 21 on " +
+                             std::to_string(reinterpret_cast<std::uintptr_t>(SurfaceId(1))) +
+                             " at 151 121";
+    const Calls settled = TakeRecordedInputThrough(over);
+    ASSERT_TRUE(!settled.empty() && settled.back() == over)
+        << "the pointer's move over the window was not reported: "
+        << (settled.empty() ? std::string("nothing") : settled.back());
   }
 
   Xvfb xvfb_;

@@ -8,12 +8,12 @@
 
 #include <unistd.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "platform/backend/x11/x11.h"
+#include "tests/support/scoped_value.h"
 #include "tests/x11/recorded_input.h"
 #include "tests/x11/tiny_window_manager.h"
 #include "tests/x11/x11_fixture.h"
@@ -353,11 +353,8 @@ INSTANTIATE_TEST_SUITE_P(Presenting, SurfaceTest, ::testing::Values(true, false)
                          [](const auto& info) { return info.param ? "SharedMemory" : "PutImage"; });
 
 TEST(X11Backend, NoDisplayGivesNoBackend) {
-  const char* display = std::getenv("DISPLAY");
-  const std::string saved = display != nullptr ? display : "";
-  setenv("DISPLAY", "/nonexistent/socket:0", 1);
+  const ScopedEnvironment display("DISPLAY", "/nonexistent/socket:0");
   EXPECT_EQ(platform::CreateX11Backend(), nullptr);
-  setenv("DISPLAY", saved.c_str(), 1);
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <thread>
 
 namespace x11test {
 namespace {
@@ -117,16 +116,6 @@ std::vector<std::uint32_t> RootPixels(Display* display, int x, int y, int width,
   }
   XDestroyImage(image);
   return pixels;
-}
-
-bool Eventually(const std::function<bool()>& condition, std::chrono::milliseconds limit,
-                std::chrono::milliseconds interval) {
-  const auto deadline = std::chrono::steady_clock::now() + limit;
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(interval);
-  }
-  return true;
 }
 
 }  // namespace x11test

@@ -6,11 +6,11 @@
 #include <X11/Xlib.h>
 #include <sys/types.h>
 
-#include <chrono>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
+
+#include "tests/support/eventually.h"
 
 namespace x11test {
 
@@ -48,11 +48,5 @@ bool RunXdotool(const std::string& arguments);
 // The root window's pixels in the `width` x `height` rectangle at (x, y), 0x00RRGGBB top-down;
 // empty when the server does not hand them out.
 std::vector<std::uint32_t> RootPixels(Display* display, int x, int y, int width, int height);
-
-// Polls `condition` every `interval` until it holds or `limit` has passed; its last result.
-// The server works on its own time, so what a test caused shows up some time later.
-bool Eventually(const std::function<bool()>& condition,
-                std::chrono::milliseconds limit = std::chrono::seconds(5),
-                std::chrono::milliseconds interval = std::chrono::milliseconds(5));
 
 }  // namespace x11test

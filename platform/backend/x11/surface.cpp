@@ -93,14 +93,17 @@ void Surface::Move(const RECT& outer) {
   moves_.Asked(RECT{outer.left, outer.top, outer.left + width, outer.top + height});
 }
 
-// A restack or a repeated report leaves the place as it was.
+// A restack or a repeated report leaves the place as it was. The answer to one of the
+// backend's own moves changes nothing either: the pixels already have the size it asked for,
+// and a later move may have changed it again since (frame sizing moves step by step).
 bool Surface::Placed(const RECT& outer) {
   if (outer == placed_) return false;
   placed_ = outer;
+  if (!moves_.Seen(outer)) return false;
   const int width = Extent(outer.left, outer.right);
   const int height = Extent(outer.top, outer.bottom);
   if (width != width_ || height != height_) CreatePixels(width, height);
-  return moves_.Seen(outer);
+  return true;
 }
 
 void Surface::Show(bool visible) {

@@ -51,12 +51,6 @@ std::vector<Atom> TypeList(Display* display, Window source, Atom property) {
   return types;
 }
 
-HWND SurfaceOf(Display* display, Window window) {
-  XPointer id = nullptr;
-  if (XFindContext(display, window, SurfaceIdContext(), &id) != 0) return nullptr;
-  return reinterpret_cast<HWND>(id);
-}
-
 }  // namespace
 
 void MarkDropTarget(Display* display, Window window) {
@@ -124,7 +118,7 @@ void XdndTarget::Position(const XClientMessageEvent& message) {
   if (static_cast<Window>(message.data.l[0]) != drag_.source || drag_.source == 0) return;
   const auto packed = static_cast<unsigned long>(message.data.l[2]);
   point_ = POINT{static_cast<LONG>((packed >> 16) & 0xFFFF), static_cast<LONG>(packed & 0xFFFF)};
-  const HWND surface = SurfaceOf(display_, message.window);
+  const HWND surface = SurfaceShownIn(display_, message.window);
   drag_.accepted = drag_.offersUris && surface != nullptr && host_.AcceptsFiles(surface, point_);
   const long flags = (drag_.accepted ? kStatusAccept : 0) | kStatusEveryPosition;
   Send(message.window, atoms_.status,
@@ -141,7 +135,7 @@ void XdndTarget::Drop(const XClientMessageEvent& message) {
 }
 
 bool XdndTarget::Deliver(Window target, Time time) {
-  const HWND surface = SurfaceOf(display_, target);
+  const HWND surface = SurfaceShownIn(display_, target);
   if (surface == nullptr) return false;
   const std::vector<std::string> paths = FilePathsOfUriList(FetchUriList(target, time), hostName_);
   if (paths.empty()) return false;

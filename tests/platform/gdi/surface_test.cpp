@@ -8,6 +8,7 @@
 #include "platform/gdi/objects.h"
 #include "platform/gdi/surface.h"
 #include "tests/platform/gdi/fixtures.h"
+#include "tests/support/eventually.h"
 
 namespace gdi_test {
 namespace {
@@ -139,7 +140,7 @@ TEST(Surface, DrawingWithoutPauseLetsAWaitingPresenterIn) {
     }
     DeleteDC(dc);
   });
-  while (draws < 3) std::this_thread::yield();
+  EXPECT_TRUE(Eventually([&] { return draws >= 3; })) << "the drawer did not start drawing";
   for (int i = 0; i < 100; ++i)
     TakeSurfaceDamage(surface, [&](const PixelView&, const RECT&) { ++presents; });
   done = true;

@@ -6,9 +6,13 @@
 #include <vector>
 
 #include "platform/system/system.h"
+#include "tests/support/eventually.h"
 
 namespace platform {
 namespace {
+
+// How long a thread that was let go may take to end before the test fails instead of hanging.
+constexpr DWORD kEndsWithinMs = 60'000;
 
 // A thread body that blocks until the test lets it go, then returns its code.
 struct Gate {
@@ -34,7 +38,7 @@ TEST(Threads, ExitCodeIsStillActiveUntilTheThreadReturns) {
   EXPECT_EQ(code, STILL_ACTIVE);
   EXPECT_EQ(WaitForSingleObject(thread, 0), WAIT_TIMEOUT);
   gate.open = true;
-  EXPECT_EQ(WaitForSingleObject(thread, INFINITE), WAIT_OBJECT_0);
+  EXPECT_EQ(WaitForSingleObject(thread, kEndsWithinMs), WAIT_OBJECT_0);
   ASSERT_TRUE(GetExitCodeThread(thread, &code));
   EXPECT_EQ(code, 42u);
   EXPECT_TRUE(CloseHandle(thread));
@@ -47,7 +51,7 @@ TEST(Threads, ExitCodesComeFromTheEntry) {
     gate.open = true;
     HANDLE thread = CreateThread(nullptr, 64 * 1024, WaitAtGate, &gate, 0, nullptr);
     ASSERT_NE(thread, nullptr);
-    ASSERT_EQ(WaitForSingleObject(thread, INFINITE), WAIT_OBJECT_0);
+    ASSERT_EQ(WaitForSingleObject(thread, kEndsWithinMs), WAIT_OBJECT_0);
     DWORD code = 0;
     GetExitCodeThread(thread, &code);
     EXPECT_EQ(code, expected);
@@ -60,7 +64,7 @@ TEST(Threads, TimedWaitEndsWhenTheThreadEnds) {
   HANDLE thread = CreateThread(nullptr, 0, WaitAtGate, &gate, 0, nullptr);
   EXPECT_EQ(WaitForSingleObject(thread, 5), WAIT_TIMEOUT);
   gate.open = true;
-  EXPECT_EQ(WaitForSingleObject(thread, 60'000), WAIT_OBJECT_0);
+  EXPECT_EQ(WaitForSingleObject(thread, kEndsWithinMs), WAIT_OBJECT_0);
   CloseHandle(thread);
 }
 
@@ -74,7 +78,7 @@ TEST(Threads, IdsAreNonZeroUniqueAndReportedToTheCreator) {
     gate.open = true;
     DWORD id = 0;
     HANDLE thread = CreateThread(nullptr, 0, WaitAtGate, &gate, 0, &id);
-    WaitForSingleObject(thread, INFINITE);
+    EXPECT_EQ(WaitForSingleObject(thread, kEndsWithinMs), WAIT_OBJECT_0);
     CloseHandle(thread);
     EXPECT_EQ(gate.seenId, id);
     ids.insert(id);
@@ -97,7 +101,7 @@ TEST(Threads, ClosingTheHandleOfARunningThreadLetsItFinish) {
   ASSERT_NE(thread, nullptr);
   EXPECT_TRUE(CloseHandle(thread));
   gate.open = true;
-  while (!finished) Sleep(1);
+  EXPECT_TRUE(Eventually([] { return finished.load(); })) << "the thread never finished";
 }
 
 TEST(Threads, BadArgumentsFail) {

@@ -10,6 +10,7 @@
 
 #include "platform/window/window.h"
 #include "tests/support/child_process.h"
+#include "tests/support/eventually.h"
 
 namespace platform {
 namespace {
@@ -20,9 +21,8 @@ TEST(ClassPresence, AnotherProcessWindowIsFoundUntilItEnds) {
   std::remove(ready.c_str());
   const pid_t child = StartChild({PRESENCE_HOLDER, ready});
   ASSERT_GT(child, 0);
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (!std::ifstream(ready) && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_TRUE(Eventually([&] { return std::ifstream(ready).good(); }, std::chrono::seconds(20)))
+      << "the holder never said it was ready";
   EXPECT_NE(FindWindow(u"presence_probe", nullptr), nullptr);
   Kill(child);
   EXPECT_EQ(FindWindow(u"presence_probe", nullptr), nullptr);

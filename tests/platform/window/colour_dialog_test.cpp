@@ -9,6 +9,7 @@
 #include "platform/dialog/colour_dialog.h"
 #include "platform/window/input.h"
 #include "platform/window/inspect.h"
+#include "tests/support/eventually.h"
 #include "window_thread.h"
 
 namespace platform {
@@ -36,7 +37,8 @@ class ColourDialog : public ::testing::Test {
         return Chosen{ok, cc.rgbResult};
       });
     });
-    while (!(dialog_ = Front())) std::this_thread::yield();
+    EXPECT_TRUE(Eventually([&] { return (dialog_ = Front()) != nullptr; }))
+        << "no colour dialog came up";
     Settle();
     return result;
   }

@@ -13,6 +13,7 @@
 #include "platform/text/codepage.h"
 #include "platform/window/input.h"
 #include "platform/window/inspect.h"
+#include "tests/support/eventually.h"
 #include "window_thread.h"
 
 namespace platform {
@@ -69,7 +70,8 @@ class FileDialogTest : public ::testing::Test {
       });
     });
     inspect::FileDialogInfo info;
-    while (!inspect::FrontFileDialog(&info)) std::this_thread::yield();
+    EXPECT_TRUE(Eventually([&] { return inspect::FrontFileDialog(&info); }))
+        << "no file dialog came up";
     Settle();
     return result;
   }

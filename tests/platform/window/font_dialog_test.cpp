@@ -10,6 +10,7 @@
 #include "platform/virtual_keys.h"
 #include "platform/window/input.h"
 #include "platform/window/inspect.h"
+#include "tests/support/eventually.h"
 #include "window_thread.h"
 
 namespace platform {
@@ -54,7 +55,7 @@ class FontDialogTest : public ::testing::Test {
         return o;
       });
     });
-    while (!Dialog()) std::this_thread::yield();
+    EXPECT_TRUE(Eventually([] { return Dialog() != nullptr; })) << "no font dialog came up";
     Settle();
     return result;
   }

@@ -8,6 +8,7 @@
 #include "platform/window/input.h"
 #include "platform/window/inspect.h"
 #include "platform/window/window.h"
+#include "tests/support/eventually.h"
 #include "window_thread.h"
 
 namespace platform {
@@ -61,7 +62,8 @@ class MenuTest : public ::testing::Test {
         return id;
       });
     });
-    while (inspect::OpenPopupMenus().empty()) std::this_thread::yield();
+    EXPECT_TRUE(Eventually([] { return !inspect::OpenPopupMenus().empty(); }))
+        << "no popup menu opened";
     Settle();
     return result;
   }
@@ -147,10 +149,12 @@ TEST_F(MenuTest, KeysMoveChooseAndOpenSubmenus) {
       Settle();
     }
     // Whatever is still open is dismissed, one level per Esc.
-    while (!inspect::OpenPopupMenus().empty()) {
+    EXPECT_TRUE(Eventually([] {
+      if (inspect::OpenPopupMenus().empty()) return true;
       Tap(VK_ESCAPE);
       Settle();
-    }
+      return false;
+    })) << "Esc did not close the menus left open";
     EXPECT_EQ(result.get(), c.expected) << "keys " << c.keys.size();
   }
 }

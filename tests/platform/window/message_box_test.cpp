@@ -6,6 +6,7 @@
 #include "platform/dialog/message_box.h"
 #include "platform/window/input.h"
 #include "platform/window/inspect.h"
+#include "tests/support/eventually.h"
 #include "window_thread.h"
 
 namespace platform {
@@ -20,7 +21,8 @@ std::future<int> Show(WindowThread& thread, UINT type) {
         [type] { return MessageBox(nullptr, u"Over instance limit!", u"GUVKIT", type); });
   });
   inspect::MessageBoxInfo box;
-  while (!inspect::FrontMessageBox(&box)) std::this_thread::yield();
+  EXPECT_TRUE(Eventually([&] { return inspect::FrontMessageBox(&box); }))
+      << "no message box came up";
   Settle();
   return result;
 }

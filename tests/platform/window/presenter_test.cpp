@@ -1,10 +1,9 @@
-// The presenter: what is drawn reaches the backend without the drawing thread pumping, within
-// a display frame, and drawing many times a frame costs one present a frame.
+// The presenter: what is drawn reaches the backend without the drawing thread pumping, and
+// drawing many times while a present is under way costs one present more, of the last picture.
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <condition_variable>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 #include "platform/backend/backend.h"
@@ -13,13 +12,12 @@
 #include "platform/rect.h"
 #include "platform/window/platform_host.h"
 #include "platform/window/window.h"
+#include "tests/support/eventually.h"
 #include "tests/support/watched_backend.h"
 #include "window_thread.h"
 
 namespace platform {
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 // The client pixel the tests read from each present, in surface coordinates.
 constexpr POINT kSample{20, 40};
@@ -29,7 +27,8 @@ struct Presented {
   std::uint32_t sample = 0;
 };
 
-// The sample pixel of every present that covers it, in order.
+// The sample pixel of every present that covers it, in order. While held, a present is noted
+// and then kept from returning, as a slow display would keep it.
 struct Recording {
   std::vector<Presented> Presents() {
     std::lock_guard<std::mutex> lock(mutex);
@@ -37,11 +36,21 @@ struct Recording {
   }
   void Note(HWND id, const PixelView& pixels, const RECT& damage) {
     if (!Contains(damage, kSample)) return;
-    std::lock_guard<std::mutex> lock(mutex);
+    std::unique_lock<std::mutex> lock(mutex);
     presents.push_back({id, pixels.pixels[kSample.y * pixels.stride + kSample.x]});
+    released.wait(lock, [&] { return !held; });
+  }
+  void Hold(bool hold) {
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      held = hold;
+    }
+    released.notify_all();
   }
 
   std::mutex mutex;
+  std::condition_variable released;
+  bool held = false;
   std::vector<Presented> presents;
 };
 
@@ -65,7 +74,10 @@ class Presenting : public ::testing::Test {
     MSG msg;
     while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessage(&msg);
   }
-  void TearDown() override { DestroyWindow(window_); }
+  void TearDown() override {
+    gBackend->Hold(false);
+    DestroyWindow(window_);
+  }
 
   // Fills the client area with `colour` through a context of its own, without pumping.
   void Fill(std::uint32_t colour) {
@@ -78,15 +90,17 @@ class Presenting : public ::testing::Test {
     ReleaseDC(window_, dc);
   }
 
-  // Whether the last present of the window showed `colour`, waiting up to a second for it.
+  // Whether the last present of the window shows `colour`, waiting for it.
   bool LastPresentShows(std::uint32_t colour) {
-    const auto deadline = Clock::now() + std::chrono::seconds(1);
-    while (Clock::now() < deadline) {
+    return Eventually([&] {
       const std::vector<Presented> all = gBackend->Presents();
-      if (!all.empty() && all.back().id == window_ && all.back().sample == colour) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return false;
+      return !all.empty() && all.back().id == window_ && all.back().sample == colour;
+    });
+  }
+  std::size_t PresentsOfTheWindow() {
+    std::size_t count = 0;
+    for (const Presented& p : gBackend->Presents()) count += p.id == window_;
+    return count;
   }
 
   HWND window_ = nullptr;
@@ -99,20 +113,22 @@ TEST_F(Presenting, DrawingWithoutPumpingIsPresented) {
   }
 }
 
-TEST_F(Presenting, DrawingManyTimesAFrameIsPresentedAtMostOnceAFrameAndEndsWithTheLast) {
-  const std::size_t before = gBackend->Presents().size();
-  const auto start = Clock::now();
+TEST_F(Presenting, DrawingWhileAPresentIsUnderWayCostsOneMorePresentOfTheLastPicture) {
+  Fill(0x111111);
+  ASSERT_TRUE(LastPresentShows(0x111111)) << "what the window showed before is presented";
+  const std::size_t before = PresentsOfTheWindow();
+  gBackend->Hold(true);
+  Fill(0x222222);
+  ASSERT_TRUE(Eventually([&] { return PresentsOfTheWindow() == before + 1; }))
+      << "the first picture is being presented";
   std::uint32_t colour = 0;
   for (int i = 0; i < 300; ++i) {
     colour = 0x010101u * static_cast<std::uint32_t>(i % 200 + 1);
     Fill(colour);
-    std::this_thread::sleep_for(std::chrono::microseconds(500));
   }
+  gBackend->Hold(false);
   EXPECT_TRUE(LastPresentShows(colour));
-  const auto frames = (Clock::now() - start) / std::chrono::milliseconds(kDisplayFrameMs);
-  const auto presents = static_cast<long>(gBackend->Presents().size() - before);
-  EXPECT_GE(presents, 2);  // not only at the end
-  EXPECT_LE(presents, frames + 2);
+  EXPECT_EQ(PresentsOfTheWindow(), before + 2) << "the 300 drawings are presented once";
 }
 
 }  // namespace

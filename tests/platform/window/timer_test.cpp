@@ -10,6 +10,7 @@
 
 #include "platform/system/system.h"
 #include "platform/window/window.h"
+#include "tests/support/eventually.h"
 #include "window_thread.h"
 
 namespace platform {
@@ -157,10 +158,8 @@ TEST(CrossThreadTimers, TimerSetOnAnotherThreadsWindowWakesThatThread) {
   gTimerMessages = 0;
   // The thread is blocked in GetMessage; only the timer can wake it.
   SetTimer(window, 1, 10, nullptr);
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (gTimerMessages.load() < 3 && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  EXPECT_GE(gTimerMessages.load(), 3);
+  EXPECT_TRUE(Eventually([] { return gTimerMessages.load() >= 3; }))
+      << gTimerMessages.load() << " timer messages";
   thread.Run([&] {
     KillTimer(window, 1);
     return DestroyWindow(window);

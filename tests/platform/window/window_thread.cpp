@@ -1,9 +1,12 @@
 #include "window_thread.h"
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 
 #include "platform/system/system.h"
 #include "platform/window/inspect.h"
+#include "tests/support/eventually.h"
 
 namespace platform::testing {
 namespace {
@@ -31,7 +34,8 @@ WindowThread::WindowThread() {
   });
   id_ = id.get();
   // The queue exists once the thread has asked for its first message.
-  while (!PostThreadMessage(id_, WM_NULL, 0, 0)) std::this_thread::yield();
+  EXPECT_TRUE(Eventually([&] { return PostThreadMessage(id_, WM_NULL, 0, 0); }))
+      << "the window thread made no message queue";
 }
 
 WindowThread::~WindowThread() {
@@ -55,16 +59,15 @@ const WCHAR* TestClass(const WCHAR* name, WNDPROC proc, UINT style) {
 }
 
 void Settle() {
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (std::chrono::steady_clock::now() < deadline) {
-    if (inspect::AllQueuesEmpty()) {
-      bool allWaiting = true;
-      for (const auto& q : inspect::Queues())
-        if (q.thread != GetCurrentThreadId() && !q.waiting) allWaiting = false;
-      if (allWaiting && inspect::AllQueuesEmpty()) return;
-    }
-    std::this_thread::sleep_for(std::chrono::microseconds(200));
-  }
+  const bool settled = Eventually(
+      [] {
+        if (!inspect::AllQueuesEmpty()) return false;
+        for (const auto& q : inspect::Queues())
+          if (q.thread != GetCurrentThreadId() && !q.waiting) return false;
+        return inspect::AllQueuesEmpty();
+      },
+      std::chrono::seconds(10), std::chrono::milliseconds(1));
+  EXPECT_TRUE(settled) << "the other threads kept working or their queues never emptied";
 }
 
 }  // namespace platform::testing
