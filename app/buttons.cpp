@@ -4,13 +4,17 @@
 #include <string>
 
 #include "app_state.h"
+#include "field_reading.h"
 #include "guvkit.h"
 #include "image_access.h"
 #include "imagewindow/image_save.h"
 #include "imagewindow/image_slots.h"
 #include "input_items.h"
 #include "parameter_limits.h"
+#include "platform/system/system.h"
+#include "platform/text/codepage.h"
 #include "platform/window/window.h"
+#include "refusal_words.h"
 #include "render_modes.h"
 #include "status_print.h"
 #include "view_position.h"
@@ -22,6 +26,7 @@ namespace {
 constexpr int kLastProgramSlot = 8;
 constexpr int kPngFormat = 3;
 constexpr char kCaptureFile[] = "lenti_test.png";
+constexpr int kPathUnits = 4096;
 
 ButtonOutcome GoOn() {
   return ButtonOutcome::kGoOn;
@@ -59,13 +64,28 @@ ButtonOutcome Break() {
   return ButtonOutcome::kBreak;
 }
 
-// Every render leaves the result current. A failed save is told in the Text Window, since the
-// user would otherwise take the older file (kept as it was) for this result.
+// The file's whole path as the Text Window can show it; the name alone when the current folder
+// cannot be read.
+std::string ShownPath(const char* name) {
+  platform::WCHAR path[kPathUnits];
+  const platform::DWORD length =
+      platform::GetFullPathName(platform::AnsiToUtf16(name).c_str(), kPathUnits, path, nullptr);
+  if (length == 0 || length >= kPathUnits) return name;
+  return platform::Utf16ToAnsi(std::u16string_view(path, length));
+}
+
+// Every render leaves the result current. The Text Window says where the picture went, since the
+// program's current folder is not always where a person would look, and a failed save, since
+// the user would otherwise take the older file (kept as it was) for this result.
 ButtonOutcome Capture() {
-  const ImageSaveResult saved =
-      SaveCurrentImage(ImageSlotTable[kResultSlot].width, ImageSlotTable[kResultSlot].height,
-                       kPngFormat, kCaptureFile);
-  if (saved.code != 0) GUV_Printf("%s not saved: %s\n", kCaptureFile, saved.why.c_str());
+  const int width = ImageSlotTable[kResultSlot].width;
+  const int height = ImageSlotTable[kResultSlot].height;
+  const ImageSaveResult saved = SaveCurrentImage(width, height, kPngFormat, kCaptureFile);
+  if (saved.code != 0) {
+    GUV_Printf("%s not saved: %s\n", kCaptureFile, saved.why.c_str());
+    return GoOn();
+  }
+  GUV_Printf("cap: wrote %s (%d x %d)\n", ShownPath(kCaptureFile).c_str(), width, height);
   return GoOn();
 }
 
@@ -84,7 +104,8 @@ ButtonOutcome MorePictures() {
   if (App.pic_num + 1 > kMaxPicNum) return GoOn();
   const std::string why = WhyWindowsCannotBeMade(App.width, App.height, App.pic_num + 1, App.scale);
   if (!why.empty()) {
-    SayRefused("Pic_num", App.pic_num + 1, App.pic_num, why);
+    Say(TurnedBackWords("Pic_num", PlainReading(App.pic_num + 1), RangeText(kMinPicNum, kMaxPicNum),
+                        why, std::to_string(App.pic_num)));
     return GoOn();
   }
   ++App.pic_num;
@@ -116,7 +137,7 @@ ButtonOutcome ToggleAntiAliasing() {
 bool ScaleCanBeUsed(const char* mode, int scale) {
   const std::string why = WhyWindowsCannotBeMade(App.width, App.height, App.pic_num, scale);
   if (why.empty()) return true;
-  GUV_Printf("%s is refused: %s\n", mode, why.c_str());
+  Say(RefusedWords(mode, why));
   return false;
 }
 

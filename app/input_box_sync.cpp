@@ -1,13 +1,17 @@
 #include "input_box_sync.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "app_state.h"
+#include "field_reading.h"
 #include "guvkit.h"
 #include "image_access.h"
 #include "input_items.h"
 #include "parameter_limits.h"
+#include "refusal_words.h"
 #include "render_modes.h"
 #include "view_position.h"
 #include "window_sizes.h"
@@ -15,44 +19,79 @@
 
 namespace {
 
-// Whether integer item `item` holds a new value other than `field`, read into *typed. A value
-// that `accepts` refuses is turned back: the item shows `field` again.
-template <typename Accepts>
-bool TakeTyped(InputItem item, int field, Accepts accepts, int* typed) {
-  *typed = GUV_GetInputBoxInt(item);
-  if (*typed == field) return false;
-  if (accepts(*typed)) return true;
-  GUV_SetInputBoxInt(item, field);
-  return false;
+struct IntField {
+  InputItem item;
+  const char* name;
+  int lowest;
+  int highest;
+};
+
+const IntField kPicNumField = {kPicNumItem, "Pic_num", kMinPicNum, kMaxPicNum};
+
+// What the pass turned back or read otherwise, said once its renders are done, since a render
+// clears the Text Window.
+std::vector<Words> Unsaid;
+
+void SayUnsaid() {
+  for (const Words& words : Unsaid) Say(words);
+  Unsaid.clear();
+}
+
+std::string NoWindowLimit(int) {
+  return {};
+}
+
+// The item shows `kept` again, and the end of the pass says why.
+void TurnBack(const IntField& f, const FieldReading& reading, const std::string& why, int kept) {
+  GUV_SetInputBoxInt(f.item, kept);
+  Unsaid.push_back(
+      TurnedBackWords(f.name, reading, RangeText(f.lowest, f.highest), why, std::to_string(kept)));
+}
+
+// Whether integer item `f` holds a new value other than `field`, read into *typed. A text that
+// plainly says `field` is nothing new, and so is a closed box, which nobody types into. A value
+// outside the field's range, or one for which `why_not` says why the windows cannot be made, is
+// turned back: the item shows `field` again. A value read from a text that says more than the
+// number is taken and the item shows it plainly. Either is said in the Text Window and on the
+// status line.
+template <typename WhyNot>
+bool TakeTyped(const IntField& f, int field, WhyNot why_not, int* typed) {
+  const FieldReading reading = ReadIntItem(f.item);
+  if (!reading.held || (reading.plain && reading.value == field)) return false;
+  const int value = static_cast<int>(reading.value);
+  const bool inside = reading.numeric && value >= f.lowest && value <= f.highest;
+  const std::string why = inside ? why_not(value) : std::string();
+  if (!inside || !why.empty()) {
+    TurnBack(f, reading, why, field);
+    return false;
+  }
+  if (!reading.plain) {
+    GUV_SetInputBoxInt(f.item, value);
+    Unsaid.push_back(ReadOtherwiseWords(f.name, reading, RangeText(f.lowest, f.highest)));
+  }
+  *typed = value;
+  return value != field;
+}
+
+std::string WhyNoWindowsForPicNum(int pic_num) {
+  return WhyWindowsCannotBeMade(App.width, App.height, pic_num, App.scale);
 }
 
 void SyncViewNum() {
   int v;
-  const auto accepts = [](int typed) { return IsAcceptedViewNum(typed, App.pic_num); };
-  if (!TakeTyped(kViewNumItem, App.view_field, accepts, &v)) return;
+  if (!TakeTyped({kViewNumItem, "View_num", kMinViewNum, App.pic_num}, App.view_field,
+                 NoWindowLimit, &v)) {
+    return;
+  }
   App.view_num = App.view_field = v;
   HoldViewPos();
   RenderFull();
 }
 
-// Whether the windows can be made with the typed value of `item`; if not, the item shows
-// `kept` again and the Text Window says why.
-bool WindowsCanBeMade(InputItem item, const char* name, int typed, int kept,
-                      const std::string& why) {
-  if (why.empty()) return true;
-  SayRefused(name, typed, kept, why);
-  GUV_SetInputBoxInt(item, kept);
-  return false;
-}
-
-// A count below 2 (typed, or the 0 of a closed box) is turned back like a bad width.
+// A count below 2 is turned back like a bad width.
 void SyncPicNum() {
   int p;
-  if (!TakeTyped(kPicNumItem, App.pic_field, IsAcceptedPicNum, &p)) return;
-  if (!WindowsCanBeMade(kPicNumItem, "Pic_num", p, App.pic_field,
-                        WhyWindowsCannotBeMade(App.width, App.height, p, App.scale))) {
-    return;
-  }
+  if (!TakeTyped(kPicNumField, App.pic_field, WhyNoWindowsForPicNum, &p)) return;
   if (p < App.view_num) {
     App.view_num = App.view_field = p;
     GUV_SetInputBoxInt(kViewNumItem, p);
@@ -66,29 +105,47 @@ void SyncPicNum() {
   RenderFull();
 }
 
+std::string PitchRange() {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f-%.1f", kMinPitch, kMaxPitch);
+  return text;
+}
+
 // A pitch that is not a number or lies outside what the buttons reach is turned back too:
 // STABLE's lens walk would not end for it.
 void SyncPitch() {
-  const double d = GUV_GetInputBoxDouble(kPitchItem);
-  if (d == App.pitch_field) return;
-  if (!IsAcceptedPitch(d)) {
+  const FieldReading reading = ReadDoubleItem(kPitchItem);
+  if (!reading.held || (reading.plain && reading.value == App.pitch_field)) return;
+  if (!reading.numeric || !IsAcceptedPitch(reading.value)) {
     GUV_SetInputBoxDouble(kPitchItem, App.pitch_field);
+    Unsaid.push_back(
+        TurnedBackWords("Pitch", reading, PitchRange(), "", ValueText(App.pitch_field)));
     return;
   }
-  App.pitch = App.pitch_field = d;
+  if (!reading.plain) {
+    GUV_SetInputBoxDouble(kPitchItem, reading.value);
+    Unsaid.push_back(ReadOtherwiseWords("Pitch", reading, PitchRange()));
+  }
+  if (reading.value == App.pitch_field) return;
+  App.pitch = App.pitch_field = reading.value;
   RenderFull();
 }
 
 // The windows are checked with the other size as it stands, typed in this pass or not.
-void SyncSize(InputItem item, const char* name, bool (*accepts)(int), int* value, int* field) {
+void SyncSize(const IntField& f, int* value, int* field) {
+  const bool is_width = f.item == kWidthItem;
+  const auto why_not = [is_width](int typed) {
+    return WhyWindowsCannotBeMade(is_width ? typed : App.width, is_width ? App.height : typed,
+                                  App.pic_num, App.scale);
+  };
   int typed;
-  if (!TakeTyped(item, *field, accepts, &typed)) return;
-  const bool is_width = item == kWidthItem;
-  const std::string why = WhyWindowsCannotBeMade(
-      is_width ? typed : App.width, is_width ? App.height : typed, App.pic_num, App.scale);
-  if (!WindowsCanBeMade(item, name, typed, *field, why)) return;
+  if (!TakeTyped(f, *field, why_not, &typed)) return;
   *value = *field = typed;
   App.size_changed = true;
+}
+
+int ItemInt(InputItem item) {
+  return static_cast<int>(ReadIntItem(item).value);
 }
 
 }  // namespace
@@ -97,29 +154,28 @@ void SynchroniseWithInputBox() {
   SyncViewNum();
   SyncPicNum();
   SyncPitch();
-  SyncSize(kWidthItem, "Width", IsAcceptedWidth, &App.width, &App.width_field);
-  SyncSize(kHeightItem, "Height", IsAcceptedHeight, &App.height, &App.height_field);
-  if (!App.size_changed) return;
-  RebuildWorkImages();
-  GUV_ResizeImage(kResultSlot, App.width, App.height);
-  RenderFull();
-  App.size_changed = false;
+  SyncSize({kWidthItem, "Width", kMinWidth, kMaxWidth}, &App.width, &App.width_field);
+  SyncSize({kHeightItem, "Height", kMinHeight, kMaxHeight}, &App.height, &App.height_field);
+  if (App.size_changed) {
+    RebuildWorkImages();
+    GUV_ResizeImage(kResultSlot, App.width, App.height);
+    RenderFull();
+    App.size_changed = false;
+  }
+  SayUnsaid();
 }
 
-// The *_field values stay: the first pass applies what Start read once more. A picture count
-// for which the windows cannot be made at the size read is turned back to the one before.
+// The *_field values stay: the first pass applies what Start read once more. What Start turns
+// back (a picture count for which the windows cannot be made at the size read, too) stays in
+// its field for that pass to turn back and say, after the renders that would clear the word.
 void ReadStartParameters() {
-  const int width = GUV_GetInputBoxInt(kWidthItem);
+  const int width = ItemInt(kWidthItem);
   if (IsAcceptedWidth(width)) App.width = width;
-  const int height = GUV_GetInputBoxInt(kHeightItem);
+  const int height = ItemInt(kHeightItem);
   if (IsAcceptedHeight(height)) App.height = height;
-  const int pic_num = GUV_GetInputBoxInt(kPicNumItem);
-  if (IsAcceptedPicNum(pic_num) &&
-      WindowsCanBeMade(kPicNumItem, "Pic_num", pic_num, App.pic_num,
-                       WhyWindowsCannotBeMade(App.width, App.height, pic_num, App.scale))) {
-    App.pic_num = pic_num;
-  }
-  const int view_num = GUV_GetInputBoxInt(kViewNumItem);
+  const int pic_num = ItemInt(kPicNumItem);
+  if (IsAcceptedPicNum(pic_num) && WhyNoWindowsForPicNum(pic_num).empty()) App.pic_num = pic_num;
+  const int view_num = ItemInt(kViewNumItem);
   if (IsAcceptedViewNum(view_num, App.pic_num)) App.view_num = view_num;
   App.view_num = std::min(App.view_num, App.pic_num);
   const double pitch = GUV_GetInputBoxDouble(kPitchItem);

@@ -4,10 +4,12 @@
 // LenticularMain.
 #include "lenticular_entries.h"
 
+#include <chrono>
 #include <string>
 
 #include "app_state.h"
 #include "buttons.h"
+#include "core/worker_rests.h"
 #include "demo_step.h"
 #include "guvkit.h"
 #include "image_access.h"
@@ -64,8 +66,25 @@ ButtonOutcome PressButtons() {
   return ButtonOutcome::kGoOn;
 }
 
-// Stop does not end the loop: once it is requested GUV_Wait returns at once, and the loop goes
-// on without pacing until "break" or Exit.
+// Rests `ms` while the windows go on reacting. GUV_Wait rests until Stop is requested and from
+// then on returns at once; the run goes on until "break" or Exit, so the pass then rests on the
+// worker's queue itself and lets GUV_Wait pump whatever wakes it. That rest counts once, as a
+// GUV_Wait does: the loop reads the boxes only between passes, which the runner's settle
+// relies on.
+void RestPass(int ms) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point end = Clock::now() + std::chrono::milliseconds(ms);
+  bool rested = false;
+  for (;;) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - Clock::now()).count();
+    if (left <= 0 || GUV_Wait(static_cast<int>(left)) == 0) return;
+    if (!rested) NoteWorkerRest();
+    rested = true;
+    WaitInWorkerRest(static_cast<platform::DWORD>(left));
+  }
+}
+
+// Stop does not end the loop: it goes on at its pace, reading the boxes, until "break" or Exit.
 void RunControlLoop() {
   DemoDirection direction = DemoDirection::kDown;
   for (;;) {
@@ -73,13 +92,13 @@ void RunControlLoop() {
     SynchroniseWithInputBox();
     PublishAppState();
     if (App.demo == 0) {
-      GUV_Wait(kPollMs);
+      RestPass(kPollMs);
       continue;
     }
     AdvanceDemo(&direction);
     RenderFrame();
     PublishAppState();
-    if (App.demo == 1) GUV_Wait(kDemoFrameMs);
+    if (App.demo == 1) RestPass(kDemoFrameMs);
   }
 }
 

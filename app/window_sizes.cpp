@@ -51,7 +51,3 @@ std::string WhyWindowsCannotBeMade(int width, int height, int pic_num, int scale
   }
   return why;
 }
-
-void SayRefused(const char* name, int typed, int kept, const std::string& why) {
-  GUV_Printf("%s %d is refused: %s; %d is kept\n", name, typed, why.c_str(), kept);
-}

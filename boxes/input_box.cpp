@@ -110,6 +110,16 @@ double GUV_GetInputBoxDouble(int index) {
   return IsItem(index) ? std::atof(InputBox.text[index]) : 0.0;
 }
 
+int GUV_GetInputBoxText(int index, char* buffer, int size) {
+  const int result = IsItem(index) ? 0 : 1;
+  if (!buffer || size < 1) return result;
+  const char* text = result == 0 ? InputBox.text[index] : "";
+  const int kept = AnsiWholeCharacterBytes(text, static_cast<int>(std::strlen(text)), size - 1);
+  std::memcpy(buffer, text, static_cast<std::size_t>(kept));
+  buffer[kept] = '\0';
+  return result;
+}
+
 void GUV_ResizeInputBox(int isize, int esize) {
   InputBox.labelWidth = std::max(isize, 1);
   InputBox.fieldWidth = std::max(esize, 1);

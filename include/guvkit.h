@@ -34,6 +34,11 @@ extern std::atomic<int> ExitState;
 
 // A "Pause" message box showing `text` (ANSI); returns when the user closes it.
 void GUV_Pause(const char* text);
+// Shows `text` (ANSI) on the Main Window's status line for `ms` milliseconds (for good when 0
+// or less), centred and cut as the framework's own status texts are; then the line shows again
+// what it showed before, unless the framework has put a text of its own there meanwhile ("Input
+// text" while a line is typed). A later call replaces the text and starts its time afresh.
+void GUV_ShowStatus(const char* text, int ms);
 // Waits `ms` milliseconds while the program's windows go on reacting (boxes, Text Windows,
 // Image Windows); 1 when Stop was chosen meanwhile (then at once), else 0.
 int GUV_Wait(int ms);
@@ -77,6 +82,11 @@ void GUV_SetInputBoxInt(int index, int value);
 void GUV_SetInputBoxDouble(int index, double value);
 int GUV_GetInputBoxInt(int index);        // atoi of the value
 double GUV_GetInputBoxDouble(int index);  // atof of the value
+// The value as typed, the text the two reads above convert, into `buffer` of `size` bytes,
+// terminated and cut at a whole character where it does not fit: 0 read; 1 while the box is
+// closed or for an index outside the items (the buffer then empty), which tells a closed box
+// from an emptied field. Nothing is written for a null buffer or a size below 1.
+int GUV_GetInputBoxText(int index, char* buffer, int size);
 // The widths of the label and field columns in pixels (both at least 1), kept for later boxes.
 void GUV_ResizeInputBox(int isize, int esize);
 

@@ -6,6 +6,7 @@
 #include "core/menu_items.h"
 #include "core/process_values.h"
 #include "core/snap.h"
+#include "core/status_notice.h"
 #include "platform/gdi/gdi.h"
 #include "platform/menu/menu.h"
 #include "platform/system/system.h"
@@ -139,6 +140,12 @@ platform::LRESULT MainWindowProc(platform::HWND hwnd, platform::UINT msg, platfo
       return 0;
     case platform::WM_DROPFILES:
       OnMainWindowDrop(reinterpret_cast<platform::HDROP>(wParam));
+      return 0;
+    case kShowStatusNoticeMessage:
+      ShowStatusNotice(hwnd, reinterpret_cast<const char*>(lParam), static_cast<int>(wParam));
+      return 0;
+    case platform::WM_TIMER:
+      if (wParam == kStatusNoticeTimer) EndStatusNotice(hwnd);
       return 0;
     default:
       return platform::DefWindowProc(hwnd, msg, wParam, lParam);

@@ -1,5 +1,6 @@
 // The program's controls without its windows: the buttons at their limits, the demonstration's
-// walk of view_pos, and the parameters Start takes from a closed Input Box (every item 0).
+// walk of view_pos, the parameters Start takes from a closed Input Box (every item 0) and a
+// pass over the closed box.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -9,6 +10,7 @@
 #include "app/demo_step.h"
 #include "app/input_box_sync.h"
 #include "lenticular_env.h"
+#include "textwindow/text_window.h"
 
 namespace {
 
@@ -151,6 +153,18 @@ TEST_F(Controls, StartKeepsAcceptedValuesForRefusedOnes) {
   EXPECT_EQ(App.view_num, 3);
   EXPECT_DOUBLE_EQ(App.pitch, 12.5);
   EXPECT_EQ(App.view_pos, 0) << "held within 0 ... pic_num - view_num";
+}
+
+// A closed box holds nothing typed: the pass turns nothing back and says nothing, where every
+// field would otherwise read as an empty text, not a number, five times each pass.
+TEST_F(Controls, APassWithTheInputBoxClosedSaysNothing) {
+  ASSERT_EQ(GUV_OpenTextWindow(0, 0, 0, 198, 256), 0);
+  SynchroniseWithInputBox();
+  const TextWindowGuard guard(TextWindowLock());
+  EXPECT_EQ(TextWindowTable[0].cursorX, 0);
+  EXPECT_EQ(TextWindowTable[0].cursorY, 0) << "the pass printed";
+  EXPECT_EQ(App.width, 4);
+  EXPECT_EQ(App.width_field, 800);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstring>
 #include <string>
 
 #include "boxes/input_box.h"
@@ -115,6 +116,37 @@ TEST_F(InputBoxTest, ValuesAsTheProgramSetsAndReadsThem) {
     GUV_SetInputBoxTitle(index, "x");
     EXPECT_EQ(GUV_GetInputBoxInt(index), 0);
   }
+}
+
+// The text as typed, which the numeric reads convert: whole, cut at a whole character to the
+// caller's buffer, and empty where there is no item.
+TEST_F(InputBoxTest, TheTextAsTypedIsReadIntoTheCallersBuffer) {
+  GUV_OpenInputBox(100, 50, 2);
+  std::snprintf(InputBox.text[0], kInputBoxTextBytes, "9,94");
+  std::snprintf(InputBox.text[1], kInputBoxTextBytes, "a%s", Ansi(u"あ").c_str());
+  struct Case {
+    int index;
+    int size;
+    int result;
+    std::string read;
+  };
+  const Case cases[] = {{0, 256, 0, "9,94"}, {0, 3, 0, "9,"}, {1, 4, 0, "a" + Ansi(u"あ")},
+                        {1, 3, 0, "a"},      {1, 1, 0, ""},   {2, 256, 1, ""},
+                        {-1, 256, 1, ""}};
+  for (const Case& c : cases) {
+    char buffer[256];
+    std::memset(buffer, 'x', sizeof buffer);
+    EXPECT_EQ(GUV_GetInputBoxText(c.index, buffer, c.size), c.result) << "item " << c.index;
+    EXPECT_EQ(std::string(buffer), c.read) << "item " << c.index << " into " << c.size;
+  }
+  char untouched[2] = {'x', '\0'};
+  EXPECT_EQ(GUV_GetInputBoxText(0, untouched, 0), 0);
+  EXPECT_EQ(GUV_GetInputBoxText(0, nullptr, 8), 0);
+  EXPECT_STREQ(untouched, "x");
+  GUV_CloseInputBox();
+  char closed[8] = "x";
+  EXPECT_EQ(GUV_GetInputBoxText(0, closed, 8), 1) << "a closed box is told apart";
+  EXPECT_STREQ(closed, "") << "a closed box reads empty";
 }
 
 TEST_F(InputBoxTest, ATitleTooLongIsCutAtAWholeCharacter) {

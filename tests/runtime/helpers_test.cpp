@@ -7,33 +7,16 @@
 #include "core/ansi_text.h"
 #include "core/colour_split.h"
 #include "core/menu_items.h"
-#include "platform/backend/headless/headless.h"
 #include "platform/menu/menu.h"
-#include "platform/window/platform_host.h"
 #include "platform/window/window.h"
+#include "tests/runtime/plain_window_fixture.h"
 
 namespace {
 
 // "日本" in CP932.
 const char kNihon[] = "\x93\xfa\x96\x7b";
 
-class WindowTextTest : public testing::Test {
- protected:
-  void SetUp() override {
-    if (!platform::HasBackend())
-      platform::InstallBackend(platform::CreateHeadlessBackend(), platform::PlatformHost());
-    platform::WNDCLASSEX wc{};
-    wc.lpfnWndProc = platform::DefWindowProc;
-    wc.lpszClassName = u"helpers_test";
-    platform::RegisterClassEx(&wc);
-    window_ = platform::CreateWindowEx(0, u"helpers_test", u"", platform::WS_CAPTION, 0, 0, 200,
-                                       100, nullptr, nullptr, nullptr, nullptr);
-    ASSERT_NE(window_, nullptr);
-  }
-  void TearDown() override { platform::DestroyWindow(window_); }
-
-  platform::HWND window_ = nullptr;
-};
+using WindowTextTest = PlainWindowTest;
 
 TEST_F(WindowTextTest, AnsiTextBecomesUtf16AndBack) {
   SetWindowTextAnsi(window_, kNihon);
