@@ -67,11 +67,14 @@ TEST_F(DesktopChangesTest, FocusOthersGiveIsReportedAndTheFocusTheBackendGivesIs
   backend_->FocusSurface(SurfaceId(2));
   backend_->FocusSurface(SurfaceId(1));
   backend_->FocusSurface(SurfaceId(2));
+  // The focus is on 2 after the first request too: a move asked after the three shows when
+  // the server has carried out all of them (it takes a client's requests in order).
+  backend_->MoveSurface(SurfaceId(1), {150, 300, 230, 360});
   ASSERT_TRUE(Eventually([&] {
     Window focus = 0;
     int revert = 0;
     XGetInputFocus(observer_, &focus, &revert);
-    return focus == windows_[1];
+    return Attributes(windows_[0]).x == 150 && focus == windows_[1];
   }));
   FocusedByAnother(1);
   EXPECT_TRUE(DesktopReported("focused " + Number(1) + " in"));
