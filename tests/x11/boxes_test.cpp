@@ -17,6 +17,7 @@
 
 #include "tests/support/child_process.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/x11/program_log.h"
 #include "tests/x11/program_on_x11.h"
 #include "tests/x11/top_windows.h"
 #include "tests/x11/xclip.h"
@@ -61,23 +62,12 @@ class BoxesOnX11 : public ProgramOnX11 {
     ASSERT_GT(xclip_, 0);
   }
 
-  std::string LogText() const {
-    std::ostringstream text;
-    text << std::ifstream(log_).rdbuf();
-    return text.str();
-  }
-  bool Logged(const std::string& line) const {
-    std::istringstream in(LogText());
-    for (std::string read; std::getline(in, read);)
-      if (read == line) return true;
-    return false;
-  }
+  std::string LogText() const { return x11test::LogText(log_); }
+  bool Logged(const std::string& line) const { return x11test::Logged(log_, line); }
   // Waits for the user program to log `line`; what a person did reaches it on its next poll.
   ::testing::AssertionResult LogsWithin(const std::string& line,
                                         std::chrono::seconds limit = std::chrono::seconds(10)) {
-    if (Eventually([&] { return Logged(line); }, limit, std::chrono::milliseconds(20)))
-      return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "no \"" << line << "\" in the log:\n" << LogText();
+    return x11test::LogsWithin(log_, line, limit);
   }
   static bool Keys(const std::string& keys) { return RunXdotool("key --delay 30 " + keys); }
   static bool Type(const std::string& text) { return RunXdotool("type --delay 30 " + text); }

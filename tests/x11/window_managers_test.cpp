@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "tests/support/child_process.h"
+#include "tests/x11/program_log.h"
 #include "tests/x11/program_on_x11.h"
 #include "tests/x11/top_windows.h"
 #include "tests/x11/xvfb.h"
@@ -105,22 +106,11 @@ class WindowManagerTest : public ProgramOnX11, public ::testing::WithParamInterf
            << (a ? " but at " + std::to_string(a->x) + "," + std::to_string(a->y) : " nor shown");
   }
 
-  std::string LogText() const {
-    std::ostringstream text;
-    text << std::ifstream(log_).rdbuf();
-    return text.str();
-  }
-  bool Logged(const std::string& line) const {
-    std::istringstream in(LogText());
-    for (std::string read; std::getline(in, read);)
-      if (read == line) return true;
-    return false;
-  }
+  std::string LogText() const { return x11test::LogText(log_); }
+  bool Logged(const std::string& line) const { return x11test::Logged(log_, line); }
   ::testing::AssertionResult LogsWithin(const std::string& line,
                                         std::chrono::seconds limit = std::chrono::seconds(15)) {
-    if (Eventually([&] { return Logged(line); }, limit, std::chrono::milliseconds(20)))
-      return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "no \"" << line << "\" in the log:\n" << LogText();
+    return x11test::LogsWithin(log_, line, limit);
   }
 
   Window Focus() const {
