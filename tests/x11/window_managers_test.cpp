@@ -308,6 +308,8 @@ class OpenboxClose : public WindowManagerTest {};
 
 TEST_P(OpenboxClose, AltF4OnTheMainWindowEndsTheProgramThroughExit) {
   ASSERT_NO_FATAL_FAILURE(StartUserProgram());
+  // The window manager closes the window it has focused: the Main Window still, once running.
+  ASSERT_TRUE(AloneActive("GUVKIT"));
   ASSERT_TRUE(RunXdotool("key alt+F4"));
   EXPECT_EQ(WaitFor(pid_, std::chrono::seconds(20)), 0) << "the program ends as Exit ends it";
   pid_ = -1;
