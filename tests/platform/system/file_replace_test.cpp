@@ -122,8 +122,7 @@ TEST(ReplaceFileContents, KilledBeforeTheRenameKeepsTheOlderFileAndTheNextWriteC
   const Names left = FolderEntries(root);
   ASSERT_EQ(left.size(), 2u);
   const std::string& abandoned = left[0];
-  EXPECT_TRUE(abandoned.starts_with(".older.partial-" + std::to_string(writer) + "-"))
-      << abandoned;
+  EXPECT_TRUE(abandoned.starts_with(".older.partial-" + std::to_string(writer) + "-")) << abandoned;
   EXPECT_TRUE(FileBytes(folder.File(abandoned)) == AsText(Pattern(8192, 5)))
       << "the killed writer's bytes were complete on the disk";
 
