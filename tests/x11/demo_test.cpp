@@ -122,7 +122,8 @@ class DemoOnX11 : public ProgramOnX11 {
     // to the window that had the focus.
     ASSERT_TRUE(Eventually([&] { return FocusWindow() == main->window; }, std::chrono::seconds(30),
                            std::chrono::milliseconds(10)))
-        << "the click gives the Main Window the focus";
+        << "the click gives the Main Window the focus; it is on \""
+        << NameOf(display_, FocusWindow()) << "\"";
     ASSERT_TRUE(RunXdotool("key s"));
     const std::optional<Area> result = WindowWithin("Hello,there!", std::chrono::seconds(60));
     ASSERT_TRUE(result) << "Start shows the result window";
