@@ -113,6 +113,17 @@ class DemoOnX11 : public ProgramOnX11 {
     ASSERT_TRUE(Eventually([&] { return FocusWindow() == sample->window; },
                            std::chrono::seconds(30), std::chrono::milliseconds(10)))
         << "the set-up's last window takes the focus";
+    // It takes it twice, when it is shown and once more when it is made; the picture drawn into
+    // it after that shows that the set-up is past both.
+    ASSERT_TRUE(Eventually(
+        [&] {
+          // Its client area, within the frame, is black until the picture is drawn.
+          const std::vector<std::uint32_t> row = RootPixels(
+              display_, sample->x + 8, sample->y + sample->height / 2, sample->width - 16, 1);
+          return std::any_of(row.begin(), row.end(), [](std::uint32_t p) { return p != 0; });
+        },
+        std::chrono::seconds(30), std::chrono::milliseconds(10)))
+        << "the sample pair is shown";
     // Found at first, the Main Window may still have been dropping into its place; the set-up
     // runs on the worker, which starts once it is there.
     const std::optional<Area> main = MappedWindow(display_, "GUVKIT");
