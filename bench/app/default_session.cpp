@@ -25,3 +25,11 @@ long SessionPixelBytes() {
   }
   return bytes;
 }
+
+void OpenDefaultSessionOnce() {
+  static const bool opened = [] {
+    OpenDefaultSession();
+    return true;
+  }();
+  (void)opened;
+}

@@ -11,6 +11,8 @@ constexpr int kPairHeight = 600;
 
 // Loads the sample pair into slot 0 and opens the session on it, through the program's steps.
 void OpenDefaultSession();
+// The same, once for the whole process: later calls find it open.
+void OpenDefaultSessionOnce();
 
 // The bytes of pixel memory the session's eight images hold.
 long SessionPixelBytes();

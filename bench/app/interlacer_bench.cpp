@@ -35,14 +35,6 @@ void UserMain() {}
 
 namespace {
 
-void OpenSessionOnce() {
-  static const bool opened = [] {
-    OpenDefaultSession();
-    return true;
-  }();
-  (void)opened;
-}
-
 // Both sides on one core, or both on all of them, for the life of the value.
 class Cores {
  public:
@@ -91,7 +83,7 @@ const char* const kKernelNames[] = {"Nearest", "Bilinear_GUV", "Bicubic_GUV", "B
 
 // Arguments: kernel, destination width and height, one core (1) or all (0).
 void Resample(benchmark::State& state) {
-  OpenSessionOnce();
+  OpenDefaultSessionOnce();
   const KernelCase& kernel = kKernels[state.range(0)];
   const int width = static_cast<int>(state.range(1));
   const int height = static_cast<int>(state.range(2));
@@ -166,7 +158,7 @@ void Gather(const std::vector<std::uint32_t>& table, const std::uint32_t* padded
 // Arguments: render mode, one core (1) or all (0). Anti-aliasing off, so that every result
 // channel is one work pixel's and a table gather gives the same bytes.
 void Render(benchmark::State& state) {
-  OpenSessionOnce();
+  OpenDefaultSessionOnce();
   const int mode = static_cast<int>(state.range(0));
   void (*const renders[])() = {RenderBeta, RenderStable, RenderPrint};
   App.aa = false;
@@ -213,7 +205,7 @@ BENCHMARK(Render)
 
 // RenderFull (maps and BETA, aa on) at the largest size on all cores, as a pitch step runs it.
 void RenderFullLargest(benchmark::State& state) {
-  OpenSessionOnce();
+  OpenDefaultSessionOnce();
   App.aa = true;
   App.render_mode = static_cast<int>(state.range(0));
   App.scale = App.render_mode == kRenderPrint ? 1 : 3;

@@ -35,17 +35,8 @@ void UserMain() {}
 
 namespace {
 
-// The session of this process, opened once.
-void OpenSessionOnce() {
-  static const bool opened = [] {
-    OpenDefaultSession();
-    return true;
-  }();
-  (void)opened;
-}
-
 void RenderBetaFrame(benchmark::State& state) {
-  OpenSessionOnce();
+  OpenDefaultSessionOnce();
   const ImageSlot& result = ImageSlotTable[kResultSlot];
   const std::size_t bytes = std::size_t{4} * result.width * result.height;
   std::vector<unsigned char> copy(bytes);
@@ -63,7 +54,7 @@ void RenderBetaFrame(benchmark::State& state) {
 BENCHMARK(RenderBetaFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Repetitions(5);
 
 void BicubicResample(benchmark::State& state) {
-  OpenSessionOnce();
+  OpenDefaultSessionOnce();
   const int workWidth = App.scale * App.pic_num * App.width;
   const peer::Image source = peer::Read(kSamplePair);
   std::vector<std::uint32_t> peerPixels(std::size_t{1} * workWidth * App.height);
@@ -112,7 +103,7 @@ long PeakResidentBytes(std::vector<std::string> arguments) {
 }
 
 void SessionPeakMemory(benchmark::State& state) {
-  OpenSessionOnce();
+  OpenDefaultSessionOnce();
   long peak = 0, start = 0;
   for (auto _ : state) {
     start = PeakResidentBytes({});
