@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <thread>
-#include <vector>
+
+#include "thread_pool.h"
 
 namespace {
 
@@ -29,10 +30,7 @@ void SetRowThreads(int threads) {
 }
 
 void RunOnThreads(int threads, const std::function<void(int thread)>& work) {
-  std::vector<std::thread> helpers;
-  for (int i = 1; i < threads; ++i) helpers.emplace_back(work, i);
-  work(0);
-  for (std::thread& helper : helpers) helper.join();
+  RunOnKeptThreads(threads, work);
 }
 
 void ForEachRow(int threads, int count, const std::function<void(int row, int thread)>& body) {

@@ -31,7 +31,7 @@ class RowDealer {
   std::atomic<int> next_{0};
 };
 
-// work(i) on threads - 1 new threads and on this one (i = 0), back when all have returned.
+// work(i) on threads - 1 kept threads and on this one (i = 0), back when all have returned.
 void RunOnThreads(int threads, const std::function<void(int thread)>& work);
 
 // body(row, thread) for each row in [0, count), on `threads` threads (thread 0 this one).
