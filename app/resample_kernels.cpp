@@ -8,6 +8,7 @@
 
 #include "guvkit.h"
 #include "image_access.h"
+#include "resample_blocks.h"
 #include "resample_frame.h"
 #include "source_rows.h"
 
@@ -148,6 +149,37 @@ double StepOf(int source, int destination) {
   return static_cast<double>(source) / destination;
 }
 
+// Per-column inputs padded with zeros to whole blocks.
+std::vector<double> BlockInputs(std::size_t count, auto&& input) {
+  std::vector<double> inputs((count + kBlockWidth - 1) / kBlockWidth * kBlockWidth, 0.0);
+  for (std::size_t x = 0; x < count; ++x) inputs[x] = input(x);
+  return inputs;
+}
+
+// The blocks of the linear kernels' columns, with fx and 1 - fx.
+BlockColumns<2> LinearBlockColumns(const std::vector<LinearTap>& taps) {
+  BlockColumns<2> columns;
+  columns.blocks = BlocksOf<2>(static_cast<int>(taps.size()), [&](int x, int tap) {
+    const LinearTap& t = taps[static_cast<std::size_t>(x)];
+    return tap == 0 ? t.at : t.next;
+  });
+  columns.inputs[0] = BlockInputs(taps.size(), [&](std::size_t x) { return taps[x].f; });
+  columns.inputs[1] = BlockInputs(taps.size(), [&](std::size_t x) { return 1 - taps[x].f; });
+  return columns;
+}
+
+BlockColumns<4> CubicBlockColumns(const std::vector<CubicTaps>& taps,
+                                  const std::vector<CubicColumns>& at) {
+  BlockColumns<4> columns;
+  columns.blocks = BlocksOf<4>(static_cast<int>(at.size()), [&](int x, int tap) {
+    return at[static_cast<std::size_t>(x)].at[tap];
+  });
+  for (int i = 0; i < 4; ++i) {
+    columns.inputs[i] = BlockInputs(taps.size(), [&](std::size_t x) { return taps[x].weights[i]; });
+  }
+  return columns;
+}
+
 // The rows' loops are built twice, for AVX2 as well (where the vector of lanes is one
 // register), and the machine's form is chosen at the first call. Each loop is inlined into
 // both, so that the same source gives both forms.
@@ -221,6 +253,30 @@ KERNEL_ROW void Bilinear02Row(const LinearTap* columns, const PixelLanes* top,
 
 #undef KERNEL_ROW
 
+// A linear kernel's columns in the form this machine runs them.
+struct LinearColumns {
+  std::vector<LinearTap> taps;
+  bool blocks;
+  BlockColumns<2> block_columns;
+};
+
+LinearColumns LinearColumnsOf(std::vector<LinearTap> taps) {
+  const bool blocks = BlockRowsAvailable();
+  BlockColumns<2> block_columns = blocks ? LinearBlockColumns(taps) : BlockColumns<2>{};
+  return {std::move(taps), blocks, std::move(block_columns)};
+}
+
+// A linear kernel's row from source rows `top` and `bottom`.
+template <auto BlockRow, auto LanesRow>
+void LinearRow(const LinearColumns& columns, SourceRows& rows, int top, int bottom, double fy,
+               std::uint32_t* out, int count) {
+  if (columns.blocks) {
+    BlockRow(columns.block_columns, rows.Planar(top), rows.Planar(bottom), fy, out, count);
+  } else {
+    RunRow<LanesRow>(columns.taps.data(), rows.Lanes(top), rows.Lanes(bottom), fy, out, count);
+  }
+}
+
 }  // namespace
 
 int SampleBilinear(double x, double y) {
@@ -271,19 +327,17 @@ void ResampleNearest(int source_width, int source_height, int width, int height)
 void ResampleBilinear(int source_width, int source_height, int width, int height) {
   SourcePixels source;
   if (!ReadSourcePixels(kSourceSlot, &source)) return;
-  const std::vector<LinearTap> columns =
-      LinearTapsAlong(width, StepOf(source_width, width), source.width);
+  const LinearColumns columns =
+      LinearColumnsOf(LinearTapsAlong(width, StepOf(source_width, width), source.width));
   const double sy = StepOf(source_height, height);
-  ResampleRows(source, width, height, 4,
-               [&](int y, std::uint32_t* out, int count, SourceRows& rows) {
-                 const double position = y * sy;
-                 const double whole = std::floor(position);
-                 const int iy = static_cast<int>(whole);
-                 const double fy = position - whole;
-                 const PixelLanes* top = rows.Lanes(iy);
-                 const PixelLanes* bottom = rows.Lanes(iy + 1);
-                 RunRow<BilinearRow>(columns.data(), top, bottom, fy, out, count);
-               });
+  ResampleRows(
+      source, width, height, 4, [&](int y, std::uint32_t* out, int count, SourceRows& rows) {
+        const double position = y * sy;
+        const double whole = std::floor(position);
+        const int iy = static_cast<int>(whole);
+        const double fy = position - whole;
+        LinearRow<BilinearBlockRow, BilinearRow>(columns, rows, iy, iy + 1, fy, out, count);
+      });
 }
 
 void ResampleBicubic(int source_width, int source_height, int width, int height) {
@@ -292,9 +346,18 @@ void ResampleBicubic(int source_width, int source_height, int width, int height)
   const std::vector<CubicTaps> column_taps = CubicTapsAlong(width, StepOf(source_width, width));
   const std::vector<CubicColumns> columns = CubicColumnsOf(column_taps, source.width);
   const double sy = StepOf(source_height, height);
+  const bool blocks = BlockRowsAvailable();
+  const BlockColumns<4> block_columns =
+      blocks ? CubicBlockColumns(column_taps, columns) : BlockColumns<4>{};
   ResampleRows(source, width, height, 16,
                [&](int y, std::uint32_t* out, int count, SourceRows& rows) {
                  const CubicTaps ty = CubicTapsAt(y * sy);
+                 if (blocks) {
+                   PlanarRow lines[4];
+                   for (int j = 0; j < 4; ++j) lines[j] = rows.Planar(ty.first + j);
+                   BicubicBlockRow(block_columns, lines, ty.weights, out, count);
+                   return;
+                 }
                  const PixelLanes* lines[4];
                  for (int j = 0; j < 4; ++j) lines[j] = rows.Lanes(ty.first + j);
                  RunRow<BicubicRow>(column_taps.data(), columns.data(), ty, lines, out, count);
@@ -307,29 +370,28 @@ void ResampleBilinear01(int source_width, int source_height, int width, int heig
   if (!ReadSourcePixels(kSourceSlot, &source)) return;
   const double sx = StepOf(source_width, width);
   const double sy = StepOf(source_height, height);
-  std::vector<LinearTap> columns(static_cast<std::size_t>(std::max(width, 0)));
+  std::vector<LinearTap> taps(static_cast<std::size_t>(std::max(width, 0)));
   double xs = 0.0;
   for (int x = 0; x < width; ++x) {
     if (x > 0) xs += sx;
     const int ix = static_cast<int>(xs);
-    columns[static_cast<std::size_t>(x)] = {PaddedColumn(ix, source.width),
-                                            PaddedColumn(ix + 1, source.width), xs - ix};
+    taps[static_cast<std::size_t>(x)] = {PaddedColumn(ix, source.width),
+                                         PaddedColumn(ix + 1, source.width), xs - ix};
   }
+  const LinearColumns columns = LinearColumnsOf(std::move(taps));
   std::vector<double> row_positions(static_cast<std::size_t>(std::max(height, 0)));
   double ys = 0.0;
   for (int y = 0; y < height; ++y) {
     if (y > 0) ys += sy;
     row_positions[static_cast<std::size_t>(y)] = ys;
   }
-  ResampleRows(source, width, height, 4,
-               [&](int y, std::uint32_t* out, int count, SourceRows& rows) {
-                 const double position = row_positions[static_cast<std::size_t>(y)];
-                 const int iy = static_cast<int>(position);
-                 const double fy = position - iy;
-                 const PixelLanes* top = rows.Lanes(iy);
-                 const PixelLanes* bottom = rows.Lanes(iy + 1);
-                 RunRow<Bilinear01Row>(columns.data(), top, bottom, fy, out, count);
-               });
+  ResampleRows(
+      source, width, height, 4, [&](int y, std::uint32_t* out, int count, SourceRows& rows) {
+        const double position = row_positions[static_cast<std::size_t>(y)];
+        const int iy = static_cast<int>(position);
+        const double fy = position - iy;
+        LinearRow<Bilinear01BlockRow, Bilinear01Row>(columns, rows, iy, iy + 1, fy, out, count);
+      });
 }
 
 // The edge pixel is repeated instead of blending with black.
@@ -338,22 +400,21 @@ void ResampleBilinear02(int source_width, int source_height, int width, int heig
   if (!ReadSourcePixels(kSourceSlot, &source)) return;
   const double sx = StepOf(source_width, width);
   const double sy = StepOf(source_height, height);
-  std::vector<LinearTap> columns(static_cast<std::size_t>(std::max(width, 0)));
+  std::vector<LinearTap> taps(static_cast<std::size_t>(std::max(width, 0)));
   for (int x = 0; x < width; ++x) {
     const double xs = x * sx;
     const int ix = static_cast<int>(xs);
     const int ix1 = ix + 1 < source_width - 1 ? ix + 1 : source_width - 1;
-    columns[static_cast<std::size_t>(x)] = {PaddedColumn(ix, source.width),
-                                            PaddedColumn(ix1, source.width), xs - ix};
+    taps[static_cast<std::size_t>(x)] = {PaddedColumn(ix, source.width),
+                                         PaddedColumn(ix1, source.width), xs - ix};
   }
-  ResampleRows(source, width, height, 4,
-               [&](int y, std::uint32_t* out, int count, SourceRows& rows) {
-                 const double ys = y * sy;
-                 const int iy = static_cast<int>(ys);
-                 const double fy = ys - iy;
-                 const int iy1 = iy + 1 < source_height - 1 ? iy + 1 : source_height - 1;
-                 const PixelLanes* top = rows.Lanes(iy);
-                 const PixelLanes* bottom = rows.Lanes(iy1);
-                 RunRow<Bilinear02Row>(columns.data(), top, bottom, fy, out, count);
-               });
+  const LinearColumns columns = LinearColumnsOf(std::move(taps));
+  ResampleRows(
+      source, width, height, 4, [&](int y, std::uint32_t* out, int count, SourceRows& rows) {
+        const double ys = y * sy;
+        const int iy = static_cast<int>(ys);
+        const double fy = ys - iy;
+        const int iy1 = iy + 1 < source_height - 1 ? iy + 1 : source_height - 1;
+        LinearRow<Bilinear02BlockRow, Bilinear02Row>(columns, rows, iy, iy1, fy, out, count);
+      });
 }

@@ -30,23 +30,41 @@ inline int PaddedColumn(int x, int width) {
   return x < width ? x + 1 : width + 1;
 }
 
-// The last few rows converted to lanes, kept for the rows that follow; one per thread.
+// A padded row as one row of doubles per channel (red, green, blue), each indexed as
+// PaddedColumn says and followed by kPlanarSlack black entries, so that a vector of that many
+// may be read from any of its columns.
+constexpr int kPlanarSlack = 8;
+struct PlanarRow {
+  const double* channel[3];
+};
+
+// The last few rows converted to lanes, and to planar rows, kept for the rows that follow; one
+// per thread.
 class SourceRows {
  public:
   explicit SourceRows(const SourcePixels& source);
   // Padded row y (PaddedColumn indexes it); valid until four other rows have been asked for.
   const PixelLanes* Lanes(int y);
+  // The same as planar rows, kept alike.
+  PlanarRow Planar(int y);
   // Row y's own words, or null outside the image.
   const std::uint32_t* Words(int y) const;
 
  private:
+  // The kept row that holds y in the form `Fill` makes, converting it when none does.
+  template <typename Value, typename Fill>
+  const Value* Kept(int y, std::vector<Value>* black, Fill&& fill);
+  template <typename Value>
   struct Entry {
     int y = -1;
     unsigned used = 0;
-    std::vector<PixelLanes> lanes;
+    std::vector<Value> values;
   };
   const SourcePixels& source_;
+  std::size_t planar_stride_;
   std::vector<PixelLanes> black_;
-  Entry entries_[4];
+  std::vector<double> black_planar_;
+  Entry<PixelLanes> lanes_[4];
+  Entry<double> planar_[4];
   unsigned clock_ = 0;
 };

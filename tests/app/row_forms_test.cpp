@@ -1,6 +1,7 @@
 // The program's row-wise kernels and renders against their plain per-pixel form
 // (per_pixel_reference.h) on random sources, sizes, scales, pitches and settings, for 1, 2 and
-// 8 threads: the same pixels, and the same current image, selection stack and pen after.
+// 8 threads, the kernels in both their forms: the same pixels, and the same current image,
+// selection stack and pen after.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -11,6 +12,7 @@
 #include "app/beta_render.h"
 #include "app/image_access.h"
 #include "app/print_render.h"
+#include "app/resample_blocks.h"
 #include "app/resample_kernels.h"
 #include "app/row_threads.h"
 #include "app/stable_render.h"
@@ -95,7 +97,7 @@ class RowForms : public Lenticular {
 };
 
 TEST_F(RowForms, KernelsGiveThePerPixelImage) {
-  for (int round = 0; round < 12; ++round) {
+  for (int round = 0; round < 30; ++round) {
     const int source_width = Uniform(1, 40), source_height = Uniform(1, 30);
     const int width = Uniform(1, 70), height = Uniform(1, 50);
     // The strip may be narrower than the source, or claim more than it holds.
@@ -107,16 +109,21 @@ TEST_F(RowForms, KernelsGiveThePerPixelImage) {
     for (const KernelPair& kernel : kKernels) {
       const Outcome expected =
           RunFrom(kWorkSlot, start, [&] { kernel.reference(strip, source_height, width, height); });
-      for (const int threads : kThreadCounts) {
-        SCOPED_TRACE(std::string(kernel.name) + " " + std::to_string(source_width) + "x" +
-                     std::to_string(source_height) + " strip " + std::to_string(strip) + " -> " +
-                     std::to_string(width) + "x" + std::to_string(height) + ", threads " +
-                     std::to_string(threads));
-        SetRowThreads(threads);
-        const Outcome ours =
-            RunFrom(kWorkSlot, start, [&] { kernel.ours(strip, source_height, width, height); });
-        EXPECT_TRUE(ours == expected);
+      for (const bool blocks : {true, false}) {
+        AllowBlockRows(blocks);
+        for (const int threads : kThreadCounts) {
+          SCOPED_TRACE(std::string(kernel.name) + " " + std::to_string(source_width) + "x" +
+                       std::to_string(source_height) + " strip " + std::to_string(strip) + " -> " +
+                       std::to_string(width) + "x" + std::to_string(height) + ", threads " +
+                       std::to_string(threads) +
+                       (blocks ? ", blocks where the machine has them" : ", lanes"));
+          SetRowThreads(threads);
+          const Outcome ours =
+              RunFrom(kWorkSlot, start, [&] { kernel.ours(strip, source_height, width, height); });
+          EXPECT_TRUE(ours == expected);
+        }
       }
+      AllowBlockRows(true);
     }
   }
 }

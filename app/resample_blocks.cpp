@@ -1,0 +1,174 @@
+#include "resample_blocks.h"
+
+// GCC 12's AVX-512 intrinsics start some results from an undefined vector that its
+// uninitialised-use check takes for a fault.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#include <immintrin.h>
+#pragma GCC diagnostic pop
+
+#include <atomic>
+
+namespace {
+
+std::atomic<bool> Allowed{true};
+
+// Everything a block row runs is inlined into it, built for AVX-512.
+#define BLOCK_CODE [[gnu::target("avx512f,avx512vl"), gnu::always_inline]] inline
+#define BLOCK_LAMBDA __attribute__((target("avx512f,avx512vl"), always_inline))
+
+// The pixels of one tap of a block in one channel of a padded row. Near is the block's own.
+template <bool Near, int Taps>
+BLOCK_CODE __m512d Tap(const double* row, const ColumnBlock<Taps>& block, int tap) {
+  const __m512i index = _mm512_load_si512(block.index[tap]);
+  if constexpr (Near) {
+    return _mm512_permutexvar_pd(index, _mm512_loadu_pd(row + block.base));
+  } else {
+    return _mm512_i64gather_pd(index, row + block.base, 8);
+  }
+}
+
+BLOCK_CODE __m512d Input(const std::vector<double>& inputs, int first) {
+  return _mm512_loadu_pd(inputs.data() + first);
+}
+
+// (red << 16) + (green << 8) + blue of channels truncated to ints and clamped to lo ... hi.
+struct Clamp {
+  bool low, high;  // clamp to 0 below, to 255 above
+};
+
+template <Clamp C>
+BLOCK_CODE __m256i TruncatedChannel(__m512d value) {
+  __m256i channel = _mm512_cvttpd_epi32(value);
+  if constexpr (C.low) channel = _mm256_max_epi32(channel, _mm256_setzero_si256());
+  if constexpr (C.high) channel = _mm256_min_epi32(channel, _mm256_set1_epi32(255));
+  return channel;
+}
+
+template <Clamp C>
+BLOCK_CODE void Store(const __m512d (&value)[3], std::uint32_t* out, int lanes) {
+  const __m256i packed =
+      _mm256_add_epi32(_mm256_add_epi32(_mm256_slli_epi32(TruncatedChannel<C>(value[0]), 16),
+                                        _mm256_slli_epi32(TruncatedChannel<C>(value[1]), 8)),
+                       TruncatedChannel<C>(value[2]));
+  const __mmask8 mask = static_cast<__mmask8>((1u << lanes) - 1);
+  _mm256_mask_storeu_epi32(out, mask, packed);
+}
+
+// Runs block(first, block, near) for each block, with its form chosen by its nearness, then
+// stores the values it gives.
+template <Clamp C, int Taps, typename Block>
+BLOCK_CODE void EachBlock(const BlockColumns<Taps>& columns, std::uint32_t* out, int count,
+                          Block&& block) {
+  const ColumnBlock<Taps>* blocks = columns.blocks.data();
+  for (int b = 0; b * kBlockWidth < count; ++b) {
+    const int first = b * kBlockWidth;
+    const int lanes = count - first < kBlockWidth ? count - first : kBlockWidth;
+    __m512d value[3];
+    if (blocks[b].near) {
+      block.template operator()<true>(first, blocks[b], value);
+    } else {
+      block.template operator()<false>(first, blocks[b], value);
+    }
+    Store<C>(value, out + first, lanes);
+  }
+}
+
+constexpr Clamp kRoundedBytes{true, true};
+
+}  // namespace
+
+#define BLOCK_ROW [[gnu::target("avx512f,avx512vl")]]
+
+bool BlockRowsAvailable() {
+  static const bool has_avx512 = __builtin_cpu_supports("avx512f");
+  return has_avx512 && Allowed.load(std::memory_order_relaxed);
+}
+
+void AllowBlockRows(bool allowed) {
+  Allowed.store(allowed, std::memory_order_relaxed);
+}
+
+BLOCK_ROW void BilinearBlockRow(const BlockColumns<2>& columns, PlanarRow top, PlanarRow bottom,
+                                double fy, std::uint32_t* out, int count) {
+  const __m512d below = _mm512_set1_pd(fy), above = _mm512_set1_pd(1 - fy);
+  EachBlock<kRoundedBytes>(
+      columns, out, count,
+      [&]<bool Near>(int first, const ColumnBlock<2>& block, __m512d(&value)[3]) BLOCK_LAMBDA {
+        const __m512d fx = Input(columns.inputs[0], first), left = Input(columns.inputs[1], first);
+        const __m512d w00 = above * left, w10 = above * fx, w01 = below * left, w11 = below * fx;
+#pragma GCC unroll 4
+        for (int c = 0; c < 3; ++c) {
+          const __m512d sum = w00 * Tap<Near>(top.channel[c], block, 0) +
+                              w10 * Tap<Near>(top.channel[c], block, 1) +
+                              w01 * Tap<Near>(bottom.channel[c], block, 0) +
+                              w11 * Tap<Near>(bottom.channel[c], block, 1);
+          value[c] = sum + 0.5;
+        }
+      });
+}
+
+BLOCK_ROW void Bilinear01BlockRow(const BlockColumns<2>& columns, PlanarRow top, PlanarRow bottom,
+                                  double fy, std::uint32_t* out, int count) {
+  const __m512d down = _mm512_set1_pd(fy);
+  EachBlock<Clamp{false, false}>(
+      columns, out, count,
+      [&]<bool Near>(int first, const ColumnBlock<2>& block, __m512d(&value)[3]) BLOCK_LAMBDA {
+        const __m512d fx = Input(columns.inputs[0], first);
+        const __m512d fxy = fx * down;
+#pragma GCC unroll 4
+        for (int c = 0; c < 3; ++c) {
+          const __m512d p00 = Tap<Near>(top.channel[c], block, 0);
+          const __m512d p10 = Tap<Near>(top.channel[c], block, 1);
+          const __m512d p01 = Tap<Near>(bottom.channel[c], block, 0);
+          const __m512d p11 = Tap<Near>(bottom.channel[c], block, 1);
+          value[c] = p00 + fx * (p10 - p00) + down * (p01 - p00) + fxy * (p00 - p10 - p01 + p11);
+        }
+      });
+}
+
+BLOCK_ROW void Bilinear02BlockRow(const BlockColumns<2>& columns, PlanarRow top, PlanarRow bottom,
+                                  double fy, std::uint32_t* out, int count) {
+  const __m512d below = _mm512_set1_pd(fy), above = _mm512_set1_pd(1 - fy);
+  EachBlock<Clamp{false, true}>(
+      columns, out, count,
+      [&]<bool Near>(int first, const ColumnBlock<2>& block, __m512d(&value)[3]) BLOCK_LAMBDA {
+        const __m512d fx = Input(columns.inputs[0], first), left = Input(columns.inputs[1], first);
+#pragma GCC unroll 4
+        for (int c = 0; c < 3; ++c) {
+          const __m512d upper =
+              left * Tap<Near>(top.channel[c], block, 0) + fx * Tap<Near>(top.channel[c], block, 1);
+          const __m512d lower = left * Tap<Near>(bottom.channel[c], block, 0) +
+                                fx * Tap<Near>(bottom.channel[c], block, 1);
+          value[c] = upper * above + lower * below + 0.5;
+        }
+      });
+}
+
+BLOCK_ROW void BicubicBlockRow(const BlockColumns<4>& columns, const PlanarRow lines[4],
+                               const double row_weights[4], std::uint32_t* out, int count) {
+  EachBlock<kRoundedBytes>(
+      columns, out, count,
+      [&]<bool Near>(int first, const ColumnBlock<4>& block, __m512d(&value)[3]) BLOCK_LAMBDA {
+        __m512d across[4];
+#pragma GCC unroll 4
+        for (int i = 0; i < 4; ++i) across[i] = Input(columns.inputs[i], first);
+        __m512d sum[3] = {_mm512_setzero_pd(), _mm512_setzero_pd(), _mm512_setzero_pd()};
+#pragma GCC unroll 4
+        for (int j = 0; j < 4; ++j) {
+          const __m512d down = _mm512_set1_pd(row_weights[j]);
+#pragma GCC unroll 4
+          for (int i = 0; i < 4; ++i) {
+            const __m512d w = across[i] * down;
+#pragma GCC unroll 4
+            for (int c = 0; c < 3; ++c) sum[c] += w * Tap<Near>(lines[j].channel[c], block, i);
+          }
+        }
+#pragma GCC unroll 4
+        for (int c = 0; c < 3; ++c) value[c] = sum[c] + 0.5;
+      });
+}
+
+#undef BLOCK_ROW
+#undef BLOCK_LAMBDA
+#undef BLOCK_CODE

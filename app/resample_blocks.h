@@ -1,0 +1,74 @@
+// The bilinear and bicubic kernels' rows eight destination pixels at a time, on machines with
+// AVX-512: each lane of a vector does one pixel's operations on the same doubles in the same
+// order as the kernel's per-pixel form, so that the bytes are the same. A block reads its
+// source pixels from planar rows with one vector load and a permutation per tap where the
+// block's pixels lie within eight source columns (a magnified row), with a gather otherwise.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "source_rows.h"
+
+constexpr int kBlockWidth = 8;
+
+// Where the pixels of a block of eight columns read a padded row, for each of Taps taps:
+// base + index[tap][lane]. Lanes past the row's end read base with a weight of 0.
+template <int Taps>
+struct alignas(64) ColumnBlock {
+  std::int64_t index[Taps][kBlockWidth];
+  int base;
+  bool near;  // every index below kBlockWidth
+};
+
+// A column's padded source indexes, one per tap, and its weights' inputs, as the kernels
+// compute them per column: arrays padded to whole blocks.
+template <int Taps>
+struct BlockColumns {
+  std::vector<ColumnBlock<Taps>> blocks;
+  std::vector<double> inputs[Taps];
+};
+
+// Blocks for `count` columns whose column x reads padded index at(x, tap).
+template <int Taps, typename At>
+std::vector<ColumnBlock<Taps>> BlocksOf(int count, At&& at) {
+  std::vector<ColumnBlock<Taps>> blocks(static_cast<std::size_t>(count + kBlockWidth - 1) /
+                                        kBlockWidth);
+  for (std::size_t b = 0; b < blocks.size(); ++b) {
+    const int first = static_cast<int>(b) * kBlockWidth;
+    const int lanes = count - first < kBlockWidth ? count - first : kBlockWidth;
+    int lo = at(first, 0), hi = lo;
+    for (int lane = 0; lane < lanes; ++lane) {
+      for (int tap = 0; tap < Taps; ++tap) {
+        const int i = at(first + lane, tap);
+        lo = i < lo ? i : lo;
+        hi = i > hi ? i : hi;
+      }
+    }
+    ColumnBlock<Taps>& block = blocks[b];
+    block.base = lo;
+    block.near = hi - lo < kBlockWidth;
+    for (int tap = 0; tap < Taps; ++tap) {
+      for (int lane = 0; lane < kBlockWidth; ++lane) {
+        block.index[tap][lane] = lane < lanes ? at(first + lane, tap) - lo : 0;
+      }
+    }
+  }
+  return blocks;
+}
+
+// Whether this machine runs the block rows; tests turn them off to check the other form.
+bool BlockRowsAvailable();
+void AllowBlockRows(bool allowed);
+
+// The first `count` pixels of a destination row (as many as the columns or fewer); inputs are, per
+// column: bilinear fx and 1 - fx; Bilinear01 fx; Bilinear02 fx and 1 - fx; bicubic the four column
+// weights.
+void BilinearBlockRow(const BlockColumns<2>& columns, PlanarRow top, PlanarRow bottom, double fy,
+                      std::uint32_t* out, int count);
+void Bilinear01BlockRow(const BlockColumns<2>& columns, PlanarRow top, PlanarRow bottom, double fy,
+                        std::uint32_t* out, int count);
+void Bilinear02BlockRow(const BlockColumns<2>& columns, PlanarRow top, PlanarRow bottom, double fy,
+                        std::uint32_t* out, int count);
+void BicubicBlockRow(const BlockColumns<4>& columns, const PlanarRow lines[4],
+                     const double row_weights[4], std::uint32_t* out, int count);
