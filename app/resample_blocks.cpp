@@ -55,23 +55,35 @@ BLOCK_CODE void Store(const __m512d (&value)[3], std::uint32_t* out, int lanes) 
   _mm256_mask_storeu_epi32(out, mask, packed);
 }
 
-// Runs block(first, block, near) for each block, with its form chosen by its nearness, then
-// stores the values it gives.
-template <Clamp C, int Taps, typename Block>
-BLOCK_CODE void EachBlock(const BlockColumns<Taps>& columns, std::uint32_t* out, int count,
-                          Block&& block) {
+// Runs block(first, block, values) for each block, with its form chosen by its nearness, then
+// stores the values it gives for each of Rows destination rows.
+template <Clamp C, int Rows = 1, int Taps, typename Block>
+BLOCK_CODE void EachBlockOfRows(const BlockColumns<Taps>& columns, std::uint32_t* const* out,
+                                int count, Block&& block) {
   const ColumnBlock<Taps>* blocks = columns.blocks.data();
   for (int b = 0; b * kBlockWidth < count; ++b) {
     const int first = b * kBlockWidth;
     const int lanes = count - first < kBlockWidth ? count - first : kBlockWidth;
-    __m512d value[3];
+    __m512d value[Rows][3];
     if (blocks[b].near) {
       block.template operator()<true>(first, blocks[b], value);
     } else {
       block.template operator()<false>(first, blocks[b], value);
     }
-    Store<C>(value, out + first, lanes);
+#pragma GCC unroll 4
+    for (int r = 0; r < Rows; ++r) Store<C>(value[r], out[r] + first, lanes);
   }
+}
+
+// The same for one destination row.
+template <Clamp C, int Taps, typename Block>
+BLOCK_CODE void EachBlock(const BlockColumns<Taps>& columns, std::uint32_t* out, int count,
+                          Block&& block) {
+  std::uint32_t* const rows[1] = {out};
+  EachBlockOfRows<C>(
+      columns, rows, count,
+      [&]<bool Near>(int first, const ColumnBlock<Taps>& column_block, __m512d(&value)[1][3])
+          BLOCK_LAMBDA { block.template operator()<Near>(first, column_block, value[0]); });
 }
 
 constexpr Clamp kRoundedBytes{true, true};
@@ -145,28 +157,59 @@ BLOCK_ROW void Bilinear02BlockRow(const BlockColumns<2>& columns, PlanarRow top,
       });
 }
 
-BLOCK_ROW void BicubicBlockRow(const BlockColumns<4>& columns, const PlanarRow lines[4],
-                               const double row_weights[4], std::uint32_t* out, int count) {
-  EachBlock<kRoundedBytes>(
+// Rows destination rows at once, so that each permutation serves them all, and their sums,
+// which do not wait for each other, keep the vector units busy.
+template <int Rows>
+BLOCK_CODE void BicubicRun(const BlockColumns<4>& columns, const PlanarRow lines[4],
+                           const double (*row_weights)[4], std::uint32_t* const* out, int count) {
+  EachBlockOfRows<kRoundedBytes, Rows>(
       columns, out, count,
-      [&]<bool Near>(int first, const ColumnBlock<4>& block, __m512d(&value)[3]) BLOCK_LAMBDA {
-        __m512d across[4];
+      [&]<bool Near>(int first, const ColumnBlock<4>& block, __m512d(&value)[Rows][3])
+          BLOCK_LAMBDA {
+            __m512d across[4];
 #pragma GCC unroll 4
-        for (int i = 0; i < 4; ++i) across[i] = Input(columns.inputs[i], first);
-        __m512d sum[3] = {_mm512_setzero_pd(), _mm512_setzero_pd(), _mm512_setzero_pd()};
+            for (int i = 0; i < 4; ++i) across[i] = Input(columns.inputs[i], first);
+            __m512d sum[Rows][3];
 #pragma GCC unroll 4
-        for (int j = 0; j < 4; ++j) {
-          const __m512d down = _mm512_set1_pd(row_weights[j]);
+            for (int r = 0; r < Rows; ++r) {
 #pragma GCC unroll 4
-          for (int i = 0; i < 4; ++i) {
-            const __m512d w = across[i] * down;
+              for (int c = 0; c < 3; ++c) sum[r][c] = _mm512_setzero_pd();
+            }
 #pragma GCC unroll 4
-            for (int c = 0; c < 3; ++c) sum[c] += w * Tap<Near>(lines[j].channel[c], block, i);
-          }
-        }
+            for (int j = 0; j < 4; ++j) {
 #pragma GCC unroll 4
-        for (int c = 0; c < 3; ++c) value[c] = sum[c] + 0.5;
-      });
+              for (int i = 0; i < 4; ++i) {
+#pragma GCC unroll 4
+                for (int c = 0; c < 3; ++c) {
+                  const __m512d p = Tap<Near>(lines[j].channel[c], block, i);
+#pragma GCC unroll 4
+                  for (int r = 0; r < Rows; ++r) {
+                    sum[r][c] += across[i] * _mm512_set1_pd(row_weights[r][j]) * p;
+                  }
+                }
+              }
+            }
+#pragma GCC unroll 4
+            for (int r = 0; r < Rows; ++r) {
+#pragma GCC unroll 4
+              for (int c = 0; c < 3; ++c) value[r][c] = sum[r][c] + 0.5;
+            }
+          });
+}
+
+BLOCK_ROW void BicubicBlockRows(const BlockColumns<4>& columns, const PlanarRow lines[4], int rows,
+                                const double (*row_weights)[4], std::uint32_t* const* out,
+                                int count) {
+  switch (rows) {
+    case 1:
+      return BicubicRun<1>(columns, lines, row_weights, out, count);
+    case 2:
+      return BicubicRun<2>(columns, lines, row_weights, out, count);
+    case 3:
+      return BicubicRun<3>(columns, lines, row_weights, out, count);
+    default:
+      return BicubicRun<4>(columns, lines, row_weights, out, count);
+  }
 }
 
 #undef BLOCK_ROW

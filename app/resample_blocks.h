@@ -70,5 +70,8 @@ void Bilinear01BlockRow(const BlockColumns<2>& columns, PlanarRow top, PlanarRow
                         std::uint32_t* out, int count);
 void Bilinear02BlockRow(const BlockColumns<2>& columns, PlanarRow top, PlanarRow bottom, double fy,
                         std::uint32_t* out, int count);
-void BicubicBlockRow(const BlockColumns<4>& columns, const PlanarRow lines[4],
-                     const double row_weights[4], std::uint32_t* out, int count);
+// Up to kBicubicRun destination rows that read the same four source rows `lines`, row r with
+// the row weights row_weights[r] into out[r].
+constexpr int kBicubicRun = 4;
+void BicubicBlockRows(const BlockColumns<4>& columns, const PlanarRow lines[4], int rows,
+                      const double (*row_weights)[4], std::uint32_t* const* out, int count);

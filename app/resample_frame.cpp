@@ -21,6 +21,16 @@ constexpr int kLeastRowsPerThread = 4;
 
 void ResampleRows(const SourcePixels& source, int width, int height, int taps,
                   const ResampleRow& row) {
+  ResampleRowRuns(source, width, height, taps,
+                  [&](int first, int last, int count, SourceRows& source_rows) {
+                    for (int y = first; y < last; ++y) {
+                      row(y, WordRow(kWorkSlot, y), count, source_rows);
+                    }
+                  });
+}
+
+void ResampleRowRuns(const SourcePixels& source, int width, int height, int taps,
+                     const ResampleRowRun& run) {
   if (!HoldsWords(kWorkSlot, 1, 1) || width <= 0 || height <= 0) return;
   const ImageSlot& work = ImageSlotTable[kWorkSlot];
   const int columns = std::min(width, work.width);
@@ -39,7 +49,7 @@ void ResampleRows(const SourcePixels& source, int width, int height, int taps,
     for (int first = 0; first < rows && !stopped; first += band) {
       const int start = std::min(first + thread * per_thread, rows);
       const int end = std::min(start + per_thread, rows);
-      for (int y = start; y < end; ++y) row(y, WordRow(kWorkSlot, y), columns, source_rows);
+      if (start < end) run(start, end, columns, source_rows);
       band_end.arrive_and_wait();
       if (thread == 0) {
         reached = std::min(first + band, rows);

@@ -23,3 +23,10 @@ using ResampleRow =
 // `taps` is the source pixels a destination pixel reads, for the number of threads.
 void ResampleRows(const SourcePixels& source, int width, int height, int taps,
                   const ResampleRow& row);
+
+// The same for kernels that compute several rows at once: rows first ... last - 1 of the work
+// image, each `count` pixels.
+using ResampleRowRun =
+    std::function<void(int first, int last, int count, SourceRows& source_rows)>;
+void ResampleRowRuns(const SourcePixels& source, int width, int height, int taps,
+                     const ResampleRowRun& run);

@@ -10,6 +10,7 @@
 #include "image_access.h"
 #include "resample_blocks.h"
 #include "resample_frame.h"
+#include "slot_rows.h"
 #include "source_rows.h"
 
 // Every output pixel keeps the arithmetic of one sample at its position: the same operations on
@@ -277,6 +278,27 @@ void LinearRow(const LinearColumns& columns, SourceRows& rows, int top, int bott
   }
 }
 
+// Rows first ... last - 1 of the bicubic kernel in block rows, those that read the same four
+// source rows together.
+void BicubicBlockRun(const BlockColumns<4>& columns, double sy, int first, int last, int count,
+                     SourceRows& rows) {
+  for (int y = first; y < last;) {
+    double weights[kBicubicRun][4];
+    std::uint32_t* out[kBicubicRun];
+    const int top = CubicTapsAt(y * sy).first;
+    int run = 0;
+    for (; run < kBicubicRun && y < last; ++run, ++y) {
+      const CubicTaps ty = CubicTapsAt(y * sy);
+      if (ty.first != top) break;
+      std::copy(ty.weights, ty.weights + 4, weights[run]);
+      out[run] = WordRow(kWorkSlot, y);
+    }
+    PlanarRow lines[4];
+    for (int j = 0; j < 4; ++j) lines[j] = rows.Planar(top + j);
+    BicubicBlockRows(columns, lines, run, weights, out, count);
+  }
+}
+
 }  // namespace
 
 int SampleBilinear(double x, double y) {
@@ -346,18 +368,17 @@ void ResampleBicubic(int source_width, int source_height, int width, int height)
   const std::vector<CubicTaps> column_taps = CubicTapsAlong(width, StepOf(source_width, width));
   const std::vector<CubicColumns> columns = CubicColumnsOf(column_taps, source.width);
   const double sy = StepOf(source_height, height);
-  const bool blocks = BlockRowsAvailable();
-  const BlockColumns<4> block_columns =
-      blocks ? CubicBlockColumns(column_taps, columns) : BlockColumns<4>{};
+  if (BlockRowsAvailable()) {
+    const BlockColumns<4> block_columns = CubicBlockColumns(column_taps, columns);
+    ResampleRowRuns(source, width, height, 16,
+                    [&](int first, int last, int count, SourceRows& rows) {
+                      BicubicBlockRun(block_columns, sy, first, last, count, rows);
+                    });
+    return;
+  }
   ResampleRows(source, width, height, 16,
                [&](int y, std::uint32_t* out, int count, SourceRows& rows) {
                  const CubicTaps ty = CubicTapsAt(y * sy);
-                 if (blocks) {
-                   PlanarRow lines[4];
-                   for (int j = 0; j < 4; ++j) lines[j] = rows.Planar(ty.first + j);
-                   BicubicBlockRow(block_columns, lines, ty.weights, out, count);
-                   return;
-                 }
                  const PixelLanes* lines[4];
                  for (int j = 0; j < 4; ++j) lines[j] = rows.Lanes(ty.first + j);
                  RunRow<BicubicRow>(column_taps.data(), columns.data(), ty, lines, out, count);
