@@ -75,17 +75,6 @@ BLOCK_CODE void EachBlockOfRows(const BlockColumns<Taps>& columns, std::uint32_t
   }
 }
 
-// The same for one destination row.
-template <Clamp C, int Taps, typename Block>
-BLOCK_CODE void EachBlock(const BlockColumns<Taps>& columns, std::uint32_t* out, int count,
-                          Block&& block) {
-  std::uint32_t* const rows[1] = {out};
-  EachBlockOfRows<C>(
-      columns, rows, count,
-      [&]<bool Near>(int first, const ColumnBlock<Taps>& column_block, __m512d(&value)[1][3])
-          BLOCK_LAMBDA { block.template operator()<Near>(first, column_block, value[0]); });
-}
-
 constexpr Clamp kRoundedBytes{true, true};
 
 }  // namespace
@@ -101,61 +90,88 @@ void AllowBlockRows(bool allowed) {
   Allowed.store(allowed, std::memory_order_relaxed);
 }
 
-BLOCK_ROW void BilinearBlockRow(const BlockColumns<2>& columns, PlanarRow top, PlanarRow bottom,
-                                double fy, std::uint32_t* out, int count) {
-  const __m512d below = _mm512_set1_pd(fy), above = _mm512_set1_pd(1 - fy);
-  EachBlock<kRoundedBytes>(
+namespace {
+
+// A linear kernel's pixels' four source values, in one channel.
+struct Corners {
+  __m512d p00, p10, p01, p11;
+};
+
+// Rows destination rows at once that read the same two source rows: row r at fy[r];
+// pixel(fx, 1 - fx, fy, corners, value) sets a channel's value.
+template <Clamp C, int Rows, typename Pixel>
+BLOCK_CODE void LinearRun(const BlockColumns<2>& columns, PlanarRow top, PlanarRow bottom,
+                          const double* fy, std::uint32_t* const* out, int count, Pixel&& pixel) {
+  EachBlockOfRows<C, Rows>(
       columns, out, count,
-      [&]<bool Near>(int first, const ColumnBlock<2>& block, __m512d(&value)[3]) BLOCK_LAMBDA {
-        const __m512d fx = Input(columns.inputs[0], first), left = Input(columns.inputs[1], first);
-        const __m512d w00 = above * left, w10 = above * fx, w01 = below * left, w11 = below * fx;
+      [&]<bool Near>(int first, const ColumnBlock<2>& block, __m512d(&value)[Rows][3])
+          BLOCK_LAMBDA {
+            const __m512d fx = Input(columns.inputs[0], first);
+            const __m512d left = Input(columns.inputs[1], first);
 #pragma GCC unroll 4
-        for (int c = 0; c < 3; ++c) {
-          const __m512d sum = w00 * Tap<Near>(top.channel[c], block, 0) +
-                              w10 * Tap<Near>(top.channel[c], block, 1) +
-                              w01 * Tap<Near>(bottom.channel[c], block, 0) +
-                              w11 * Tap<Near>(bottom.channel[c], block, 1);
-          value[c] = sum + 0.5;
-        }
+            for (int c = 0; c < 3; ++c) {
+              const Corners p{
+                  Tap<Near>(top.channel[c], block, 0), Tap<Near>(top.channel[c], block, 1),
+                  Tap<Near>(bottom.channel[c], block, 0), Tap<Near>(bottom.channel[c], block, 1)};
+#pragma GCC unroll 4
+              for (int r = 0; r < Rows; ++r) pixel(fx, left, fy[r], p, value[r][c]);
+            }
+          });
+}
+
+template <Clamp C, typename Pixel>
+BLOCK_CODE void LinearRuns(const BlockColumns<2>& columns, PlanarRow top, PlanarRow bottom,
+                           int rows, const double* fy, std::uint32_t* const* out, int count,
+                           Pixel&& pixel) {
+  switch (rows) {
+    case 1:
+      return LinearRun<C, 1>(columns, top, bottom, fy, out, count, pixel);
+    case 2:
+      return LinearRun<C, 2>(columns, top, bottom, fy, out, count, pixel);
+    case 3:
+      return LinearRun<C, 3>(columns, top, bottom, fy, out, count, pixel);
+    default:
+      return LinearRun<C, 4>(columns, top, bottom, fy, out, count, pixel);
+  }
+}
+
+}  // namespace
+
+BLOCK_ROW void BilinearBlockRows(const BlockColumns<2>& columns, PlanarRow top, PlanarRow bottom,
+                                 int rows, const double* fy, std::uint32_t* const* out, int count) {
+  LinearRuns<kRoundedBytes>(
+      columns, top, bottom, rows, fy, out, count,
+      [](__m512d fx, __m512d left, double row_fy, const Corners& p, __m512d& value) BLOCK_LAMBDA {
+        const __m512d below = _mm512_set1_pd(row_fy), above = _mm512_set1_pd(1 - row_fy);
+        value = above * left * p.p00 + above * fx * p.p10 + below * left * p.p01 +
+                below * fx * p.p11 + 0.5;
       });
 }
 
-BLOCK_ROW void Bilinear01BlockRow(const BlockColumns<2>& columns, PlanarRow top, PlanarRow bottom,
-                                  double fy, std::uint32_t* out, int count) {
-  const __m512d down = _mm512_set1_pd(fy);
-  EachBlock<Clamp{false, false}>(
-      columns, out, count,
-      [&]<bool Near>(int first, const ColumnBlock<2>& block, __m512d(&value)[3]) BLOCK_LAMBDA {
-        const __m512d fx = Input(columns.inputs[0], first);
-        const __m512d fxy = fx * down;
-#pragma GCC unroll 4
-        for (int c = 0; c < 3; ++c) {
-          const __m512d p00 = Tap<Near>(top.channel[c], block, 0);
-          const __m512d p10 = Tap<Near>(top.channel[c], block, 1);
-          const __m512d p01 = Tap<Near>(bottom.channel[c], block, 0);
-          const __m512d p11 = Tap<Near>(bottom.channel[c], block, 1);
-          value[c] = p00 + fx * (p10 - p00) + down * (p01 - p00) + fxy * (p00 - p10 - p01 + p11);
-        }
+BLOCK_ROW void Bilinear01BlockRows(const BlockColumns<2>& columns, PlanarRow top, PlanarRow bottom,
+                                   int rows, const double* fy, std::uint32_t* const* out,
+                                   int count) {
+  LinearRuns<Clamp{false, false}>(
+      columns, top, bottom, rows, fy, out, count,
+      [](__m512d fx, __m512d, double row_fy, const Corners& p, __m512d& value) BLOCK_LAMBDA {
+        const __m512d down = _mm512_set1_pd(row_fy);
+        value = p.p00 + fx * (p.p10 - p.p00) + down * (p.p01 - p.p00) +
+                fx * down * (p.p00 - p.p10 - p.p01 + p.p11);
       });
 }
 
-BLOCK_ROW void Bilinear02BlockRow(const BlockColumns<2>& columns, PlanarRow top, PlanarRow bottom,
-                                  double fy, std::uint32_t* out, int count) {
-  const __m512d below = _mm512_set1_pd(fy), above = _mm512_set1_pd(1 - fy);
-  EachBlock<Clamp{false, true}>(
-      columns, out, count,
-      [&]<bool Near>(int first, const ColumnBlock<2>& block, __m512d(&value)[3]) BLOCK_LAMBDA {
-        const __m512d fx = Input(columns.inputs[0], first), left = Input(columns.inputs[1], first);
-#pragma GCC unroll 4
-        for (int c = 0; c < 3; ++c) {
-          const __m512d upper =
-              left * Tap<Near>(top.channel[c], block, 0) + fx * Tap<Near>(top.channel[c], block, 1);
-          const __m512d lower = left * Tap<Near>(bottom.channel[c], block, 0) +
-                                fx * Tap<Near>(bottom.channel[c], block, 1);
-          value[c] = upper * above + lower * below + 0.5;
-        }
+BLOCK_ROW void Bilinear02BlockRows(const BlockColumns<2>& columns, PlanarRow top, PlanarRow bottom,
+                                   int rows, const double* fy, std::uint32_t* const* out,
+                                   int count) {
+  LinearRuns<Clamp{false, true}>(
+      columns, top, bottom, rows, fy, out, count,
+      [](__m512d fx, __m512d left, double row_fy, const Corners& p, __m512d& value) BLOCK_LAMBDA {
+        const __m512d below = _mm512_set1_pd(row_fy), above = _mm512_set1_pd(1 - row_fy);
+        value = (left * p.p00 + fx * p.p10) * above + (left * p.p01 + fx * p.p11) * below + 0.5;
       });
 }
+
+namespace {
 
 // Rows destination rows at once, so that each permutation serves them all, and their sums,
 // which do not wait for each other, keep the vector units busy.
@@ -196,6 +212,8 @@ BLOCK_CODE void BicubicRun(const BlockColumns<4>& columns, const PlanarRow lines
             }
           });
 }
+
+}  // namespace
 
 BLOCK_ROW void BicubicBlockRows(const BlockColumns<4>& columns, const PlanarRow lines[4], int rows,
                                 const double (*row_weights)[4], std::uint32_t* const* out,

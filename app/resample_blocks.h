@@ -61,17 +61,18 @@ std::vector<ColumnBlock<Taps>> BlocksOf(int count, At&& at) {
 bool BlockRowsAvailable();
 void AllowBlockRows(bool allowed);
 
-// The first `count` pixels of a destination row (as many as the columns or fewer); inputs are, per
-// column: bilinear fx and 1 - fx; Bilinear01 fx; Bilinear02 fx and 1 - fx; bicubic the four column
-// weights.
-void BilinearBlockRow(const BlockColumns<2>& columns, PlanarRow top, PlanarRow bottom, double fy,
-                      std::uint32_t* out, int count);
-void Bilinear01BlockRow(const BlockColumns<2>& columns, PlanarRow top, PlanarRow bottom, double fy,
-                        std::uint32_t* out, int count);
-void Bilinear02BlockRow(const BlockColumns<2>& columns, PlanarRow top, PlanarRow bottom, double fy,
-                        std::uint32_t* out, int count);
-// Up to kBicubicRun destination rows that read the same four source rows `lines`, row r with
-// the row weights row_weights[r] into out[r].
-constexpr int kBicubicRun = 4;
+// Destination rows that read the same source rows, at most kRowRun of them: row r's pixels
+// into out[r], the first `count` of each (as many as the columns or fewer).
+constexpr int kRowRun = 4;
+// The linear kernels' rows from source rows top and bottom, row r at fy[r]; the columns' inputs
+// are fx and 1 - fx.
+void BilinearBlockRows(const BlockColumns<2>& columns, PlanarRow top, PlanarRow bottom, int rows,
+                       const double* fy, std::uint32_t* const* out, int count);
+void Bilinear01BlockRows(const BlockColumns<2>& columns, PlanarRow top, PlanarRow bottom, int rows,
+                         const double* fy, std::uint32_t* const* out, int count);
+void Bilinear02BlockRows(const BlockColumns<2>& columns, PlanarRow top, PlanarRow bottom, int rows,
+                         const double* fy, std::uint32_t* const* out, int count);
+// The bicubic kernel's rows from the four source rows `lines`, row r with the row weights
+// row_weights[r]; the columns' inputs are the four column weights.
 void BicubicBlockRows(const BlockColumns<4>& columns, const PlanarRow lines[4], int rows,
                       const double (*row_weights)[4], std::uint32_t* const* out, int count);

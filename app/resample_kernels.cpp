@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "guvkit.h"
@@ -267,36 +268,56 @@ LinearColumns LinearColumnsOf(std::vector<LinearTap> taps) {
   return {std::move(taps), blocks, std::move(block_columns)};
 }
 
-// A linear kernel's row from source rows `top` and `bottom`.
-template <auto BlockRow, auto LanesRow>
-void LinearRow(const LinearColumns& columns, SourceRows& rows, int top, int bottom, double fy,
-               std::uint32_t* out, int count) {
-  if (columns.blocks) {
-    BlockRow(columns.block_columns, rows.Planar(top), rows.Planar(bottom), fy, out, count);
-  } else {
-    RunRow<LanesRow>(columns.taps.data(), rows.Lanes(top), rows.Lanes(bottom), fy, out, count);
+// Splits rows first ... last - 1 into runs of at most kRowRun rows with the same key(y), and
+// calls run(first row, rows) for each.
+void EachRun(int first, int last, auto&& key, auto&& run) {
+  for (int y = first; y < last;) {
+    const auto same = key(y);
+    int rows = 1;
+    while (rows < kRowRun && y + rows < last && key(y + rows) == same) ++rows;
+    run(y, rows);
+    y += rows;
   }
 }
 
-// Rows first ... last - 1 of the bicubic kernel in block rows, those that read the same four
-// source rows together.
-void BicubicBlockRun(const BlockColumns<4>& columns, double sy, int first, int last, int count,
-                     SourceRows& rows) {
-  for (int y = first; y < last;) {
-    double weights[kBicubicRun][4];
-    std::uint32_t* out[kBicubicRun];
-    const int top = CubicTapsAt(y * sy).first;
-    int run = 0;
-    for (; run < kBicubicRun && y < last; ++run, ++y) {
-      const CubicTaps ty = CubicTapsAt(y * sy);
-      if (ty.first != top) break;
-      std::copy(ty.weights, ty.weights + 4, weights[run]);
-      out[run] = WordRow(kWorkSlot, y);
-    }
-    PlanarRow lines[4];
-    for (int j = 0; j < 4; ++j) lines[j] = rows.Planar(top + j);
-    BicubicBlockRows(columns, lines, run, weights, out, count);
+// Where a linear kernel's row y reads: its two source rows and its fraction between them.
+struct LinearRowTaps {
+  int top, bottom;
+  double fy;
+};
+
+// A linear kernel whose row y reads row_at(y): in runs of rows that read the same two source
+// rows where the machine has the block rows, row by row in lanes otherwise.
+template <auto BlockRows, auto LanesRow>
+void ResampleLinear(const SourcePixels& source, int width, int height, const LinearColumns& columns,
+                    auto&& row_at) {
+  if (columns.blocks) {
+    ResampleRowRuns(source, width, height, 4,
+                    [&](int first, int last, int count, SourceRows& rows) {
+                      const auto key = [&](int y) {
+                        const LinearRowTaps taps = row_at(y);
+                        return std::pair{taps.top, taps.bottom};
+                      };
+                      EachRun(first, last, key, [&](int y, int run) {
+                        double fy[kRowRun];
+                        std::uint32_t* out[kRowRun];
+                        for (int r = 0; r < run; ++r) {
+                          fy[r] = row_at(y + r).fy;
+                          out[r] = WordRow(kWorkSlot, y + r);
+                        }
+                        const LinearRowTaps taps = row_at(y);
+                        BlockRows(columns.block_columns, rows.Planar(taps.top),
+                                  rows.Planar(taps.bottom), run, fy, out, count);
+                      });
+                    });
+    return;
   }
+  ResampleRows(source, width, height, 4,
+               [&](int y, std::uint32_t* out, int count, SourceRows& rows) {
+                 const LinearRowTaps taps = row_at(y);
+                 RunRow<LanesRow>(columns.taps.data(), rows.Lanes(taps.top),
+                                  rows.Lanes(taps.bottom), taps.fy, out, count);
+               });
 }
 
 }  // namespace
@@ -352,14 +373,12 @@ void ResampleBilinear(int source_width, int source_height, int width, int height
   const LinearColumns columns =
       LinearColumnsOf(LinearTapsAlong(width, StepOf(source_width, width), source.width));
   const double sy = StepOf(source_height, height);
-  ResampleRows(
-      source, width, height, 4, [&](int y, std::uint32_t* out, int count, SourceRows& rows) {
-        const double position = y * sy;
-        const double whole = std::floor(position);
-        const int iy = static_cast<int>(whole);
-        const double fy = position - whole;
-        LinearRow<BilinearBlockRow, BilinearRow>(columns, rows, iy, iy + 1, fy, out, count);
-      });
+  ResampleLinear<BilinearBlockRows, BilinearRow>(source, width, height, columns, [&](int y) {
+    const double position = y * sy;
+    const double whole = std::floor(position);
+    const int iy = static_cast<int>(whole);
+    return LinearRowTaps{iy, iy + 1, position - whole};
+  });
 }
 
 void ResampleBicubic(int source_width, int source_height, int width, int height) {
@@ -372,7 +391,19 @@ void ResampleBicubic(int source_width, int source_height, int width, int height)
     const BlockColumns<4> block_columns = CubicBlockColumns(column_taps, columns);
     ResampleRowRuns(source, width, height, 16,
                     [&](int first, int last, int count, SourceRows& rows) {
-                      BicubicBlockRun(block_columns, sy, first, last, count, rows);
+                      const auto top = [&](int y) { return CubicTapsAt(y * sy).first; };
+                      EachRun(first, last, top, [&](int y, int run) {
+                        double weights[kRowRun][4];
+                        std::uint32_t* out[kRowRun];
+                        for (int r = 0; r < run; ++r) {
+                          const CubicTaps ty = CubicTapsAt((y + r) * sy);
+                          std::copy(ty.weights, ty.weights + 4, weights[r]);
+                          out[r] = WordRow(kWorkSlot, y + r);
+                        }
+                        PlanarRow lines[4];
+                        for (int j = 0; j < 4; ++j) lines[j] = rows.Planar(top(y) + j);
+                        BicubicBlockRows(block_columns, lines, run, weights, out, count);
+                      });
                     });
     return;
   }
@@ -406,13 +437,11 @@ void ResampleBilinear01(int source_width, int source_height, int width, int heig
     if (y > 0) ys += sy;
     row_positions[static_cast<std::size_t>(y)] = ys;
   }
-  ResampleRows(
-      source, width, height, 4, [&](int y, std::uint32_t* out, int count, SourceRows& rows) {
-        const double position = row_positions[static_cast<std::size_t>(y)];
-        const int iy = static_cast<int>(position);
-        const double fy = position - iy;
-        LinearRow<Bilinear01BlockRow, Bilinear01Row>(columns, rows, iy, iy + 1, fy, out, count);
-      });
+  ResampleLinear<Bilinear01BlockRows, Bilinear01Row>(source, width, height, columns, [&](int y) {
+    const double position = row_positions[static_cast<std::size_t>(y)];
+    const int iy = static_cast<int>(position);
+    return LinearRowTaps{iy, iy + 1, position - iy};
+  });
 }
 
 // The edge pixel is repeated instead of blending with black.
@@ -430,12 +459,10 @@ void ResampleBilinear02(int source_width, int source_height, int width, int heig
                                          PaddedColumn(ix1, source.width), xs - ix};
   }
   const LinearColumns columns = LinearColumnsOf(std::move(taps));
-  ResampleRows(
-      source, width, height, 4, [&](int y, std::uint32_t* out, int count, SourceRows& rows) {
-        const double ys = y * sy;
-        const int iy = static_cast<int>(ys);
-        const double fy = ys - iy;
-        const int iy1 = iy + 1 < source_height - 1 ? iy + 1 : source_height - 1;
-        LinearRow<Bilinear02BlockRow, Bilinear02Row>(columns, rows, iy, iy1, fy, out, count);
-      });
+  ResampleLinear<Bilinear02BlockRows, Bilinear02Row>(source, width, height, columns, [&](int y) {
+    const double ys = y * sy;
+    const int iy = static_cast<int>(ys);
+    const int iy1 = iy + 1 < source_height - 1 ? iy + 1 : source_height - 1;
+    return LinearRowTaps{iy, iy1, ys - iy};
+  });
 }
