@@ -75,6 +75,15 @@ BLOCK_CODE void EachBlockOfRows(const BlockColumns<Taps>& columns, std::uint32_t
   }
 }
 
+// run<Rows>() for the number of rows, 1 ... Most.
+template <int Most, typename Run>
+BLOCK_CODE void WithRows(int rows, Run&& run) {
+  if constexpr (Most > 1) {
+    if (rows < Most) return WithRows<Most - 1>(rows, run);
+  }
+  run.template operator()<Most>();
+}
+
 constexpr Clamp kRoundedBytes{true, true};
 
 }  // namespace
@@ -123,16 +132,9 @@ template <Clamp C, typename Pixel>
 BLOCK_CODE void LinearRuns(const BlockColumns<2>& columns, PlanarRow top, PlanarRow bottom,
                            int rows, const double* fy, std::uint32_t* const* out, int count,
                            Pixel&& pixel) {
-  switch (rows) {
-    case 1:
-      return LinearRun<C, 1>(columns, top, bottom, fy, out, count, pixel);
-    case 2:
-      return LinearRun<C, 2>(columns, top, bottom, fy, out, count, pixel);
-    case 3:
-      return LinearRun<C, 3>(columns, top, bottom, fy, out, count, pixel);
-    default:
-      return LinearRun<C, 4>(columns, top, bottom, fy, out, count, pixel);
-  }
+  WithRows<kRowRun>(rows, [&]<int Rows>() BLOCK_LAMBDA {
+    LinearRun<C, Rows>(columns, top, bottom, fy, out, count, pixel);
+  });
 }
 
 }  // namespace
@@ -218,16 +220,9 @@ BLOCK_CODE void BicubicRun(const BlockColumns<4>& columns, const PlanarRow lines
 BLOCK_ROW void BicubicBlockRows(const BlockColumns<4>& columns, const PlanarRow lines[4], int rows,
                                 const double (*row_weights)[4], std::uint32_t* const* out,
                                 int count) {
-  switch (rows) {
-    case 1:
-      return BicubicRun<1>(columns, lines, row_weights, out, count);
-    case 2:
-      return BicubicRun<2>(columns, lines, row_weights, out, count);
-    case 3:
-      return BicubicRun<3>(columns, lines, row_weights, out, count);
-    default:
-      return BicubicRun<4>(columns, lines, row_weights, out, count);
-  }
+  WithRows<kRowRun>(rows, [&]<int Rows>() BLOCK_LAMBDA {
+    BicubicRun<Rows>(columns, lines, row_weights, out, count);
+  });
 }
 
 #undef BLOCK_ROW
