@@ -2,8 +2,10 @@
 
 #include "app/app_state.h"
 #include "app/image_access.h"
+#include "app/parameter_limits.h"
 #include "app/program_windows.h"
 #include "app/render_modes.h"
+#include "app/work_images.h"
 #include "guvkit.h"
 
 // The drop makes a 32-bit image of the file's size in the first free slot and loads the file
@@ -13,6 +15,14 @@ void OpenDefaultSession() {
   GUV_CreateImage(kSourceSlot, "000 sample_pair.png", 0, 0, kPairWidth, kPairHeight, 100);
   GUV_LoadImage(kSamplePair, 0, 0);
   CreateProgramWindows();
+  RenderFull();
+}
+
+void GrowSessionToLargest() {
+  App.width = kMaxWidth;
+  App.height = kMaxHeight;
+  RebuildWorkImages();
+  GUV_ResizeImage(kResultSlot, App.width, App.height);
   RenderFull();
 }
 

@@ -14,5 +14,10 @@ void OpenDefaultSession();
 // The same, once for the whole process: later calls find it open.
 void OpenDefaultSessionOnce();
 
+// Grows the open session to the largest pictures the program accepts (3308 x 4676), as a size
+// change does: the work images rebuilt and resampled, the result resized, the maps rebuilt
+// and the frame rendered.
+void GrowSessionToLargest();
+
 // The bytes of pixel memory the session's eight images hold.
 long SessionPixelBytes();

@@ -19,7 +19,6 @@
 #include "app/app_state.h"
 #include "app/beta_render.h"
 #include "app/image_access.h"
-#include "app/parameter_limits.h"
 #include "app/print_render.h"
 #include "app/render_modes.h"
 #include "app/resample_kernels.h"
@@ -209,10 +208,7 @@ void RenderFullLargest(benchmark::State& state) {
   App.aa = true;
   App.render_mode = static_cast<int>(state.range(0));
   App.scale = App.render_mode == kRenderPrint ? 1 : 3;
-  App.width = kMaxWidth;
-  App.height = kMaxHeight;
-  RebuildWorkImages();
-  GUV_ResizeImage(kResultSlot, App.width, App.height);
+  GrowSessionToLargest();
   SetRowThreads(0);
   for (auto _ : state) RenderFull();
   const char* const names[] = {"BETA", "STABLE", "PRINT"};

@@ -2,7 +2,8 @@
 // (RenderFrame's render, 800 x 480) beside a plain copy of the frame's memory; the bicubic
 // resampling of the sample pair into the 4800 x 480 work image against ImageMagick's
 // `-filter Catrom -resize 4800x480!` of the same file (its core library, one thread, the file
-// decoded beforehand on both sides); the peak memory of a process that opens the session; and
+// decoded beforehand on both sides); the peak memory of a process that opens the session, and
+// of one that grows it to the largest pictures, beside the session's pixel buffers; and
 // the time from Start to the first rendered result in the real program, through its runner.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
@@ -11,6 +12,7 @@
 #include <unistd.h>
 
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -94,34 +96,42 @@ std::optional<std::string> OutputOf(std::vector<std::string> arguments, const ch
   return printed;
 }
 
-// The peak resident size in bytes that the session program run with `arguments` reports,
-// 0 on failure.
-long PeakResidentBytes(std::vector<std::string> arguments) {
+// The peak resident size and the pixel buffers' bytes that the session program run with
+// `arguments` reports; zeros on failure.
+struct SessionMemory {
+  long peak = 0, pixels = 0;
+};
+SessionMemory MemoryOfSession(std::vector<std::string> arguments) {
   arguments.insert(arguments.begin(), GUVKIT_SESSION_PROGRAM);
   const std::optional<std::string> printed = OutputOf(std::move(arguments), nullptr);
-  return printed ? std::atol(printed->c_str()) : 0;
+  SessionMemory memory;
+  if (printed) std::sscanf(printed->c_str(), "%ld %ld", &memory.peak, &memory.pixels);
+  return memory;
 }
 
+// Argument: the default session (0) or the largest (1).
 void SessionPeakMemory(benchmark::State& state) {
-  OpenDefaultSessionOnce();
-  long peak = 0, start = 0;
+  const bool largest = state.range(0) == 1;
+  SessionMemory start, session;
   for (auto _ : state) {
-    start = PeakResidentBytes({});
-    peak = PeakResidentBytes({"session"});
+    start = MemoryOfSession({});
+    session = MemoryOfSession({largest ? "largest" : "session"});
   }
-  if (peak == 0 || start == 0) {
+  if (session.peak == 0 || start.peak == 0 || session.pixels == 0) {
     state.SkipWithError("the session program failed");
     return;
   }
   constexpr double kMegabyte = 1 << 20;
-  const double pixels = static_cast<double>(SessionPixelBytes());
-  state.counters["peak_rss_mb"] = static_cast<double>(peak) / kMegabyte;
-  state.counters["start_rss_mb"] = static_cast<double>(start) / kMegabyte;
+  const double pixels = static_cast<double>(session.pixels);
+  state.counters["peak_rss_mb"] = static_cast<double>(session.peak) / kMegabyte;
+  state.counters["start_rss_mb"] = static_cast<double>(start.peak) / kMegabyte;
   state.counters["pixel_buffers_mb"] = pixels / kMegabyte;
-  state.counters["session_over_pixel_buffers"] = static_cast<double>(peak - start) / pixels;
-  state.counters["peak_over_pixel_buffers"] = static_cast<double>(peak) / pixels;
+  state.counters["session_over_pixel_buffers"] =
+      static_cast<double>(session.peak - start.peak) / pixels;
+  state.counters["peak_over_pixel_buffers"] = static_cast<double>(session.peak) / pixels;
+  state.SetLabel(largest ? "largest session (3308 x 4676)" : "default session (800 x 480)");
 }
-BENCHMARK(SessionPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(SessionPeakMemory)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

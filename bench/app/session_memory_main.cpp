@@ -1,6 +1,7 @@
 // A process whose peak memory the lenticular benchmark reads: with the argument "session" it
-// opens the default session, without it it only starts the display (the program's memory
-// before any image); then it prints its peak resident size in bytes.
+// opens the default session, with "largest" it grows that session to the largest pictures,
+// without either it only starts the display (the program's memory before any image); then it
+// prints its peak resident size in bytes and the bytes of the session's pixel buffers.
 // The peak is read from /proc rather than from the parent's wait: a spawned child's resource
 // usage counts the parent's memory from before its exec.
 #include <cstdio>
@@ -30,7 +31,9 @@ long PeakResidentBytes() {
 
 int main(int argc, char** argv) {
   if (!InstallBenchDisplay(&argc, argv)) return 1;
-  if (argc > 1 && std::strcmp(argv[1], "session") == 0) OpenDefaultSession();
-  std::printf("%ld\n", PeakResidentBytes());
+  const bool largest = argc > 1 && std::strcmp(argv[1], "largest") == 0;
+  if (argc > 1 && (largest || std::strcmp(argv[1], "session") == 0)) OpenDefaultSession();
+  if (largest) GrowSessionToLargest();
+  std::printf("%ld %ld\n", PeakResidentBytes(), SessionPixelBytes());
   return 0;
 }
