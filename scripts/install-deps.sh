@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-dejavu-core unifont
   xvfb xauth xdotool xclip imagemagick libmagickcore-6.q16-dev xterm libopencv-dev openbox fluxbox
+  libspng-dev libturbojpeg0-dev
   uim-xim locales
   python3-pil libtiff-tools
   dpkg-dev make

@@ -1,6 +1,7 @@
 // Decoding, encoding and loading a 4000 x 3000 photo-like picture as PNG and as JPEG, against
 // ImageMagick's core library on the same bytes and files (bench/support/magick_peer.h: one
-// thread).
+// thread), and decoding against libspng and libjpeg-turbo's TurboJPEG interface where their
+// development files are there (bench/support/decoder_peers.h).
 // Each benchmark reports our time and ImageMagick's, and "speedup", ImageMagick's time over
 // ours. Both sides do the same work: decoding ends with 8-bit pixels in memory (ImageMagick
 // exports its pixels into a buffer like ours), encoding starts from 0x00RRGGBB words, and
@@ -18,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/decoder_peers.h"
 #include "bench/support/magick_peer.h"
 #include "bench/support/peer_race.h"
 #include "bench/support/synthetic_photo.h"
@@ -140,6 +142,38 @@ void LoadPng(benchmark::State& state) {
 void LoadJpeg(benchmark::State& state) {
   Load(state, TheCorpus().jpegPath);
 }
+
+#ifdef GUVKIT_DECODER_PEERS
+// Against the decoding libraries as their own benchmarks run them, into a buffer kept from
+// one decode to the next; ours makes its picture's buffer each time.
+template <auto PeerDecode>
+void DecodeAgainstLibrary(benchmark::State& state, const std::vector<std::uint8_t>& file) {
+  std::vector<std::uint32_t> peerPixels(std::size_t{kWidth} * kHeight);
+  if (!PeerDecode(file, peerPixels.data(), kWidth, kHeight)) {
+    state.SkipWithError("the library does not decode the file");
+    return;
+  }
+  RaceAgainstPeer(
+      state,
+      [&] {
+        std::optional<Picture> picture = platform::codec::DecodePicture(file);
+        benchmark::DoNotOptimize(picture->pixels.data());
+      },
+      [&] {
+        PeerDecode(file, peerPixels.data(), kWidth, kHeight);
+        benchmark::DoNotOptimize(peerPixels.data());
+      });
+}
+
+void DecodePngAgainstLibspng(benchmark::State& state) {
+  DecodeAgainstLibrary<peer::SpngDecode>(state, TheCorpus().png);
+}
+void DecodeJpegAgainstTurboJpeg(benchmark::State& state) {
+  DecodeAgainstLibrary<peer::TurboJpegDecode>(state, TheCorpus().jpeg);
+}
+BENCHMARK(DecodePngAgainstLibspng)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(DecodeJpegAgainstTurboJpeg)->Unit(benchmark::kMillisecond)->UseManualTime();
+#endif
 
 BENCHMARK(DecodePng)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(DecodeJpeg)->Unit(benchmark::kMillisecond)->UseManualTime();
