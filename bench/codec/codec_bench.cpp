@@ -80,8 +80,10 @@ Corpus& TheCorpus() {
   return corpus;
 }
 
-void Decode(benchmark::State& state, const std::vector<std::uint8_t>& file) {
-  std::vector<std::uint32_t> peerPixels(std::size_t{kWidth} * kHeight);
+// Our decoder against peerDecode(out), which decodes the same file into `out`.
+template <typename PeerDecode>
+void RaceDecoders(benchmark::State& state, const std::vector<std::uint8_t>& file,
+                  std::vector<std::uint32_t>& out, PeerDecode&& peerDecode) {
   RaceAgainstPeer(
       state,
       [&] {
@@ -89,9 +91,15 @@ void Decode(benchmark::State& state, const std::vector<std::uint8_t>& file) {
         benchmark::DoNotOptimize(picture->pixels.data());
       },
       [&] {
-        peer::Export(peer::Decode(file), peerPixels.data());
-        benchmark::DoNotOptimize(peerPixels.data());
+        peerDecode(out.data());
+        benchmark::DoNotOptimize(out.data());
       });
+}
+
+void Decode(benchmark::State& state, const std::vector<std::uint8_t>& file) {
+  std::vector<std::uint32_t> peerPixels(std::size_t{kWidth} * kHeight);
+  RaceDecoders(state, file, peerPixels,
+               [&](std::uint32_t* out) { peer::Export(peer::Decode(file), out); });
 }
 
 void DecodePng(benchmark::State& state) {
@@ -153,16 +161,8 @@ void DecodeAgainstLibrary(benchmark::State& state, const std::vector<std::uint8_
     state.SkipWithError("the library does not decode the file");
     return;
   }
-  RaceAgainstPeer(
-      state,
-      [&] {
-        std::optional<Picture> picture = platform::codec::DecodePicture(file);
-        benchmark::DoNotOptimize(picture->pixels.data());
-      },
-      [&] {
-        PeerDecode(file, peerPixels.data(), kWidth, kHeight);
-        benchmark::DoNotOptimize(peerPixels.data());
-      });
+  RaceDecoders(state, file, peerPixels,
+               [&](std::uint32_t* out) { PeerDecode(file, out, kWidth, kHeight); });
 }
 
 void DecodePngAgainstLibspng(benchmark::State& state) {
