@@ -1,5 +1,7 @@
 #include "beta_render.h"
 
+#include <immintrin.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -93,6 +95,49 @@ BetaSettings SettingsOfRender() {
   return {3 * App.width, ImageSlotTable[kWorkSlot].width, App.view_pos, App.pic_num, App.loop};
 }
 
+// What the starting bands' colours of a row group read.
+struct StartColourRows {
+  const std::uint32_t *pos, *point, *work_row;
+  unsigned work_width;
+  int columns, view_pos;
+  bool loop;
+  int pic_num;
+};
+
+// Every diagonal's colour from its starting band: diagonals from `first` on, one by one.
+void StartColours(const StartColourRows& rows, int first, int* out) {
+  for (int x = first; x < rows.columns; ++x) {
+    const int view =
+        ViewOfBand(static_cast<int>(rows.pos[x]), rows.view_pos, rows.loop, rows.pic_num);
+    const int at = static_cast<int>(rows.point[x]) + rows.columns * view;
+    out[x] = static_cast<unsigned>(at) < rows.work_width ? static_cast<int>(rows.work_row[at]) : 0;
+  }
+}
+
+// The same sixteen diagonals at a time, each lane as one diagonal: its view shifted and
+// wrapped, its work column, and a gather of the columns inside the work image (0 outside).
+[[gnu::target("avx512f")]] void StartColoursWide(const StartColourRows& rows, int* out) {
+  const __m512i view_pos = _mm512_set1_epi32(rows.view_pos);
+  const __m512i pic_num = _mm512_set1_epi32(rows.pic_num);
+  const __m512i columns = _mm512_set1_epi32(rows.columns);
+  const __m512i work_width = _mm512_set1_epi32(static_cast<int>(rows.work_width));
+  int x = 0;
+  for (; x + 16 <= rows.columns; x += 16) {
+    __m512i view = _mm512_add_epi32(_mm512_loadu_si512(rows.pos + x), view_pos);
+    if (rows.loop) {
+      const __mmask16 past = _mm512_cmpge_epi32_mask(view, pic_num);
+      view = _mm512_mask_sub_epi32(view, past, view, pic_num);
+    }
+    const __m512i at =
+        _mm512_add_epi32(_mm512_loadu_si512(rows.point + x), _mm512_mullo_epi32(columns, view));
+    const __mmask16 inside = _mm512_cmplt_epu32_mask(at, work_width);
+    const __m512i colours =
+        _mm512_mask_i32gather_epi32(_mm512_setzero_si512(), inside, at, rows.work_row, 4);
+    _mm512_storeu_si512(out + x, colours);
+  }
+  StartColours(rows, x, out);
+}
+
 // The diagonals of row group r. The rows and the line are held in locals, which the compiler
 // need not read again after each store.
 void RenderGroup(const BetaSettings& settings, const GroupRows& rows, int r, DiagonalLine& line) {
@@ -116,15 +161,19 @@ void RenderGroup(const BetaSettings& settings, const GroupRows& rows, int r, Dia
   const std::uint32_t* const point = rows.point;
   const std::uint32_t* const flag = rows.flag;
   const std::uint32_t* const second_pos = rows.second_pos;
+  const StartColourRows start{pos, point, work_row, work_width, columns, view_pos, loop, pic_num};
+  static const bool has_avx512 = __builtin_cpu_supports("avx512f");
+  if (has_avx512) {
+    StartColoursWide(start, out);
+  } else {
+    StartColours(start, 0, out);
+  }
+  if (flag == nullptr) return;
   for (int x = 0; x < columns; ++x) {
-    const int c1 = work(static_cast<int>(point[x]) + columns * view(pos[x]));
-    if (flag == nullptr || flag[x] == 0) {
-      out[x] = c1;
-      continue;
-    }
+    if (flag[x] == 0) continue;
     // The ending band's own column sequence is the identity here, so it continues at x.
     const int c2 = work(x + columns * view(second_pos[x]));
-    out[x] = BlendColor(c1, c2, Weights.At(r, x));
+    out[x] = BlendColor(out[x], c2, Weights.At(r, x));
   }
 }
 
