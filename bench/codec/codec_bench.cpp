@@ -153,7 +153,8 @@ void LoadJpeg(benchmark::State& state) {
 
 #ifdef GUVKIT_DECODER_PEERS
 // Against the decoding libraries as their own benchmarks run them, into a buffer kept from
-// one decode to the next; ours makes its picture's buffer each time.
+// one decode to the next; ours decodes into a new Picture, which takes over the memory the
+// picture before it kept (platform/codec/pixel_memory.h).
 template <auto PeerDecode>
 void DecodeAgainstLibrary(benchmark::State& state, const std::vector<std::uint8_t>& file) {
   std::vector<std::uint32_t> peerPixels(std::size_t{kWidth} * kHeight);

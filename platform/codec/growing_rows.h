@@ -11,8 +11,8 @@ namespace platform::codec {
 // Room for one more row of `width` at the end of `rows`, and where it starts. The room doubles
 // as rows arrive, up to the `whole` picture and never beyond it: doubling past it would ask for
 // up to twice the largest picture at once.
-template <typename Element>
-Element* AddRow(std::vector<Element>& rows, std::size_t width, std::size_t whole) {
+template <typename Element, typename Allocator>
+Element* AddRow(std::vector<Element, Allocator>& rows, std::size_t width, std::size_t whole) {
   const std::size_t needed = rows.size() + width;
   if (needed > rows.capacity())
     rows.reserve(std::min(whole, std::max(needed, 2 * rows.capacity())));

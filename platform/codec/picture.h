@@ -10,8 +10,11 @@
 // colour table - and an encoder found by its MIME type.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
+
+#include "platform/codec/pixel_memory.h"
 
 namespace platform::codec {
 
@@ -24,11 +27,18 @@ bool PictureSizeAllowed(std::uint64_t width, std::uint64_t height);
 // A decoded picture: `height` rows of `width` straight (not premultiplied) 0xAARRGGBB pixels,
 // top row first. `palette` is the colour table the file carries, as 0xAARRGGBB entries with
 // the alpha of a transparent entry 0, in the file's order; it is empty when the file has none
-// (true-colour PNG, JPEG, RGB TIFF, BMP of 16 bits and more).
+// (true-colour PNG, JPEG, RGB TIFF, BMP of 16 bits and more). The pixels' memory is
+// pixel_memory.h's: pixels added without a value are not set.
+using PixelWords = std::vector<std::uint32_t, PixelAllocator<std::uint32_t>>;
+// Pixels compare with plain words, in which callers and tests hold pictures.
+inline bool operator==(const PixelWords& pixels, const std::vector<std::uint32_t>& words) {
+  return std::equal(pixels.begin(), pixels.end(), words.begin(), words.end());
+}
+
 struct Picture {
   int width = 0;
   int height = 0;
-  std::vector<std::uint32_t> pixels;
+  PixelWords pixels;
   std::vector<std::uint32_t> palette;
 };
 

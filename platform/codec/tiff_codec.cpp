@@ -197,7 +197,7 @@ bool ReadFirstPage(TIFF* tiff, const MemoryFile& file, Picture& picture) {
   ReadColourMap(tiff, picture);
   picture.width = static_cast<int>(width);
   picture.height = static_cast<int>(height);
-  picture.pixels.resize(std::size_t{width} * height);
+  picture.pixels.assign(std::size_t{width} * height, 0);
   if (!TIFFReadRGBAImageOriented(tiff, width, height, picture.pixels.data(), ORIENTATION_TOPLEFT,
                                  1)) {
     return false;
