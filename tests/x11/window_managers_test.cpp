@@ -309,6 +309,8 @@ class OpenboxClose : public WindowManagerTest {};
 TEST_P(OpenboxClose, AltF4OnTheMainWindowEndsTheProgramThroughExit) {
   ASSERT_NO_FATAL_FAILURE(StartUserProgram());
   // The window manager closes the window it has focused: the Main Window still, once running.
+  // Now and then openbox lets the key through to that window (its grab did not take it; no
+  // keymap change nor grab of anyone else's is seen then), and the program closes it itself.
   ASSERT_TRUE(AloneActive("GUVKIT"));
   ASSERT_TRUE(RunXdotool("key alt+F4"));
   EXPECT_EQ(WaitFor(pid_, std::chrono::seconds(20)), 0) << "the program ends as Exit ends it";
