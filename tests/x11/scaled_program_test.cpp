@@ -149,5 +149,32 @@ TEST_F(ScaledBoxes, ClicksAtDoubledPlacesReachTheSameControls) {
   EXPECT_TRUE(LogsWithin(log_, "button 3 total 1", std::chrono::seconds(20)));
 }
 
+// The layer's caption drag follows the pointer in its own pixels and moves the window in them;
+// on the screen the window goes as far as the pointer did.
+TEST_F(ScaledBoxes, ACaptionDragEndsWhereThePointerLetGo) {
+  constexpr int kScale = 2, kFrame = 4, kCaption = 23;
+  ASSERT_TRUE(LogsWithin(log_, "setup", std::chrono::seconds(30)));
+  const std::optional<Area> before = WindowWithin("ButtonBox");
+  ASSERT_TRUE(before);
+  const Point grip = {before->x + kScale * 40, before->y + kScale * (kFrame + kCaption / 2)};
+  const auto at = [&](int x, int y) {
+    return " mousemove " + std::to_string(grip.x + x) + " " + std::to_string(grip.y + y);
+  };
+  ASSERT_TRUE(RunXdotool(at(0, 0) + " mousedown 1" + at(20, 10) + at(40, 20) + at(240, 120) +
+                         " mouseup 1"));
+  std::optional<Area> after;
+  EXPECT_TRUE(Eventually(
+      [&] {
+        after = MappedWindow(display_, "ButtonBox");
+        return after && after->x == before->x + 240 && after->y == before->y + 120;
+      },
+      std::chrono::seconds(10), std::chrono::milliseconds(20)))
+      << "the Button Box went from " << before->x << "," << before->y << " to "
+      << (after ? std::to_string(after->x) + "," + std::to_string(after->y) : "nowhere");
+  ASSERT_TRUE(after);
+  EXPECT_EQ(after->width, before->width);
+  EXPECT_EQ(after->height, before->height);
+}
+
 }  // namespace
 }  // namespace x11test

@@ -28,6 +28,7 @@ const ScaleCase kScaleCases[] = {
     {"Xft.dpi 144 rounds up", {nullptr, nullptr, "Xft.dpi:\t144\n"}, 2},
     {"Xft.dpi 192", {nullptr, nullptr, "Xft.dpi:\t192\n"}, 2},
     {"Xft.dpi 288", {nullptr, nullptr, "Xft.dpi:\t288\n"}, 3},
+    {"Xft.dpi 960 at the largest", {nullptr, nullptr, "Xft.dpi:\t960\n"}, platform::x11::kMaxScale},
     {"Xft.dpi among other resources",
      {nullptr, nullptr, "Xcursor.size:\t48\nXft.antialias:\t1\nXft.dpi:\t192\nXft.hinting:\t1\n"},
      2},

@@ -25,8 +25,9 @@ struct ScaleSettings {
 // "0", "-2", "nan") is passed over for the next.
 int ScaleOf(const ScaleSettings& settings);
 
-// The X windows of a surface several thousand pixels wide must stay below X's 32767.
-constexpr int kMaxScale = 8;
+// Past 4 (a 384 dpi screen) a window of the layer's screen size would outgrow X's 32767 pixels
+// and its images take gigabytes.
+constexpr int kMaxScale = 4;
 
 // Reads the settings of the program's environment and of the display's resources as they
 // were when it was opened; `ownVariable` may be null.
