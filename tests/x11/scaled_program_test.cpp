@@ -99,9 +99,12 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // The layout boxes_program.cpp asks for: an Input Box of two items with columns of 80 and 120
-// pixels (a client area of 212 x 58), a Button Box of 2 x 2 buttons sharing its client area.
+// pixels (a client area of 212 x 58), a Button Box of 2 x 2 buttons sharing its client area,
+// at (100, 300).
 constexpr int kInputClientW = 212, kInputClientH = 58;
 constexpr int kButtonColumns = 2, kButtonRows = 2;
+constexpr Point kButtonBoxAt = {100, 300};
+constexpr int kScale = 2, kFrame = 4, kCaption = 23;
 
 class ScaledBoxes : public ProgramOnX11 {
  protected:
@@ -111,24 +114,37 @@ class ScaledBoxes : public ProgramOnX11 {
     resources_ = kHighDpiResources;
     StartProgram(GUVKIT_BOXES_PROGRAM, {{"GUVKIT_BOXES_LOG", log_}});
   }
+
+  // Waits for the window named `prefix...` to lie at `at` on the screen; `found` is where it
+  // was last seen.
+  ::testing::AssertionResult LiesAt(const std::string& prefix, Point at,
+                                    std::optional<Area>* found) const {
+    if (Eventually(
+            [&] {
+              return (*found = FindClient(display_, prefix)) && (*found)->x == at.x &&
+                     (*found)->y == at.y;
+            },
+            std::chrono::seconds(30), std::chrono::milliseconds(20)))
+      return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << prefix << " is not at " << at.x << "," << at.y
+           << (*found ? " but at " + std::to_string((*found)->x) + "," + std::to_string((*found)->y)
+                      : " nor shown");
+  }
+
   std::string log_;
 };
 
 TEST_F(ScaledBoxes, ClicksAtDoubledPlacesReachTheSameControls) {
-  constexpr int kScale = 2;
   ASSERT_TRUE(LogsWithin(log_, "setup", std::chrono::seconds(30)));
   const Area place = MainWindowAtScale(kScale);
-  std::optional<Area> main;
-  ASSERT_TRUE(Eventually(
-      [&] {
-        main = MappedWindow(display_, "GUVKIT");
-        return main && main->x == place.x && main->y == place.y;
-      },
-      std::chrono::seconds(30), std::chrono::milliseconds(20)))
-      << "the Main Window comes to rest";
-  const std::optional<Area> input = WindowWithin("InputBox");
-  const std::optional<Area> buttons = WindowWithin("ButtonBox");
-  ASSERT_TRUE(input && buttons);
+  std::optional<Area> main, input, buttons;
+  ASSERT_TRUE(LiesAt("GUVKIT", {place.x, place.y}, &main));
+  EXPECT_EQ(main->width, place.width);
+  EXPECT_EQ(main->height, place.height);
+  ASSERT_TRUE(LiesAt("ButtonBox", {kScale * kButtonBoxAt.x, kScale * kButtonBoxAt.y}, &buttons));
+  ASSERT_TRUE(Eventually([&] { return (input = FindClient(display_, "InputBox")).has_value(); },
+                         std::chrono::seconds(20), std::chrono::milliseconds(20)));
 
   ASSERT_TRUE(ClickAt({main->x + kScale * kStartItem.x, main->y + kScale * kStartItem.y}));
   ASSERT_TRUE(LogsWithin(log_, "running", std::chrono::seconds(20)))
@@ -140,6 +156,8 @@ TEST_F(ScaledBoxes, ClicksAtDoubledPlacesReachTheSameControls) {
   ASSERT_TRUE(inputClient.plausible);
   const int frame = inputClient.area.x - input->x;
   const int caption = inputClient.area.y - input->y - frame;
+  EXPECT_EQ(frame, kScale * kFrame);
+  EXPECT_EQ(caption, kScale * kCaption);
   const Area client{buttons->x + frame, buttons->y + frame + caption, buttons->width - 2 * frame,
                     buttons->height - 2 * frame - caption};
   // The last button, right and below: both halves of the place are divided back.
@@ -149,32 +167,38 @@ TEST_F(ScaledBoxes, ClicksAtDoubledPlacesReachTheSameControls) {
   EXPECT_TRUE(LogsWithin(log_, "button 3 total 1", std::chrono::seconds(20)));
 }
 
+// Without a window manager and under one, which puts the windows into frames of its own and
+// carries out the program's moves itself.
+class ScaledBoxesDragged : public ScaledBoxes, public ::testing::WithParamInterface<const char*> {
+ protected:
+  void SetUp() override {
+    windowManager_ = GetParam();
+    ScaledBoxes::SetUp();
+  }
+};
+
 // The layer's caption drag follows the pointer in its own pixels and moves the window in them;
 // on the screen the window goes as far as the pointer did.
-TEST_F(ScaledBoxes, ACaptionDragEndsWhereThePointerLetGo) {
-  constexpr int kScale = 2, kFrame = 4, kCaption = 23;
+TEST_P(ScaledBoxesDragged, ByTheCaptionEndWhereThePointerLetGo) {
   ASSERT_TRUE(LogsWithin(log_, "setup", std::chrono::seconds(30)));
-  const std::optional<Area> before = WindowWithin("ButtonBox");
-  ASSERT_TRUE(before);
-  const Point grip = {before->x + kScale * 40, before->y + kScale * (kFrame + kCaption / 2)};
+  const Point from = {kScale * kButtonBoxAt.x, kScale * kButtonBoxAt.y};
+  std::optional<Area> before, after;
+  ASSERT_TRUE(LiesAt("ButtonBox", from, &before));
+  const Point grip = {from.x + kScale * 40, from.y + kScale * (kFrame + kCaption / 2)};
   const auto at = [&](int x, int y) {
     return " mousemove " + std::to_string(grip.x + x) + " " + std::to_string(grip.y + y);
   };
   ASSERT_TRUE(RunXdotool(at(0, 0) + " mousedown 1" + at(20, 10) + at(40, 20) + at(240, 120) +
                          " mouseup 1"));
-  std::optional<Area> after;
-  EXPECT_TRUE(Eventually(
-      [&] {
-        after = MappedWindow(display_, "ButtonBox");
-        return after && after->x == before->x + 240 && after->y == before->y + 120;
-      },
-      std::chrono::seconds(10), std::chrono::milliseconds(20)))
-      << "the Button Box went from " << before->x << "," << before->y << " to "
-      << (after ? std::to_string(after->x) + "," + std::to_string(after->y) : "nowhere");
-  ASSERT_TRUE(after);
+  ASSERT_TRUE(LiesAt("ButtonBox", {from.x + 240, from.y + 120}, &after));
   EXPECT_EQ(after->width, before->width);
   EXPECT_EQ(after->height, before->height);
 }
+
+INSTANTIATE_TEST_SUITE_P(WindowManagers, ScaledBoxesDragged,
+                         ::testing::Values("", "/usr/bin/openbox"), [](const auto& info) {
+                           return std::string(*info.param ? "openbox" : "none");
+                         });
 
 }  // namespace
 }  // namespace x11test
