@@ -107,25 +107,25 @@ struct Corners {
 };
 
 // Rows destination rows at once that read the same two source rows: row r at fy[r];
-// pixel(fx, 1 - fx, fy, corners, value) sets a channel's value.
+// pixel(fx, 1 - fx, fy, corners, values) sets the three channels' values of one row.
 template <Clamp C, int Rows, typename Pixel>
 BLOCK_CODE void LinearRun(const BlockColumns<2>& columns, PlanarRow top, PlanarRow bottom,
                           const double* fy, std::uint32_t* const* out, int count, Pixel&& pixel) {
   EachBlockOfRows<C, Rows>(
       columns, out, count,
-      [&]<bool Near>(int first, const ColumnBlock<2>& block, __m512d(&value)[Rows][3])
-          BLOCK_LAMBDA {
-            const __m512d fx = Input(columns.inputs[0], first);
-            const __m512d left = Input(columns.inputs[1], first);
+      [&]<bool Near>(int first, const ColumnBlock<2>& block,
+                     __m512d(&value)[Rows][3]) BLOCK_LAMBDA {
+        const __m512d fx = Input(columns.inputs[0], first);
+        const __m512d left = Input(columns.inputs[1], first);
+        Corners p[3];
 #pragma GCC unroll 4
-            for (int c = 0; c < 3; ++c) {
-              const Corners p{
-                  Tap<Near>(top.channel[c], block, 0), Tap<Near>(top.channel[c], block, 1),
+        for (int c = 0; c < 3; ++c) {
+          p[c] = {Tap<Near>(top.channel[c], block, 0), Tap<Near>(top.channel[c], block, 1),
                   Tap<Near>(bottom.channel[c], block, 0), Tap<Near>(bottom.channel[c], block, 1)};
+        }
 #pragma GCC unroll 4
-              for (int r = 0; r < Rows; ++r) pixel(fx, left, fy[r], p, value[r][c]);
-            }
-          });
+        for (int r = 0; r < Rows; ++r) pixel(fx, left, fy[r], p, value[r]);
+      });
 }
 
 template <Clamp C, typename Pixel>
@@ -143,10 +143,14 @@ BLOCK_ROW void BilinearBlockRows(const BlockColumns<2>& columns, PlanarRow top, 
                                  int rows, const double* fy, std::uint32_t* const* out, int count) {
   LinearRuns<kRoundedBytes>(
       columns, top, bottom, rows, fy, out, count,
-      [](__m512d fx, __m512d left, double row_fy, const Corners& p, __m512d& value) BLOCK_LAMBDA {
+      [](__m512d fx, __m512d left, double row_fy, const Corners(&p)[3],
+         __m512d(&value)[3]) BLOCK_LAMBDA {
         const __m512d below = _mm512_set1_pd(row_fy), above = _mm512_set1_pd(1 - row_fy);
-        value = above * left * p.p00 + above * fx * p.p10 + below * left * p.p01 +
-                below * fx * p.p11 + 0.5;
+        const __m512d w00 = above * left, w10 = above * fx, w01 = below * left, w11 = below * fx;
+#pragma GCC unroll 4
+        for (int c = 0; c < 3; ++c) {
+          value[c] = w00 * p[c].p00 + w10 * p[c].p10 + w01 * p[c].p01 + w11 * p[c].p11 + 0.5;
+        }
       });
 }
 
@@ -155,11 +159,16 @@ BLOCK_ROW void Bilinear01BlockRows(const BlockColumns<2>& columns, PlanarRow top
                                    int count) {
   LinearRuns<Clamp{false, false}>(
       columns, top, bottom, rows, fy, out, count,
-      [](__m512d fx, __m512d, double row_fy, const Corners& p, __m512d& value) BLOCK_LAMBDA {
-        const __m512d down = _mm512_set1_pd(row_fy);
-        value = p.p00 + fx * (p.p10 - p.p00) + down * (p.p01 - p.p00) +
-                fx * down * (p.p00 - p.p10 - p.p01 + p.p11);
-      });
+      [](__m512d fx, __m512d, double row_fy, const Corners(&p)[3], __m512d(&value)[3])
+          BLOCK_LAMBDA {
+            const __m512d down = _mm512_set1_pd(row_fy), fxy = fx * down;
+#pragma GCC unroll 4
+            for (int c = 0; c < 3; ++c) {
+              const Corners& q = p[c];
+              value[c] = q.p00 + fx * (q.p10 - q.p00) + down * (q.p01 - q.p00) +
+                         fxy * (q.p00 - q.p10 - q.p01 + q.p11);
+            }
+          });
 }
 
 BLOCK_ROW void Bilinear02BlockRows(const BlockColumns<2>& columns, PlanarRow top, PlanarRow bottom,
@@ -167,10 +176,16 @@ BLOCK_ROW void Bilinear02BlockRows(const BlockColumns<2>& columns, PlanarRow top
                                    int count) {
   LinearRuns<Clamp{false, true}>(
       columns, top, bottom, rows, fy, out, count,
-      [](__m512d fx, __m512d left, double row_fy, const Corners& p, __m512d& value) BLOCK_LAMBDA {
-        const __m512d below = _mm512_set1_pd(row_fy), above = _mm512_set1_pd(1 - row_fy);
-        value = (left * p.p00 + fx * p.p10) * above + (left * p.p01 + fx * p.p11) * below + 0.5;
-      });
+      [](__m512d fx, __m512d left, double row_fy, const Corners(&p)[3], __m512d(&value)[3])
+          BLOCK_LAMBDA {
+            const __m512d below = _mm512_set1_pd(row_fy), above = _mm512_set1_pd(1 - row_fy);
+#pragma GCC unroll 4
+            for (int c = 0; c < 3; ++c) {
+              const Corners& q = p[c];
+              value[c] =
+                  (left * q.p00 + fx * q.p10) * above + (left * q.p01 + fx * q.p11) * below + 0.5;
+            }
+          });
 }
 
 namespace {
