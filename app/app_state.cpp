@@ -1,3 +1,3 @@
-#include "app_state.h"
+#include "app/app_state.h"
 
 AppState App;

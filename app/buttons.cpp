@@ -1,25 +1,25 @@
-#include "buttons.h"
+#include "app/buttons.h"
 
 #include <algorithm>
 #include <string>
 
-#include "app_state.h"
-#include "field_reading.h"
+#include "app/app_state.h"
+#include "app/field_reading.h"
+#include "app/image_access.h"
+#include "app/input_items.h"
+#include "app/parameter_limits.h"
+#include "app/refusal_words.h"
+#include "app/render_modes.h"
+#include "app/status_print.h"
+#include "app/view_position.h"
+#include "app/window_sizes.h"
+#include "app/work_images.h"
 #include "guvkit.h"
-#include "image_access.h"
 #include "imagewindow/image_save.h"
 #include "imagewindow/image_slots.h"
-#include "input_items.h"
-#include "parameter_limits.h"
 #include "platform/system/system.h"
 #include "platform/text/codepage.h"
 #include "platform/window/window.h"
-#include "refusal_words.h"
-#include "render_modes.h"
-#include "status_print.h"
-#include "view_position.h"
-#include "window_sizes.h"
-#include "work_images.h"
 
 namespace {
 

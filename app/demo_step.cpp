@@ -1,6 +1,6 @@
-#include "demo_step.h"
+#include "app/demo_step.h"
 
-#include "app_state.h"
+#include "app/app_state.h"
 
 void AdvanceDemo(DemoDirection* direction) {
   if (App.loop) {

@@ -1,4 +1,4 @@
-#include "field_reading.h"
+#include "app/field_reading.h"
 
 #include <cctype>
 #include <climits>

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "input_items.h"
+#include "app/input_items.h"
 
 struct FieldReading {
   bool held = true;      // the Input Box is open and has the item: else nothing was typed

@@ -1,21 +1,21 @@
-#include "input_box_sync.h"
+#include "app/input_box_sync.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "app_state.h"
-#include "field_reading.h"
+#include "app/app_state.h"
+#include "app/field_reading.h"
+#include "app/image_access.h"
+#include "app/input_items.h"
+#include "app/parameter_limits.h"
+#include "app/refusal_words.h"
+#include "app/render_modes.h"
+#include "app/view_position.h"
+#include "app/window_sizes.h"
+#include "app/work_images.h"
 #include "guvkit.h"
-#include "image_access.h"
-#include "input_items.h"
-#include "parameter_limits.h"
-#include "refusal_words.h"
-#include "render_modes.h"
-#include "view_position.h"
-#include "window_sizes.h"
-#include "work_images.h"
 
 namespace {
 
@@ -50,17 +50,17 @@ void TurnBack(const IntField& f, const FieldReading& reading, const std::string&
 
 // Whether integer item `f` holds a new value other than `field`, read into *typed. A text that
 // plainly says `field` is nothing new, and so is a closed box, which nobody types into. A value
-// outside the field's range, or one for which `why_not` says why the windows cannot be made, is
+// outside the field's range, or one for which `whyNot` says why the windows cannot be made, is
 // turned back: the item shows `field` again. A value read from a text that says more than the
 // number is taken and the item shows it plainly. Either is said in the Text Window and on the
 // status line.
 template <typename WhyNot>
-bool TakeTyped(const IntField& f, int field, WhyNot why_not, int* typed) {
+bool TakeTyped(const IntField& f, int field, WhyNot whyNot, int* typed) {
   const FieldReading reading = ReadIntItem(f.item);
   if (!reading.held || (reading.plain && reading.value == field)) return false;
   const int value = static_cast<int>(reading.value);
   const bool inside = reading.numeric && value >= f.lowest && value <= f.highest;
-  const std::string why = inside ? why_not(value) : std::string();
+  const std::string why = inside ? whyNot(value) : std::string();
   if (!inside || !why.empty()) {
     TurnBack(f, reading, why, field);
     return false;
@@ -73,8 +73,8 @@ bool TakeTyped(const IntField& f, int field, WhyNot why_not, int* typed) {
   return value != field;
 }
 
-std::string WhyNoWindowsForPicNum(int pic_num) {
-  return WhyWindowsCannotBeMade(App.width, App.height, pic_num, App.scale);
+std::string WhyNoWindowsForPicNum(int picNum) {
+  return WhyWindowsCannotBeMade(App.width, App.height, picNum, App.scale);
 }
 
 void SyncViewNum() {
@@ -133,13 +133,13 @@ void SyncPitch() {
 
 // The windows are checked with the other size as it stands, typed in this pass or not.
 void SyncSize(const IntField& f, int* value, int* field) {
-  const bool is_width = f.item == kWidthItem;
-  const auto why_not = [is_width](int typed) {
-    return WhyWindowsCannotBeMade(is_width ? typed : App.width, is_width ? App.height : typed,
+  const bool isWidth = f.item == kWidthItem;
+  const auto whyNot = [isWidth](int typed) {
+    return WhyWindowsCannotBeMade(isWidth ? typed : App.width, isWidth ? App.height : typed,
                                   App.pic_num, App.scale);
   };
   int typed;
-  if (!TakeTyped(f, *field, why_not, &typed)) return;
+  if (!TakeTyped(f, *field, whyNot, &typed)) return;
   *value = *field = typed;
   App.size_changed = true;
 }
@@ -173,10 +173,10 @@ void ReadStartParameters() {
   if (IsAcceptedWidth(width)) App.width = width;
   const int height = ItemInt(kHeightItem);
   if (IsAcceptedHeight(height)) App.height = height;
-  const int pic_num = ItemInt(kPicNumItem);
-  if (IsAcceptedPicNum(pic_num) && WhyNoWindowsForPicNum(pic_num).empty()) App.pic_num = pic_num;
-  const int view_num = ItemInt(kViewNumItem);
-  if (IsAcceptedViewNum(view_num, App.pic_num)) App.view_num = view_num;
+  const int picNum = ItemInt(kPicNumItem);
+  if (IsAcceptedPicNum(picNum) && WhyNoWindowsForPicNum(picNum).empty()) App.pic_num = picNum;
+  const int viewNum = ItemInt(kViewNumItem);
+  if (IsAcceptedViewNum(viewNum, App.pic_num)) App.view_num = viewNum;
   App.view_num = std::min(App.view_num, App.pic_num);
   const double pitch = GUV_GetInputBoxDouble(kPitchItem);
   if (IsAcceptedPitch(pitch)) App.pitch = pitch;

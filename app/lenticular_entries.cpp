@@ -2,23 +2,23 @@
 // slot 0 becomes an interlaced image for a slanted lenticular sheet, shown in window 2 and
 // re-rendered on every change of the Input Box and the Button Box. Start reading at
 // LenticularMain.
-#include "lenticular_entries.h"
+#include "app/lenticular_entries.h"
 
 #include <chrono>
 #include <string>
 
-#include "app_state.h"
-#include "buttons.h"
+#include "app/app_state.h"
+#include "app/buttons.h"
+#include "app/demo_step.h"
+#include "app/image_access.h"
+#include "app/input_box_sync.h"
+#include "app/input_items.h"
+#include "app/program_windows.h"
+#include "app/published_state.h"
+#include "app/render_modes.h"
+#include "app/window_sizes.h"
 #include "core/worker_rests.h"
-#include "demo_step.h"
 #include "guvkit.h"
-#include "image_access.h"
-#include "input_box_sync.h"
-#include "input_items.h"
-#include "program_windows.h"
-#include "published_state.h"
-#include "render_modes.h"
-#include "window_sizes.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The lenticular interlacer as the framework's user program.
+#include "app/lenticular_entries.h"
 #include "guvkit.h"
-#include "lenticular_entries.h"
 
 void UserSetup() {
   LenticularSetup();

@@ -22,11 +22,11 @@ inline bool IsAcceptedWidth(int width) {
 inline bool IsAcceptedHeight(int height) {
   return height >= kMinHeight && height <= kMaxHeight;
 }
-inline bool IsAcceptedPicNum(int pic_num) {
-  return pic_num >= kMinPicNum && pic_num <= kMaxPicNum;
+inline bool IsAcceptedPicNum(int picNum) {
+  return picNum >= kMinPicNum && picNum <= kMaxPicNum;
 }
-inline bool IsAcceptedViewNum(int view_num, int pic_num) {
-  return view_num >= kMinViewNum && view_num <= pic_num;
+inline bool IsAcceptedViewNum(int viewNum, int picNum) {
+  return viewNum >= kMinViewNum && viewNum <= picNum;
 }
 // A lens ends only after pitch positions; a pitch that is not a finite number, or one far
 // beyond the lens widths the buttons reach, would keep STABLE's lens walk going for ever.
@@ -36,8 +36,8 @@ inline bool IsAcceptedPitch(double pitch) {
 
 // view_pos within what the renders expect: 0 ... pic_num - 1 with loop, 0 ... pic_num - view_num
 // without.
-inline int ClampViewPos(int view_pos, int pic_num, int view_num, bool loop) {
-  const int last = loop ? pic_num - 1 : pic_num - view_num;
-  if (view_pos > last) return last;
-  return view_pos < 0 ? 0 : view_pos;
+inline int ClampViewPos(int viewPos, int picNum, int viewNum, bool loop) {
+  const int last = loop ? picNum - 1 : picNum - viewNum;
+  if (viewPos > last) return last;
+  return viewPos < 0 ? 0 : viewPos;
 }

@@ -1,11 +1,11 @@
-#include "program_windows.h"
+#include "app/program_windows.h"
 
-#include "app_state.h"
+#include "app/app_state.h"
+#include "app/image_access.h"
+#include "app/work_images.h"
 #include "guvkit.h"
-#include "image_access.h"
 #include "imagewindow/image_slots.h"
 #include "platform/window/window.h"
-#include "work_images.h"
 
 namespace {
 
@@ -34,9 +34,9 @@ void CreateProgramWindows() {
                          platform::SWP_NOSIZE | platform::SWP_NOZORDER);
   App.picture_width = source.width / App.pic_num;
   App.source_height = source.height;
-  const int work_width = App.scale * App.pic_num * App.width;
-  GUV_CreateImage(kWorkSlot, "work", kWorkX, kWorkY, work_width, App.height, 100);
-  ResampleSource(App.pic_num * App.picture_width, work_width);
+  const int workWidth = App.scale * App.pic_num * App.width;
+  GUV_CreateImage(kWorkSlot, "work", kWorkX, kWorkY, workWidth, App.height, 100);
+  ResampleSource(App.pic_num * App.picture_width, workWidth);
   GUV_ShowImage(kWorkSlot);
   GUV_CreateImage(kResultSlot, "Hello,there!", App.result_x, App.result_y, App.width, App.height,
                   100);

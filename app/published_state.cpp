@@ -1,4 +1,4 @@
-#include "published_state.h"
+#include "app/published_state.h"
 
 #include <mutex>
 

@@ -3,7 +3,7 @@
 // the control loop and when it leaves the program.
 #pragma once
 
-#include "app_state.h"
+#include "app/app_state.h"
 
 void PublishAppState();
 AppState PublishedAppState();

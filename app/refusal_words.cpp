@@ -1,4 +1,4 @@
-#include "refusal_words.h"
+#include "app/refusal_words.h"
 
 #include <cstdio>
 #include <cstring>

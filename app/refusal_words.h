@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "field_reading.h"
+#include "app/field_reading.h"
 
 struct Words {
   std::string line;    // for the Text Window

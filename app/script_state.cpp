@@ -1,6 +1,6 @@
 // The program's part of the script runner's state: "app", from the state the worker last
 // published.
-#include "published_state.h"
+#include "app/published_state.h"
 #include "tools/script/user_program_state.h"
 
 namespace {

@@ -1,8 +1,8 @@
-#include "status_print.h"
+#include "app/status_print.h"
 
 #include <iterator>
 
-#include "app_state.h"
+#include "app/app_state.h"
 #include "guvkit.h"
 
 namespace {

@@ -7,6 +7,6 @@
 
 #include <string>
 
-// Why the windows cannot be made at width x height with pic_num pictures and `scale`; empty
+// Why the windows cannot be made at width x height with `picNum` pictures and `scale`; empty
 // when they can.
-std::string WhyWindowsCannotBeMade(int width, int height, int pic_num, int scale);
+std::string WhyWindowsCannotBeMade(int width, int height, int picNum, int scale);

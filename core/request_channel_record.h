@@ -16,6 +16,10 @@ constexpr int RequestOpenTextWindow = 9005;
 constexpr int RequestOpenInputBox = 9006;
 constexpr int RequestOpenButtonBox = 9007;
 
+// The create request's answer when it was given a picture file (`path`) that holds no picture
+// that can be read: no image was made. (The other answers are the creation routine's, 0 to 4.)
+constexpr int kCreateUnreadablePicture = 5;
+
 struct RequestChannelRecord {
   std::atomic<int> code{0};
   std::atomic<int> done{1};
@@ -28,6 +32,8 @@ struct RequestChannelRecord {
   std::atomic<int> zoom{0};
   std::atomic<int> bits{0};
   std::atomic<platform::HBITMAP> bitmap{nullptr};
-  std::atomic<const char*> path{nullptr};  // a file's path: the file system's bytes
+  // A file's path, the file system's bytes; with the create request, the picture that sizes
+  // and fills the new image.
+  std::atomic<const char*> path{nullptr};
   std::atomic<int> result{0};
 };

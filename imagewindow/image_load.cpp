@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -106,20 +107,31 @@ int GUV_LoadImage(const char* path, int x, int y) {
 }
 
 int LoadImageFromPath(std::u16string_view path, int x, int y) {
-  const int slot = CurrentImage;
-  if (!SlotInUse(slot)) return 2;
+  if (!SlotInUse(CurrentImage)) return 2;
+  const std::optional<Picture> picture = ReadPictureFile(path);
+  if (!picture) return 1;
+  DrawPictureIntoCurrentImage(*picture, x, y);
+  return 0;
+}
+
+std::optional<Picture> ReadPictureFile(std::u16string_view path) {
   const std::string file = FileSystemPath(path);
   // The decoder reads whatever the name opens; a folder opens too, and only fails on reading.
   std::error_code notThere;
-  if (!std::filesystem::is_regular_file(file, notThere)) return 1;
-  const std::optional<Picture> picture = platform::codec::DecodePictureFile(file);
-  if (!picture || picture->width == 0 || picture->height == 0) return 1;
+  if (!std::filesystem::is_regular_file(file, notThere)) return std::nullopt;
+  std::optional<Picture> picture = platform::codec::DecodePictureFile(file);
+  if (!picture || picture->width == 0 || picture->height == 0) return std::nullopt;
+  return picture;
+}
+
+void DrawPictureIntoCurrentImage(const Picture& picture, int x, int y) {
+  const int slot = CurrentImage;
   const ImageSlot& image = ImageSlotTable[slot];
   const ImageSlotHandles& handles = ImageSlotHandleTable[slot];
   // Row by row through pointers: a store into the image's words could, for the compiler, change
   // the slot table, which addressing each pixel afresh would then read again.
   if (image.depth == 32) {
-    ForEachDrawnRow(*picture, image, x, y,
+    ForEachDrawnRow(picture, image, x, y,
                     [&](const std::uint32_t* source, int iy, int ix, int count) {
                       std::uint32_t* out = PixelWord(slot, ix, iy);
                       for (int i = 0; i < count; ++i) {
@@ -127,13 +139,13 @@ int LoadImageFromPath(std::u16string_view path, int x, int y) {
                         if (over >> 24 != 0) out[i] = Composite(over, out[i] & 0xFFFFFFu);
                       }
                     });
-    return 0;
+    return;
   }
-  WritePictureColourTable(*picture);
+  WritePictureColourTable(picture);
   RGBQUAD table[256];
   platform::GetDIBColorTable(handles.memoryDC, 0, 256, table);
   NearestEntry nearest(table);
-  ForEachDrawnRow(*picture, image, x, y,
+  ForEachDrawnRow(picture, image, x, y,
                   [&](const std::uint32_t* source, int iy, int ix, int count) {
                     unsigned char* out = PixelByte(slot, ix, iy);
                     for (int i = 0; i < count; ++i) {
@@ -142,5 +154,4 @@ int LoadImageFromPath(std::u16string_view path, int x, int y) {
                         out[i] = nearest(Composite(over, EntryColour(table[out[i]])));
                     }
                   });
-  return 0;
 }

@@ -27,8 +27,14 @@ void ListImageWindows(std::vector<platform::HWND>* windows) {
   }
 }
 
-// The creation routine answers 4 for an index outside 0..255.
+// The creation routine answers 4 for an index outside 0..255. With a path, the picture it
+// names is read first and gives the image its size and its pixels.
 void CarryCreateImage(RequestChannelRecord& r) {
+  if (const char* path = r.path.load()) {
+    r.result =
+        CreatePictureImage(r.index, r.title, r.x, r.y, r.zoom, r.bits, platform::Utf8ToUtf16(path));
+    return;
+  }
   r.result =
       CreateImageSlot(r.index, r.title, r.x, r.y, r.width, r.height, r.zoom, r.bits, kLimitScreen);
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/dropped_path.h"
+#include "core/request_channel_record.h"
 #include "guvkit.h"
 #include "platform/codec/probe.h"
 #include "platform/dragdrop/dragdrop.h"
@@ -23,15 +24,13 @@ constexpr int kCreated = 0;
 constexpr int kSlotInUse = 1;
 
 struct DroppedFile {
-  std::string path;  // the file system's bytes, as the load request takes them
+  std::string path;  // the file system's bytes, as the create request takes them
   std::string name;  // the file name part as the ANSI code page shows it
-  int width = 0;
-  int height = 0;
 };
 
-// File `index` of the drop with its picture's size (0 x 0 when it is no picture); nothing when
-// its path names no file or cannot be kept whole. Only the header is read, on the UI thread:
-// the worker reads the pixels once, into the image made for them.
+// File `index` of the drop when its header names a picture; nothing when it names none, or
+// when its path names no file or cannot be kept whole. Only the header is read on the UI
+// thread: the worker decodes the picture, once, before it makes an image of the picture's size.
 std::optional<DroppedFile> ReadDroppedFile(platform::HDROP drop, platform::UINT index) {
   std::u16string dropped;
   if (!DroppedPath(drop, index, &dropped)) return std::nullopt;
@@ -42,10 +41,7 @@ std::optional<DroppedFile> ReadDroppedFile(platform::HDROP drop, platform::UINT 
   if (units == 0 || units >= kDroppedPathUnits || filePart == nullptr) return std::nullopt;
   DroppedFile file;
   file.path = platform::Utf16ToUtf8(full);
-  if (const auto size = platform::codec::ProbePictureFileSize(file.path)) {
-    file.width = size->width;
-    file.height = size->height;
-  }
+  if (!platform::codec::ProbePictureFileSize(file.path)) return std::nullopt;
   file.name = platform::Utf16ToAnsiClosest(filePart);
   return file;
 }
@@ -60,17 +56,19 @@ std::string ImageName(int slot, const std::string& fileName) {
 }
 
 // Tries the slots from *slot on until one takes the picture or a failure other than an
-// occupied slot gives up on it; *slot ends after the last slot tried.
+// occupied slot gives up on it; *slot ends after the last slot tried. A file that turns out
+// to hold no picture that can be read is skipped like one that is no picture: it leaves *slot
+// at the slot it was offered.
 void OpenInNextFreeSlot(const DroppedFile& file, int* slot) {
   while (*slot < kImageSlotCount) {
     const int tried = (*slot)++;
     const int result =
-        AskCreateImage(tried, ImageName(tried, file.name).c_str(), file.width, file.height, 32);
+        AskCreatePictureImage(tried, ImageName(tried, file.name).c_str(), file.path.c_str());
     if (result == kCreated) {
-      AskLoadImage(tried, file.path.c_str());
       AskShowImage(tried);
       return;
     }
+    if (result == kCreateUnreadablePicture) *slot = tried;
     if (result != kSlotInUse) return;
   }
 }
@@ -82,7 +80,7 @@ void OnMainWindowDrop(platform::HDROP drop) {
   int slot = 0;
   for (platform::UINT i = 0; i < count; ++i) {
     const std::optional<DroppedFile> file = ReadDroppedFile(drop, i);
-    if (file && file->width > 0 && file->height > 0) OpenInNextFreeSlot(*file, &slot);
+    if (file) OpenInNextFreeSlot(*file, &slot);
   }
   platform::DragFinish(drop);
 }

@@ -86,19 +86,27 @@ platform::HWND WindowOpenAlready(int code, int index) {
   return entry->openAlready(index);
 }
 
+int PostCreate(const Parameters& parameters) {
+  if (!PostAndWait(RequestCreateImage, parameters)) return kRequestAbandoned;
+  return RequestChannel.result.load();
+}
+
 }  // namespace
 
 int AskCreateImage(int slot, const char* title, int width, int height, int bits) {
-  Parameters p{.index = slot,
-               .title = title,
-               .x = -1,
-               .y = -1,
-               .width = width,
-               .height = height,
-               .zoom = 100,
-               .bits = bits};
-  if (!PostAndWait(RequestCreateImage, p)) return kRequestAbandoned;
-  return RequestChannel.result.load();
+  return PostCreate(Parameters{.index = slot,
+                               .title = title,
+                               .x = -1,
+                               .y = -1,
+                               .width = width,
+                               .height = height,
+                               .zoom = 100,
+                               .bits = bits});
+}
+
+int AskCreatePictureImage(int slot, const char* title, const char* path) {
+  return PostCreate(Parameters{
+      .index = slot, .title = title, .x = -1, .y = -1, .zoom = 100, .bits = 32, .path = path});
 }
 
 void AskShowImage(int slot) {

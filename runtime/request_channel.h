@@ -14,6 +14,11 @@ extern RequestChannelRecord RequestChannel;
 
 // Posting functions, UI thread only.
 int AskCreateImage(int slot, const char* title, int width, int height, int bits);
+// The create request for a picture file (`path`, the file system's bytes): the worker decodes
+// it, then creates a 32-bit image of its size and draws it at the top-left corner; a file that
+// cannot be read answers kCreateUnreadablePicture and leaves no image. Otherwise the answers of
+// AskCreateImage.
+int AskCreatePictureImage(int slot, const char* title, const char* path);
 // Shows the image and makes the image current again that was current before the create
 // request that opened it: the UI thread opens a window with create (which makes the new image
 // current), fill and show, and only the worker may change the current image.

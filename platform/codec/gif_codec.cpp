@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/codec/formats.h"
+#include "platform/codec/growing_rows.h"
 #include "platform/codec/quantize.h"
 
 namespace platform::codec {
@@ -74,11 +75,9 @@ constexpr std::uint64_t kMarginWithoutProof = std::uint64_t{1} << 20;
 bool ReadFrameRows(GifFileType* gif, std::vector<GifPixelType>& indices) {
   const GifImageDesc& frame = gif->Image;
   const auto width = static_cast<std::size_t>(frame.Width);
+  const std::size_t whole = width * static_cast<std::size_t>(frame.Height);
   for (int row = 0; row < frame.Height; ++row) {
-    indices.resize(indices.size() + width);
-    if (DGifGetLine(gif, indices.data() + indices.size() - width, frame.Width) == GIF_ERROR) {
-      return false;
-    }
+    if (DGifGetLine(gif, AddRow(indices, width, whole), frame.Width) == GIF_ERROR) return false;
   }
   return true;
 }

@@ -12,6 +12,7 @@
 
 #include "platform/codec/data_bounds.h"
 #include "platform/codec/formats.h"
+#include "platform/codec/growing_rows.h"
 
 namespace platform::codec {
 
@@ -101,11 +102,11 @@ bool ReadJpeg(jpeg_decompress_struct& info, ErrorManager& errors, Bytes bytes, P
   const std::size_t width = info.output_width;
   picture.width = static_cast<int>(info.output_width);
   picture.height = static_cast<int>(info.output_height);
-  if (!info.arith_code) picture.pixels.reserve(width * info.output_height);
+  const std::size_t whole = width * info.output_height;
+  if (!info.arith_code) picture.pixels.reserve(whole);
   if (cmyk) row.resize(width * 4);
   while (info.output_scanline < info.output_height) {
-    picture.pixels.resize(picture.pixels.size() + width);
-    std::uint32_t* out = picture.pixels.data() + info.output_scanline * width;
+    std::uint32_t* out = AddRow(picture.pixels, width, whole);
     JSAMPROW target = cmyk ? row.data() : reinterpret_cast<JSAMPROW>(out);
     if (jpeg_read_scanlines(&info, &target, 1) != 1) return false;
     if (!cmyk) continue;

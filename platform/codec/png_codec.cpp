@@ -10,6 +10,7 @@
 
 #include "platform/codec/data_bounds.h"
 #include "platform/codec/formats.h"
+#include "platform/codec/growing_rows.h"
 
 namespace platform::codec {
 
@@ -90,8 +91,8 @@ void ReadPlainRows(png_structp png, Picture& picture) {
   const std::size_t height = static_cast<std::size_t>(picture.height);
   picture.pixels.reserve(std::min<std::size_t>(width * height, kPixelsWithoutProof));
   for (std::size_t y = 0; y < height; ++y) {
-    picture.pixels.resize(picture.pixels.size() + width);
-    png_read_row(png, reinterpret_cast<png_bytep>(picture.pixels.data() + y * width), nullptr);
+    png_read_row(png, reinterpret_cast<png_bytep>(AddRow(picture.pixels, width, width * height)),
+                 nullptr);
   }
 }
 

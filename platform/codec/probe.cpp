@@ -117,46 +117,80 @@ bool IsArithmetic(std::uint8_t frameCode) {
   return frameCode >= 0xC9;
 }
 
+// TEM and the restart markers stand alone, without a length.
+bool HasNoLength(std::uint8_t code) {
+  return code == 0x01 || (code >= 0xD0 && code <= 0xD7);
+}
+
+struct JpegMarker {
+  std::uint8_t code;
+  std::uint64_t after;  // the offset just past its code
+};
+
+// The next marker from `at` as the library finds it between segments: it skips (with a warning
+// it survives) whatever bytes are no marker, fill bytes and 0xFF 0x00 pairs alike, so a walk
+// that stopped at them would name another frame than the one the picture is decoded from.
+std::optional<JpegMarker> NextJpegMarker(const HeaderReader& in, std::uint64_t at) {
+  constexpr std::size_t kChunk = 4096;
+  bool afterFF = false;
+  while (at < in.Size()) {
+    const auto chunk =
+        in.Read(at, static_cast<std::size_t>(std::min<std::uint64_t>(kChunk, in.Size() - at)));
+    if (!chunk) return std::nullopt;
+    for (std::size_t i = 0; i < chunk->size(); ++i) {
+      const std::uint8_t byte = (*chunk)[i];
+      if (afterFF && byte != 0xFF && byte != 0x00) return JpegMarker{byte, at + i + 1};
+      afterFF = byte == 0xFF;
+    }
+    at += chunk->size();
+  }
+  return std::nullopt;
+}
+
+// The segment after the marker, by its length, or nothing where the length is no length.
+std::optional<std::uint64_t> AfterSegment(const HeaderReader& in, const JpegMarker& marker) {
+  if (HasNoLength(marker.code)) return marker.after;
+  const auto length = in.Read(marker.after, 2);
+  if (!length || ReadBe(*length, 0, 2) < 2) return std::nullopt;
+  return marker.after + ReadBe(*length, 0, 2);
+}
+
 // A large picture against its scans' bytes, at the loosest sampling: the first scan starts
 // after the first SOS segment from `at`.
 Size HeldByScans(const HeaderReader& in, std::uint64_t at, Size size) {
   for (;;) {
-    const auto marker = in.Read(at, 4);
-    if (!marker || (*marker)[0] != 0xFF) return std::nullopt;
-    const std::uint32_t length = ReadBe(*marker, 2, 2);
-    if ((*marker)[1] == 0xDA) {
+    const auto marker = NextJpegMarker(in, at);
+    if (!marker) return std::nullopt;
+    const auto after = AfterSegment(in, *marker);
+    if (!after) return std::nullopt;
+    if (marker->code == 0xDA) {
       const auto file = in.Read(0, in.Size());
       if (!file) return std::nullopt;
       constexpr std::uint64_t kLoosestSampling = 16;
-      return HeldBy(size, JpegScanBytes(*file, at + 2 + length),
-                    JpegMostPixels(1, kLoosestSampling));
+      return HeldBy(size, JpegScanBytes(*file, *after), JpegMostPixels(1, kLoosestSampling));
     }
-    if (length < 2) return std::nullopt;
-    at += 2 + length;
+    at = *after;
   }
 }
 
 Size ProbeJpeg(const HeaderReader& in) {
   std::uint64_t at = 2;
   for (;;) {
-    const auto marker = in.Read(at, 4);
-    if (!marker || (*marker)[0] != 0xFF) return std::nullopt;
-    const std::uint8_t code = (*marker)[1];
-    if (code == 0xFF) {  // fill byte before a marker
-      ++at;
-      continue;
-    }
-    if (code == 0xDA || code == 0xD9) return std::nullopt;  // a scan or the end before a frame
+    const auto marker = NextJpegMarker(in, at);
+    if (!marker) return std::nullopt;
+    const std::uint8_t code = marker->code;
+    // A second start, a scan or the end before a frame: the library reads no picture.
+    if (code == 0xD8 || code == 0xDA || code == 0xD9) return std::nullopt;
     if (IsFrameHeader(code)) {
-      const auto frame = in.Read(at + 4, 5);
+      const auto frame = in.Read(marker->after + 2, 5);
       if (!frame) return std::nullopt;
       const Size size = Allowed(ReadBe(*frame, 3, 2), ReadBe(*frame, 1, 2));
       if (!size || WithoutProof(*size) || IsArithmetic(code)) return size;
-      return HeldByScans(in, at, size);
+      return HeldByScans(in, marker->after - 2, size);
     }
-    const std::uint32_t length = ReadBe(*marker, 2, 2);
-    if (length < 2) return std::nullopt;
-    at += 2 + length;
+    const auto after = AfterSegment(in, *marker);
+    if (!after) return std::nullopt;
+    at = *after;
   }
 }
 

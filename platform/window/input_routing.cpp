@@ -305,6 +305,28 @@ using namespace wm;
 
 namespace input {
 
+namespace {
+
+// Alt+F4 reaches the program only where no window manager binds it (none runs, or its bindings
+// leave the key to the program, or it had not taken hold of the key yet): the key then closes
+// the foreground window as the window manager's close would have. Not while a menu or a drag
+// holds the capture, which keys end otherwise.
+bool IsCloseKey(int vk) {
+  const KeyStates& keys = S().keys;
+  return vk == VK_F4 && (keys[VK_MENU] & 0x80) && !(keys[VK_CONTROL] & 0x80) && !Find(S().capture);
+}
+
+void RequestClose(HWND window) {
+  Window* w = Find(window);
+  if (!w || !TakesDesktopClose(window) || !IsEnabledChain(w)) return;
+  if (w->style & WS_SYSMENU)
+    PostMessage(w->handle, WM_SYSCOMMAND, SC_CLOSE, 0);
+  else
+    PostMessage(w->handle, WM_CLOSE, 0, 0);
+}
+
+}  // namespace
+
 void PointerMoved(int x, int y) {
   std::lock_guard lock(WindowLock());
   RoutePointerMove(nullptr, {x, y}, {x, y});
@@ -348,6 +370,10 @@ void KeyChanged(int vk, bool down, const std::u16string& text) {
   std::lock_guard lock(WindowLock());
   if (vk == 0) vk = kPacketKey;
   SetKey(vk, down);
+  if (down && IsCloseKey(vk)) {
+    RequestClose(S().foreground);
+    return;
+  }
   Window* w = Find(S().capture);
   if (!w) w = Find(S().foreground);
   if (!w || !w->queue) return;
@@ -372,12 +398,7 @@ bool TakesDesktopClose(HWND window) {
 
 void CloseRequested(HWND window) {
   std::lock_guard lock(WindowLock());
-  Window* w = Find(window);
-  if (!w || !TakesDesktopClose(window) || !IsEnabledChain(w)) return;
-  if (w->style & WS_SYSMENU)
-    PostMessage(w->handle, WM_SYSCOMMAND, SC_CLOSE, 0);
-  else
-    PostMessage(w->handle, WM_CLOSE, 0, 0);
+  RequestClose(window);
 }
 
 }  // namespace input

@@ -32,7 +32,8 @@ std::string ScriptRunnerPath() {
 }  // namespace
 
 int main() {
-  std::unique_ptr<platform::Backend> display = platform::CreateX11Backend();
+  // A person can set the program's scale on a high-resolution screen apart from the desktop's.
+  std::unique_ptr<platform::Backend> display = platform::CreateX11Backend("GUVKIT_SCALE");
   if (!display) {
     const char* name = std::getenv("DISPLAY");
     std::fprintf(stderr,

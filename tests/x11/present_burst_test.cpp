@@ -30,7 +30,7 @@ class PresentBurstTest : public ::testing::TestWithParam<bool> {
   void SetUp() override {
     if (!xvfb_.Start(GetParam()))
       GTEST_SKIP() << "Xvfb could not be started; no X server to test on";
-    connection_ = platform::x11::OpenConnection();
+    connection_ = platform::x11::OpenConnection(nullptr);
     ASSERT_NE(connection_, nullptr);
     observer_ = XOpenDisplay(xvfb_.Name().c_str());
     ASSERT_NE(observer_, nullptr);

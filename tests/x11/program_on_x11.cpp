@@ -34,10 +34,16 @@ bool WindowManagerAnnounced(Display* d) {
 void ProgramOnX11::StartProgram(const std::string& program,
                                 const std::vector<std::pair<std::string, std::string>>& environment,
                                 const std::string& errors) {
-  if (!server_.Start(true)) GTEST_SKIP() << "Xvfb could not be started";
+  if (!server_.Start(true, screen_)) GTEST_SKIP() << "Xvfb could not be started";
   ASSERT_TRUE(dir_.Made());
   display_ = OpenObserver(server_.Name());
   ASSERT_NE(display_, nullptr);
+  if (!resources_.empty()) {
+    XChangeProperty(display_, DefaultRootWindow(display_), XA_RESOURCE_MANAGER, XA_STRING, 8,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(resources_.data()),
+                    static_cast<int>(resources_.size()));
+    XSync(display_, False);
+  }
   if (!windowManager_.empty()) {
     if (access(windowManager_.c_str(), X_OK) != 0)
       GTEST_SKIP() << windowManager_ << " is not installed (scripts/install-deps.sh installs it)";
@@ -53,7 +59,9 @@ void ProgramOnX11::StartProgram(const std::string& program,
   ChildSetup setup;
   setup.folder = dir_.File("");
   if (!errors.empty()) setup.errors = dir_.File(errors);
-  setup.environment = {{"XDG_RUNTIME_DIR", dir_.File("")}};
+  setup.environment = {{"XDG_RUNTIME_DIR", dir_.File("")},
+                       {"GDK_SCALE", std::nullopt},
+                       {"GUVKIT_SCALE", std::nullopt}};
   for (const auto& [name, value] : environment) setup.environment.emplace_back(name, value);
   pid_ = StartChild({program}, setup);
   ASSERT_GT(pid_, 0);

@@ -22,7 +22,9 @@ class ProgramOnX11 : public ::testing::Test {
   // `environment` added; skips the test when no Xvfb can start. `errors`, when given, names
   // the file in the folder that gets the program's error output. With `windowManager_` set
   // the window manager runs first (its home is the folder): the test is skipped when it cannot
-  // start, and the program starts once it has announced itself on the root.
+  // start, and the program starts once it has announced itself on the root. The server's
+  // screen is `screen_`, with `resources_` as its X resources (as xrdb leaves them); a desktop
+  // scale of the tests' own environment does not reach the program.
   void StartProgram(const std::string& program,
                     const std::vector<std::pair<std::string, std::string>>& environment = {},
                     const std::string& errors = "");
@@ -35,6 +37,8 @@ class ProgramOnX11 : public ::testing::Test {
   static bool ClickAt(Point p);
 
   Xvfb server_;
+  std::string screen_ = Xvfb::kScreen;
+  std::string resources_;
   Display* display_ = nullptr;
   std::string windowManager_;  // the path of a window manager's program, or empty
   pid_t windowManagerPid_ = -1;

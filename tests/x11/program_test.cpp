@@ -8,15 +8,14 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "tests/support/child_process.h"
-#include "tests/support/png_picture.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/x11/dripping_owner.h"
+#include "tests/x11/headless_main_window.h"
 #include "tests/x11/top_windows.h"
 #include "tests/x11/xvfb.h"
 
@@ -35,15 +34,6 @@ pid_t Spawn(const std::vector<std::string>& args, const std::string& runtimeDir,
   setup.environment.push_back({"XDG_RUNTIME_DIR", runtimeDir});
   if (!withDisplay) setup.environment.push_back({"DISPLAY", std::nullopt});
   return StartChild(args, setup);
-}
-
-Picture HeadlessMainWindow(const std::string& runtimeDir) {
-  std::string png = runtimeDir + "/headless-main.png";
-  std::string script = runtimeDir + "/save.script";
-  std::ofstream(script) << "settle\nsave main " << png << "\n";
-  pid_t pid = Spawn({GUVKIT_SCRIPT, "--screen", "1280x1024", script}, runtimeDir);
-  EXPECT_EQ(WaitFor(pid, std::chrono::seconds(30)), 0);
-  return ReadPng(png);
 }
 
 // Waits until the screen at the Main Window's resting place shows `expected`.
@@ -82,7 +72,7 @@ TEST(Program, MainWindowOnX11MatchesHeadlessAndAnswersInput) {
   const ScratchFolder runtime;
   ASSERT_TRUE(runtime.Made());
   const std::string dir = runtime.File("");
-  Picture expected = HeadlessMainWindow(dir);
+  Picture expected = HeadlessMainWindow(dir, "1280x1024");
   ASSERT_EQ(expected.width, kMainW);
   ASSERT_EQ(expected.height, kMainH);
 

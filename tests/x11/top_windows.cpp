@@ -3,6 +3,36 @@
 #include <X11/Xatom.h>
 
 namespace x11test {
+namespace {
+
+// The viewable window named `prefix...` at most `depth` levels below `parent`.
+std::optional<Area> FindClientBelow(Display* d, Window parent, const std::string& prefix,
+                                    int depth) {
+  Window root = 0, up = 0, *children = nullptr;
+  unsigned count = 0;
+  std::optional<Area> found;
+  if (depth < 0 || !XQueryTree(d, parent, &root, &up, &children, &count)) return found;
+  for (unsigned i = 0; i < count && !found; ++i) {
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(d, children[i], &a) || a.map_state != IsViewable) continue;
+    int x = 0, y = 0;
+    Window child = 0;
+    if (NameOf(d, children[i]).rfind(prefix, 0) == 0 &&
+        XTranslateCoordinates(d, children[i], root, 0, 0, &x, &y, &child))
+      found = Area{x, y, a.width, a.height, children[i]};
+    else
+      found = FindClientBelow(d, children[i], prefix, depth - 1);
+  }
+  if (children) XFree(children);
+  return found;
+}
+
+}  // namespace
+
+// A window manager puts a frame, and maybe a frame within it, around a program's window.
+std::optional<Area> FindClient(Display* d, const std::string& prefix) {
+  return FindClientBelow(d, DefaultRootWindow(d), prefix, 3);
+}
 
 std::string NameOf(Display* d, Window window) {
   Atom type = None;

@@ -26,6 +26,10 @@ std::string NameOf(Display* d, Window window);
 // window manager a top-level window is a child of the root, where its position is the screen's.
 std::optional<Area> MappedWindow(Display* d, const std::string& prefix);
 
+// The viewable window whose name begins with `prefix` anywhere below the root, also in a
+// window manager's frame, with its place on the screen.
+std::optional<Area> FindClient(Display* d, const std::string& prefix);
+
 // The mapped top-level windows, bottom to top.
 std::vector<Window> MappedStack(Display* d);
 

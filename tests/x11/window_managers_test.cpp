@@ -45,28 +45,6 @@ constexpr Kind kKinds[] = {{"GUVKIT", {400, 700}},
                            {"ButtonBox", {40, 250}}};
 constexpr Point kDrag = {40, -30};
 
-// The viewable window named `prefix...` anywhere below the root (a window manager's frame holds
-// it), with its place on the screen.
-std::optional<Area> FindClient(Display* d, Window parent, const std::string& prefix, int depth) {
-  Window root = 0, up = 0, *children = nullptr;
-  unsigned count = 0;
-  std::optional<Area> found;
-  if (depth < 0 || !XQueryTree(d, parent, &root, &up, &children, &count)) return found;
-  for (unsigned i = 0; i < count && !found; ++i) {
-    XWindowAttributes a;
-    if (!XGetWindowAttributes(d, children[i], &a) || a.map_state != IsViewable) continue;
-    int x = 0, y = 0;
-    Window child = 0;
-    if (NameOf(d, children[i]).rfind(prefix, 0) == 0 &&
-        XTranslateCoordinates(d, children[i], root, 0, 0, &x, &y, &child))
-      found = Area{x, y, a.width, a.height, children[i]};
-    else
-      found = FindClient(d, children[i], prefix, depth - 1);
-  }
-  if (children) XFree(children);
-  return found;
-}
-
 // The window manager's frame around `client`: its ancestor just below the root.
 std::optional<Area> FrameOf(Display* d, Window client) {
   Window window = client;
@@ -93,7 +71,7 @@ class WindowManagerTest : public ProgramOnX11, public ::testing::WithParamInterf
   }
 
   std::optional<Area> Client(const std::string& prefix) const {
-    return FindClient(display_, DefaultRootWindow(display_), prefix, 3);
+    return FindClient(display_, prefix);
   }
   // Waits for the window to lie at `at` on the screen.
   ::testing::AssertionResult LiesAt(const std::string& prefix, Point at) const {
@@ -309,6 +287,8 @@ class OpenboxClose : public WindowManagerTest {};
 TEST_P(OpenboxClose, AltF4OnTheMainWindowEndsTheProgramThroughExit) {
   ASSERT_NO_FATAL_FAILURE(StartUserProgram());
   // The window manager closes the window it has focused: the Main Window still, once running.
+  // Now and then openbox lets the key through to that window (its grab did not take it; no
+  // keymap change nor grab of anyone else's is seen then), and the program closes it itself.
   ASSERT_TRUE(AloneActive("GUVKIT"));
   ASSERT_TRUE(RunXdotool("key alt+F4"));
   EXPECT_EQ(WaitFor(pid_, std::chrono::seconds(20)), 0) << "the program ends as Exit ends it";

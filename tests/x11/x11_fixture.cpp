@@ -20,13 +20,15 @@ platform::HWND SurfaceId(int n) {
 }
 
 void X11Test::SetUp() {
-  if (!xvfb_.Start(SharedMemory()))
+  if (!xvfb_.Start(SharedMemory(), Screen()))
     GTEST_SKIP() << "Xvfb could not be started; no X server to test on";
+  observer_ = XOpenDisplay(xvfb_.Name().c_str());
+  ASSERT_NE(observer_, nullptr);
+  PrepareServer();
+  XSync(observer_, False);
   backend_ = platform::CreateX11Backend();
   ASSERT_NE(backend_, nullptr) << "no backend on " << xvfb_.Name();
   backend_->Start(RecordingHost());
-  observer_ = XOpenDisplay(xvfb_.Name().c_str());
-  ASSERT_NE(observer_, nullptr);
 }
 
 void X11Test::TearDown() {

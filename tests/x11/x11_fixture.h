@@ -13,6 +13,7 @@
 
 #include "platform/backend/backend.h"
 #include "tests/support/picture.h"
+#include "tests/support/scoped_value.h"
 #include "tests/x11/xvfb.h"
 
 namespace x11test {
@@ -28,6 +29,11 @@ class X11Test : public ::testing::Test {
   void SetUp() override;
   // Whether the test's server offers MIT-SHM.
   virtual bool SharedMemory() const { return true; }
+  // The test's screen, as Xvfb's -screen takes it.
+  virtual std::string Screen() const { return Xvfb::kScreen; }
+  // What the desktop has set on the server before the program starts (the X resources), set
+  // on the observing connection before the backend is made.
+  virtual void PrepareServer() {}
   void TearDown() override;
 
   // The backend's surface windows, bottom to top.
@@ -41,6 +47,9 @@ class X11Test : public ::testing::Test {
   ::testing::AssertionResult ScreenShows(const Picture& picture, const platform::RECT& part,
                                          platform::POINT at);
 
+  // A desktop's scale where the tests run must not scale the backend; tests that want one
+  // set the server's resources.
+  ScopedEnvironment noDesktopScale_{"GDK_SCALE", std::nullopt};
   Xvfb xvfb_;
   std::unique_ptr<platform::Backend> backend_;
   Display* observer_ = nullptr;

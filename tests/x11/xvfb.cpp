@@ -50,7 +50,7 @@ void SilenceOutput() {
 
 }  // namespace
 
-bool Xvfb::Start(bool sharedMemory) {
+bool Xvfb::Start(bool sharedMemory, const std::string& screen) {
   int fds[2];
   if (pipe(fds) != 0) return false;
   const pid_t parent = getpid();
@@ -64,7 +64,7 @@ bool Xvfb::Start(bool sharedMemory) {
     SilenceOutput();
     const std::string fd = std::to_string(fds[1]);
     const char* withoutShm = sharedMemory ? nullptr : "-extension";
-    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten",
+    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten",
            "tcp", withoutShm, "MIT-SHM", static_cast<char*>(nullptr));
     _exit(127);
   }

@@ -16,15 +16,18 @@ namespace x11test {
 
 class Xvfb {
  public:
+  // The screen of most tests, as -screen takes it.
+  static constexpr const char* kScreen = "1280x1024x24";
+
   Xvfb() = default;
   ~Xvfb();
   Xvfb(const Xvfb&) = delete;
   Xvfb& operator=(const Xvfb&) = delete;
 
-  // Starts `Xvfb -screen 0 1280x1024x24 -nolisten tcp` (with `-extension MIT-SHM` when
+  // Starts `Xvfb -screen 0 SCREEN -nolisten tcp` (with `-extension MIT-SHM` when
   // `sharedMemory` is false) and waits until it accepts clients. False when Xvfb cannot be
   // started.
-  bool Start(bool sharedMemory);
+  bool Start(bool sharedMemory, const std::string& screen = kScreen);
   // Ends the server at once, as a crash or a closed session would.
   void Stop();
   // ":N", also put into $DISPLAY by Start so that the backend and xdotool find it.

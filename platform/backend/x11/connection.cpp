@@ -62,7 +62,7 @@ Connection::~Connection() {
   if (display != nullptr) XCloseDisplay(display);
 }
 
-std::unique_ptr<Connection> OpenConnection() {
+std::unique_ptr<Connection> OpenConnection(const char* ownScaleVariable) {
   XInitThreads();
   auto c = std::make_unique<Connection>();
   c->display = XOpenDisplay(nullptr);
@@ -73,6 +73,7 @@ std::unique_ptr<Connection> OpenConnection() {
   if (!ReadVisual(c.get())) return nullptr;
   c->hasShm = XShmQueryExtension(c->display) == True;
   c->atoms = InternAtoms(c->display);
+  c->scale = ScreenScale{ReadScale(c->display, ownScaleVariable)};
   return c;
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "platform/backend/x11/pixel_format.h"
+#include "platform/backend/x11/screen_scale.h"
 #include "platform/types.h"
 
 namespace platform::x11 {
@@ -40,14 +41,17 @@ struct Connection {
   int bitsPerPixel = 0;
   PixelFormat format;
   bool hasShm = false;
+  // Screen pixels per layer pixel, read once when the display is opened.
+  ScreenScale scale;
   Atoms atoms{};
 
   ~Connection();
 };
 
-// Opens $DISPLAY (after XInitThreads). nullptr when there is no display or its default
-// visual is not TrueColor with 8-bit channels in 32-bit pixels.
-std::unique_ptr<Connection> OpenConnection();
+// Opens $DISPLAY (after XInitThreads) and reads the desktop's scale, with the environment
+// variable `ownScaleVariable` (may be null) before the desktop's settings. nullptr when there
+// is no display or its default visual is not TrueColor with 8-bit channels in 32-bit pixels.
+std::unique_ptr<Connection> OpenConnection(const char* ownScaleVariable);
 
 // X errors are reported asynchronously and Xlib's default handler ends the process; the
 // backend's requests may race with a window manager or a closed window, so errors are

@@ -33,19 +33,23 @@ bool MovesTheFocus(const XFocusChangeEvent& e) {
 
 }  // namespace
 
-DesktopChanges::DesktopChanges(Display* display, const Atoms& atoms, BackendHost& host,
-                               SurfaceRecords& records)
+DesktopChanges::DesktopChanges(Display* display, const Atoms& atoms, ScreenScale scale,
+                               BackendHost& host, SurfaceRecords& records)
     : display_(display),
       root_(DefaultRootWindow(display)),
       atoms_(atoms),
+      scale_(scale),
       host_(host),
       records_(records) {
   // The window manager's activation and stacking are properties of the root.
   XSelectInput(display_, root_, PropertyChangeMask);
 }
 
+// The surfaces' records keep the layer's pixels too: the echo of a scaled move, divided
+// back, is the move the layer asked for.
 void DesktopChanges::Report(HWND id, const RECT& outer) {
-  if (records_.Placed(id, outer)) host_.SurfacePlaced(id, outer);
+  const RECT placed = scale_.ToLayer(outer);
+  if (records_.Placed(id, placed)) host_.SurfacePlaced(id, placed);
 }
 
 bool DesktopChanges::ScreenOrigin(Window window, int* x, int* y) {

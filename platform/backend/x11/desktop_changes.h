@@ -38,8 +38,9 @@ class SurfaceRecords {
 
 class DesktopChanges {
  public:
-  // `host` and `records` must outlive this.
-  DesktopChanges(Display* display, const Atoms& atoms, BackendHost& host, SurfaceRecords& records);
+  // `host` and `records` must outlive this. Places are reported divided by `scale`.
+  DesktopChanges(Display* display, const Atoms& atoms, ScreenScale scale, BackendHost& host,
+                 SurfaceRecords& records);
 
   void OnConfigure(const XConfigureEvent& event);
   void OnReparent(const XReparentEvent& event);
@@ -48,6 +49,7 @@ class DesktopChanges {
   void OnRootProperty(const XPropertyEvent& event);
 
  private:
+  // `outer` in the screen's pixels.
   void Report(HWND id, const RECT& outer);
   // Where the window's inside lies on the screen, asked of the server.
   bool ScreenOrigin(Window window, int* x, int* y);
@@ -56,6 +58,7 @@ class DesktopChanges {
   Display* display_;
   const Window root_;
   const Atoms& atoms_;
+  const ScreenScale scale_;
   BackendHost& host_;
   SurfaceRecords& records_;
   // Surfaces' windows a window manager put into frames of its own, and those frames.

@@ -14,41 +14,56 @@ namespace platform::x11 {
 namespace {
 
 // What a handler may use besides its event: the host it reports to, the input method's
-// keyboard, the drop target's state, what the window manager did, and the atoms the connection
-// interned once at start.
+// keyboard, the drop target's state, what the window manager did, the atoms the connection
+// interned once at start and the screen's scale.
 struct HandlerContext {
   BackendHost& host;
   Keyboard& keyboard;
   XdndTarget& drops;
   DesktopChanges& desktop;
   const Atoms& atoms;
+  ScreenScale scale;
 };
 
 using Handler = void (*)(const HandlerContext& context, XEvent* event);
 
 // Pointer input goes to the surface the server delivered it to, in that window's coordinates:
 // a window manager may have moved or restacked the windows since the layer last heard of it.
-// Only input on no window of ours (none is known) goes by the screen.
+// Only input on no window of ours (none is known) goes by the screen. Both positions are in
+// the layer's pixels.
+struct PointerPlace {
+  POINT inWindow;
+  POINT screen;
+};
+
+template <typename Event>
+PointerPlace PlaceOf(const HandlerContext& context, const Event& e) {
+  return {context.scale.ToLayer(POINT{e.x, e.y}), context.scale.ToLayer(POINT{e.x_root, e.y_root})};
+}
+
 void OnMotion(const HandlerContext& context, XEvent* e) {
   const XMotionEvent& m = e->xmotion;
+  const auto [at, screen] = PlaceOf(context, m);
   if (HWND surface = SurfaceShownIn(m.display, m.window))
-    return context.host.PointerMovedOn(surface, m.x, m.y, POINT{m.x_root, m.y_root});
-  context.host.PointerMoved(m.x_root, m.y_root);
+    return context.host.PointerMovedOn(surface, at.x, at.y, screen);
+  context.host.PointerMoved(screen.x, screen.y);
 }
 
 void ReportButton(const HandlerContext& context, const XButtonEvent& b, MouseButton button) {
   const bool down = b.type == ButtonPress;
+  const auto [at, screen] = PlaceOf(context, b);
   if (HWND surface = SurfaceShownIn(b.display, b.window))
-    return context.host.ButtonChangedOn(surface, button, down, b.x, b.y, POINT{b.x_root, b.y_root});
-  context.host.ButtonChanged(button, down, b.x_root, b.y_root);
+    return context.host.ButtonChangedOn(surface, button, down, at.x, at.y, screen);
+  context.host.ButtonChanged(button, down, screen.x, screen.y);
 }
 
 // A wheel notch is a press (the release means nothing).
 void ReportWheel(const HandlerContext& context, const XButtonEvent& b, int delta) {
   if (b.type != ButtonPress) return;
+  const auto [at, screen] = PlaceOf(context, b);
   if (HWND surface = SurfaceShownIn(b.display, b.window))
-    return context.host.WheelTurnedOn(surface, delta, b.x, b.y, POINT{b.x_root, b.y_root});
-  context.host.WheelTurned(delta, b.x_root, b.y_root);
+    return context.host.WheelTurnedOn(surface, delta, at.x, at.y, screen);
+  context.host.WheelTurned(delta, screen.x, screen.y);
 }
 
 // Buttons 4 and 5 are the wheel's notches.
@@ -128,15 +143,17 @@ constexpr std::array<Handler, LASTEvent> kHandlers = MakeHandlers();
 
 }  // namespace
 
-EventThread::EventThread(Display* display, const Atoms& atoms, Window helperWindow,
-                         BackendHost& host, X11Clipboard& clipboard, SurfaceRecords& records)
+EventThread::EventThread(Display* display, const Atoms& atoms, ScreenScale scale,
+                         Window helperWindow, BackendHost& host, X11Clipboard& clipboard,
+                         SurfaceRecords& records)
     : display_(display),
       atoms_(atoms),
+      scale_(scale),
       host_(host),
       clipboard_(clipboard),
       keyboard_(display, helperWindow),
-      drops_(display, host),
-      desktop_(display, atoms_, host, records) {
+      drops_(display, scale, host),
+      desktop_(display, atoms_, scale, host, records) {
   int fds[2];
   if (pipe2(fds, O_NONBLOCK | O_CLOEXEC) == 0) {
     wakeRead_ = fds[0];
@@ -160,7 +177,7 @@ void EventThread::Wake() {
 }
 
 void EventThread::DispatchQueued() {
-  const HandlerContext context{host_, keyboard_, drops_, desktop_, atoms_};
+  const HandlerContext context{host_, keyboard_, drops_, desktop_, atoms_, scale_};
   while (!stopping_ && XPending(display_) > 0) {
     XEvent event;
     XNextEvent(display_, &event);

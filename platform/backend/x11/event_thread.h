@@ -21,12 +21,13 @@ namespace platform::x11 {
 
 class EventThread {
  public:
-  // `atoms` are the connection's (copied). `helperWindow` serves the input method as its
+  // `atoms` are the connection's (copied); pointer positions are divided by `scale` before they
+  // are reported. `helperWindow` serves the input method as its
   // client window; it, `host`, which hears every event, `clipboard`, which takes the
   // selection traffic first, and `records`, which learn where the server put the surfaces,
   // must outlive this.
-  EventThread(Display* display, const Atoms& atoms, Window helperWindow, BackendHost& host,
-              X11Clipboard& clipboard, SurfaceRecords& records);
+  EventThread(Display* display, const Atoms& atoms, ScreenScale scale, Window helperWindow,
+              BackendHost& host, X11Clipboard& clipboard, SurfaceRecords& records);
   ~EventThread();  // stops the thread and waits for it
   EventThread(const EventThread&) = delete;
   EventThread& operator=(const EventThread&) = delete;
@@ -39,6 +40,7 @@ class EventThread {
 
   Display* display_;
   const Atoms atoms_;
+  const ScreenScale scale_;
   BackendHost& host_;
   X11Clipboard& clipboard_;
   Keyboard keyboard_;

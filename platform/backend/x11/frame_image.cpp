@@ -6,6 +6,7 @@
 #include <sys/shm.h>
 
 #include <cstdlib>
+#include <cstring>
 
 namespace platform::x11 {
 namespace {
@@ -20,9 +21,10 @@ XImage* CreateCopiedImage(const Connection& connection, int width, int height) {
 }  // namespace
 
 FrameImage::FrameImage(const Connection& connection, int width, int height)
-    : connection_(connection), width_(width), height_(height) {
-  if (connection.hasShm && AttachShared(width, height * kSharedBuffers)) return;
-  copied_ = CreateCopiedImage(connection, width, height);
+    : connection_(connection), scale_(connection.scale), width_(width), height_(height) {
+  const int screenWidth = scale_.ToScreen(width), screenHeight = scale_.ToScreen(height);
+  if (connection.hasShm && AttachShared(screenWidth, screenHeight * kSharedBuffers)) return;
+  copied_ = CreateCopiedImage(connection, screenWidth, screenHeight);
 }
 
 // Shared memory needs the server on this machine and allowed to attach; a failed attach
@@ -91,25 +93,31 @@ int FrameImage::ReadSharedBuffer() {
 
 void FrameImage::SendShared(const PixelView& pixels, int buffer, Drawable target, GC gc, int x,
                             int y, int w, int h) {
-  const int top = buffer * height_;
+  const ScreenScale& s = scale_;
+  const int top = buffer * s.ToScreen(height_);
   Store(shared_, pixels, top, x, y, w, h);
   Display* d = connection_.display;
   XLockDisplay(d);
   lastPut_[buffer] = NextRequest(d);
-  XShmPutImage(d, target, gc, shared_, x, top + y, x, y, w, h, True);
+  XShmPutImage(d, target, gc, shared_, s.ToScreen(x), top + s.ToScreen(y), s.ToScreen(x),
+               s.ToScreen(y), s.ToScreen(w), s.ToScreen(h), True);
   XUnlockDisplay(d);
 }
 
 // The pixels are copied into the request: the image is free again at once.
 void FrameImage::SendCopied(const PixelView& pixels, Drawable target, GC gc, int x, int y, int w,
                             int h) {
-  if (copied_ == nullptr) copied_ = CreateCopiedImage(connection_, width_, height_);
+  const ScreenScale& s = scale_;
+  if (copied_ == nullptr)
+    copied_ = CreateCopiedImage(connection_, s.ToScreen(width_), s.ToScreen(height_));
   Store(copied_, pixels, 0, x, y, w, h);
-  XPutImage(connection_.display, target, gc, copied_, x, y, x, y, w, h);
+  XPutImage(connection_.display, target, gc, copied_, s.ToScreen(x), s.ToScreen(y), s.ToScreen(x),
+            s.ToScreen(y), s.ToScreen(w), s.ToScreen(h));
 }
 
 void FrameImage::Store(XImage* image, const PixelView& pixels, int top, int x, int y, int w,
                        int h) {
+  if (scale_.factor != 1) return StoreRepeated(image, pixels, top, x, y, w, h);
   for (int row = y; row < y + h; ++row) {
     const std::uint32_t* from =
         pixels.pixels + static_cast<std::ptrdiff_t>(row) * pixels.stride + x;
@@ -117,6 +125,27 @@ void FrameImage::Store(XImage* image, const PixelView& pixels, int top, int x, i
                    image->data + static_cast<std::ptrdiff_t>(top + row) * image->bytes_per_line) +
                x;
     ConvertRow(from, to, w, connection_.format);
+  }
+}
+
+// Each row is converted into the first of its image rows, its pixels spread out in place, and
+// that row copied into the rows below it.
+void FrameImage::StoreRepeated(XImage* image, const PixelView& pixels, int top, int x, int y, int w,
+                               int h) {
+  const int factor = scale_.factor;
+  const auto rowBytes = static_cast<std::size_t>(w) * factor * sizeof(std::uint32_t);
+  for (int row = y; row < y + h; ++row) {
+    const std::uint32_t* from =
+        pixels.pixels + static_cast<std::ptrdiff_t>(row) * pixels.stride + x;
+    char* first = image->data +
+                  static_cast<std::ptrdiff_t>(top + row * factor) * image->bytes_per_line +
+                  static_cast<std::ptrdiff_t>(x) * factor * sizeof(std::uint32_t);
+    auto* to = reinterpret_cast<std::uint32_t*>(first);
+    ConvertRow(from, to, w, connection_.format);
+    RepeatPixels(to, w, factor);
+    for (int copy = 1; copy < factor; ++copy)
+      std::memcpy(first + static_cast<std::ptrdiff_t>(copy) * image->bytes_per_line, first,
+                  rowBytes);
   }
 }
 

@@ -2,6 +2,9 @@
 // copies a rectangle of them into a drawable: XShmPutImage from a shared memory segment where
 // the server has MIT-SHM and attaching works, XPutImage otherwise. Neither ever waits for the
 // server: a present costs one request and a flush, however many come in a burst.
+//
+// Sizes and rectangles are the layer's pixels; on a scaled screen (screen_scale.h) the image
+// holds each of them repeated into a square of the scale's size, and sends that.
 #pragma once
 
 #include <X11/Xlib.h>
@@ -39,11 +42,14 @@ class FrameImage {
   void SendShared(const PixelView& pixels, int buffer, Drawable target, GC gc, int x, int y, int w,
                   int h);
   void SendCopied(const PixelView& pixels, Drawable target, GC gc, int x, int y, int w, int h);
+  // `top` is the image row of the buffer's first row, in the screen's pixels.
   void Store(XImage* image, const PixelView& pixels, int top, int x, int y, int w, int h);
+  void StoreRepeated(XImage* image, const PixelView& pixels, int top, int x, int y, int w, int h);
 
   const Connection& connection_;
+  const ScreenScale scale_;
   int width_ = 0;
-  int height_ = 0;  // of one buffer; shared buffer b's rows start at b * height_
+  int height_ = 0;  // of one buffer; shared buffer b's rows start at b * height_ (scaled)
   XImage* shared_ = nullptr;
   XShmSegmentInfo segment_{};
   // Client memory whose pixels are copied into the request; made when first needed.

@@ -40,4 +40,12 @@ void ConvertRow(const std::uint32_t* from, std::uint32_t* to, int count, const P
   }
 }
 
+// From the last pixel back, so that no pixel is overwritten before it is read.
+void RepeatPixels(std::uint32_t* row, int count, int times) {
+  for (int i = count - 1; i >= 0; --i) {
+    const std::uint32_t p = row[i];
+    for (int k = times - 1; k >= 0; --k) row[i * times + k] = p;
+  }
+}
+
 }  // namespace platform::x11

@@ -27,4 +27,8 @@ std::optional<PixelFormat> PixelFormatOf(unsigned long redMask, unsigned long gr
 
 void ConvertRow(const std::uint32_t* from, std::uint32_t* to, int count, const PixelFormat& format);
 
+// Spreads the first `count` pixels of `row` over `count` * `times` pixels, each repeated
+// `times` times where it was: pixel i fills i * times to i * times + times - 1.
+void RepeatPixels(std::uint32_t* row, int count, int times);
+
 }  // namespace platform::x11

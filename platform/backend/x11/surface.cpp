@@ -38,8 +38,10 @@ Surface::Surface(const Connection& connection, HWND id, SurfaceKind kind, const 
   attributes.override_redirect = kind == SurfaceKind::kPopup ? True : False;
   attributes.save_under = kind == SurfaceKind::kPopup ? True : False;
   attributes.event_mask = kEventMask;
+  const ScreenScale& scale = connection.scale;
   window_ =
-      XCreateWindow(d, connection.root, outer.left, outer.top, width_, height_, 0, connection.depth,
+      XCreateWindow(d, connection.root, scale.ToScreen(outer.left), scale.ToScreen(outer.top),
+                    scale.ToScreen(width_), scale.ToScreen(height_), 0, connection.depth,
                     InputOutput, connection.visual,
                     CWBackPixmap | CWOverrideRedirect | CWSaveUnder | CWEventMask, &attributes);
   gc_ = XCreateGC(d, window_, 0, nullptr);
@@ -64,12 +66,14 @@ Surface::~Surface() {
 // black until the layer presents it.
 void Surface::CreatePixels(int width, int height) {
   Display* d = connection_.display;
-  const Pixmap pixmap = XCreatePixmap(d, window_, width, height, connection_.depth);
+  const ScreenScale& scale = connection_.scale;
+  const Pixmap pixmap =
+      XCreatePixmap(d, window_, scale.ToScreen(width), scale.ToScreen(height), connection_.depth);
   XSetForeground(d, gc_, 0);
-  XFillRectangle(d, pixmap, gc_, 0, 0, width, height);
+  XFillRectangle(d, pixmap, gc_, 0, 0, scale.ToScreen(width), scale.ToScreen(height));
   if (pixmap_ != 0) {
-    XCopyArea(d, pixmap_, pixmap, gc_, 0, 0, std::min(width, width_), std::min(height, height_), 0,
-              0);
+    XCopyArea(d, pixmap_, pixmap, gc_, 0, 0, scale.ToScreen(std::min(width, width_)),
+              scale.ToScreen(std::min(height, height_)), 0, 0);
     XFreePixmap(d, pixmap_);
   }
   pixmap_ = pixmap;
@@ -88,7 +92,9 @@ void Surface::Move(const RECT& outer) {
   const int width = Extent(outer.left, outer.right);
   const int height = Extent(outer.top, outer.bottom);
   if (width != width_ || height != height_) CreatePixels(width, height);
-  XMoveResizeWindow(connection_.display, window_, outer.left, outer.top, width, height);
+  const ScreenScale& scale = connection_.scale;
+  XMoveResizeWindow(connection_.display, window_, scale.ToScreen(outer.left),
+                    scale.ToScreen(outer.top), scale.ToScreen(width), scale.ToScreen(height));
   XFlush(connection_.display);
   moves_.Asked(RECT{outer.left, outer.top, outer.left + width, outer.top + height});
 }
@@ -149,7 +155,9 @@ void Surface::Present(const PixelView& pixels, const RECT& damage) {
   const int w = right - left;
   const int h = bottom - top;
   image_->Send(pixels, pixmap_, gc_, left, top, w, h);
-  XClearArea(connection_.display, window_, left, top, w, h, False);
+  const ScreenScale& scale = connection_.scale;
+  XClearArea(connection_.display, window_, scale.ToScreen(left), scale.ToScreen(top),
+             scale.ToScreen(w), scale.ToScreen(h), False);
   XFlush(connection_.display);
 }
 

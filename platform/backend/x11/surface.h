@@ -1,5 +1,6 @@
 // One native surface: an undecorated X window whose background is a pixmap holding the last
-// presented pixels, so that the server repaints exposed parts by itself.
+// presented pixels, so that the server repaints exposed parts by itself. Its calls take the
+// layer's pixels; the window and the pixmap are as many times larger as the screen's scale.
 #pragma once
 
 #include <X11/Xlib.h>
@@ -51,7 +52,7 @@ class Surface {
   Pixmap pixmap_ = 0;
   GC gc_ = nullptr;
   std::unique_ptr<FrameImage> image_;
-  int width_ = 0;
+  int width_ = 0;  // in the layer's pixels, as every size and place kept here
   int height_ = 0;
   bool visible_ = false;
   // Where the server last put the window, and the moves asked for since.

@@ -11,6 +11,10 @@ namespace platform {
 
 // Connects to $DISPLAY; nullptr when no display can be opened or its default visual is not
 // a 24- or 32-bit TrueColor visual with 32 bits per pixel.
-std::unique_ptr<Backend> CreateX11Backend();
+//
+// On a high-resolution screen every surface is shown at the desktop's scale (screen_scale.h),
+// taken from, in this order: the environment variable `ownScaleVariable` when one is named
+// (a program's setting for its users), GDK_SCALE, and Xft.dpi of the X resources.
+std::unique_ptr<Backend> CreateX11Backend(const char* ownScaleVariable = nullptr);
 
 }  // namespace platform

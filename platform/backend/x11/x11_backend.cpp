@@ -51,13 +51,17 @@ class X11Backend final : public Backend, public x11::SurfaceRecords {
     host_ = &host;
     clipboard_ = std::make_unique<x11::X11Clipboard>(connection_->display, connection_->root, host,
                                                      [this] { AfterServerCalls(); });
-    events_ = std::make_unique<x11::EventThread>(connection_->display, connection_->atoms, helper_,
-                                                 host, *clipboard_, *this);
+    events_ =
+        std::make_unique<x11::EventThread>(connection_->display, connection_->atoms,
+                                           connection_->scale, helper_, host, *clipboard_, *this);
   }
 
+  // In the layer's pixels, as every place the backend reports.
   SIZE ScreenSize() override {
     Display* d = connection_->display;
-    return SIZE{DisplayWidth(d, connection_->screen), DisplayHeight(d, connection_->screen)};
+    const x11::ScreenScale& scale = connection_->scale;
+    return SIZE{scale.ToLayer(DisplayWidth(d, connection_->screen)),
+                scale.ToLayer(DisplayHeight(d, connection_->screen))};
   }
 
   // The work area of the current desktop as the window manager publishes it.
@@ -75,8 +79,9 @@ class X11Backend final : public Backend, public x11::SurfaceRecords {
     if (desktops == 0) return RECT{0, 0, screen.cx, screen.cy};
     const unsigned long current = desktop.empty() ? 0 : desktop[0];
     const unsigned long* a = areas.data() + 4 * (current < desktops ? current : 0);
-    return RECT{static_cast<LONG>(a[0]), static_cast<LONG>(a[1]), static_cast<LONG>(a[0] + a[2]),
-                static_cast<LONG>(a[1] + a[3])};
+    return connection_->scale.ToLayer(RECT{static_cast<LONG>(a[0]), static_cast<LONG>(a[1]),
+                                           static_cast<LONG>(a[0] + a[2]),
+                                           static_cast<LONG>(a[1] + a[3])});
   }
 
   // Bits per pixel of the screen's pixels, as the desktop reports a screen's depth.
@@ -219,8 +224,8 @@ class X11Backend final : public Backend, public x11::SurfaceRecords {
 
 }  // namespace
 
-std::unique_ptr<Backend> CreateX11Backend() {
-  std::unique_ptr<Connection> connection = x11::OpenConnection();
+std::unique_ptr<Backend> CreateX11Backend(const char* ownScaleVariable) {
+  std::unique_ptr<Connection> connection = x11::OpenConnection(ownScaleVariable);
   if (connection == nullptr) return nullptr;
   x11::EndProgramWhenDisplayIsLost(connection->display);
   return std::make_unique<X11Backend>(std::move(connection));

@@ -59,8 +59,9 @@ void MarkDropTarget(Display* display, Window window) {
                   PropModeReplace, reinterpret_cast<const unsigned char*>(&version), 1);
 }
 
-XdndTarget::XdndTarget(Display* display, BackendHost& host)
+XdndTarget::XdndTarget(Display* display, ScreenScale scale, BackendHost& host)
     : display_(display),
+      scale_(scale),
       host_(host),
       atoms_{XInternAtom(display, "XdndEnter", False),
              XInternAtom(display, "XdndPosition", False),
@@ -117,7 +118,8 @@ bool XdndTarget::OffersUris(const XClientMessageEvent& enter) {
 void XdndTarget::Position(const XClientMessageEvent& message) {
   if (static_cast<Window>(message.data.l[0]) != drag_.source || drag_.source == 0) return;
   const auto packed = static_cast<unsigned long>(message.data.l[2]);
-  point_ = POINT{static_cast<LONG>((packed >> 16) & 0xFFFF), static_cast<LONG>(packed & 0xFFFF)};
+  point_ = scale_.ToLayer(
+      POINT{static_cast<LONG>((packed >> 16) & 0xFFFF), static_cast<LONG>(packed & 0xFFFF)});
   const HWND surface = SurfaceShownIn(display_, message.window);
   drag_.accepted = drag_.offersUris && surface != nullptr && host_.AcceptsFiles(surface, point_);
   const long flags = (drag_.accepted ? kStatusAccept : 0) | kStatusEveryPosition;

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "platform/backend/host.h"
+#include "platform/backend/x11/screen_scale.h"
 
 namespace platform::x11 {
 
@@ -22,8 +23,9 @@ void MarkDropTarget(Display* display, Window window);
 
 class XdndTarget {
  public:
-  // `host` must outlive this. Calls come from the event thread only.
-  XdndTarget(Display* display, BackendHost& host);
+  // `host` must outlive this. Calls come from the event thread only. Positions are reported
+  // divided by `scale`.
+  XdndTarget(Display* display, ScreenScale scale, BackendHost& host);
 
   // Handles the message when it is one of the protocol's (true), otherwise leaves it (false).
   bool Handle(const XClientMessageEvent& message);
@@ -50,11 +52,12 @@ class XdndTarget {
   void Send(Window from, Atom type, const std::array<long, 4>& rest);
 
   Display* display_;
+  const ScreenScale scale_;
   BackendHost& host_;
   const Atoms atoms_;
   const std::string hostName_;
   Drag drag_;
-  POINT point_{};  // where the pointer was at the last position, on the screen
+  POINT point_{};  // where the pointer was at the last position, on the screen (layer pixels)
 };
 
 }  // namespace platform::x11

@@ -84,4 +84,45 @@ Bytes IconOf(const Bytes& png) {
   return out;
 }
 
+// The directory's entries, one value each, then the strip.
+Bytes HandMadeTiff(std::uint32_t width, std::uint32_t height, std::uint16_t bits,
+                   std::uint16_t samples, std::uint16_t compression, std::uint16_t photometric,
+                   const Bytes& data) {
+  struct Entry {
+    std::uint16_t tag, type;
+    std::uint32_t value;
+  };
+  constexpr std::uint16_t kShort = 3, kLong = 4;
+  constexpr std::size_t kEntries = 9, kDataAt = 8 + 2 + 12 * kEntries + 4;
+  const Entry entries[kEntries] = {{256, kLong, width},
+                                   {257, kLong, height},
+                                   {258, kShort, bits},
+                                   {259, kShort, compression},
+                                   {262, kShort, photometric},
+                                   {273, kLong, kDataAt},
+                                   {277, kShort, samples},
+                                   {278, kLong, height},
+                                   {279, kLong, static_cast<std::uint32_t>(data.size())}};
+  Bytes out(kDataAt, 0);
+  out[0] = 'I', out[1] = 'I', out[2] = 42;
+  PutLittleEndian(out, 4, 8, 4);
+  PutLittleEndian(out, 8, kEntries, 2);
+  for (std::size_t i = 0; i < kEntries; ++i) {
+    const std::size_t at = 10 + 12 * i;
+    PutLittleEndian(out, at, entries[i].tag, 2);
+    PutLittleEndian(out, at + 2, entries[i].type, 2);
+    PutLittleEndian(out, at + 4, 1, 4);
+    PutLittleEndian(out, at + 8, entries[i].value, entries[i].type == kShort ? 2 : 4);
+  }
+  out.insert(out.end(), data.begin(), data.end());
+  return out;
+}
+
+// Group 4 fax data of 1 bits: each is a row like the one above it, so every byte gives
+// eight rows of the claimed width until the data runs out.
+Bytes FaxTiff(std::uint32_t side, std::size_t fileSize) {
+  const Bytes rows(fileSize - HandMadeTiff(1, 1, 1, 1, 4, 0, {}).size(), 0xFF);
+  return HandMadeTiff(side, side, 1, 1, 4, 0, rows);
+}
+
 }  // namespace codec_test

@@ -1,5 +1,5 @@
-// Small valid files of every format our encoders write, and the sizes their headers claim
-// rewritten in place, for tests of files that claim more than they hold.
+// Small valid files of every format our encoders write, the sizes their headers claim
+// rewritten in place, and hand-made TIFFs, for tests of files that claim more than they hold.
 #pragma once
 
 #include <cstdint>
@@ -26,5 +26,13 @@ void SetBmpSize(Bytes& b, std::uint32_t width, std::uint32_t height);
 void SetGifSize(Bytes& b, std::uint32_t width, std::uint32_t height);
 void SetJpegSize(Bytes& b, std::uint32_t width, std::uint32_t height);
 void SetTiffSize(Bytes& b, std::uint32_t width, std::uint32_t height);
+
+// A one-page little-endian TIFF of one strip holding `data`.
+Bytes HandMadeTiff(std::uint32_t width, std::uint32_t height, std::uint16_t bits,
+                   std::uint16_t samples, std::uint16_t compression, std::uint16_t photometric,
+                   const Bytes& data);
+// A fax TIFF of `fileSize` bytes claiming `side` x `side` pixels: its header names a size it
+// allows, and only decoding finds that its data cannot fill it.
+Bytes FaxTiff(std::uint32_t side, std::size_t fileSize);
 
 }  // namespace codec_test

@@ -21,6 +21,7 @@
 namespace {
 
 using codec_test::Bytes;
+using codec_test::HandMadeTiff;
 using codec_test::PutBigEndian;
 using codec_test::PutLittleEndian;
 
@@ -89,47 +90,6 @@ Bytes TruncatedOneBitPng(int keptEighths, int filters = 1, bool interlaced = fal
   Bytes out = PngStart(kSide, kSide, 1, 0, interlaced);
   AppendChunk(out, "IDAT", deflated);
   return out;
-}
-
-// A one-page little-endian TIFF of one strip holding `data`.
-Bytes HandMadeTiff(std::uint32_t width, std::uint32_t height, std::uint16_t bits,
-                   std::uint16_t samples, std::uint16_t compression, std::uint16_t photometric,
-                   const Bytes& data) {
-  struct Entry {
-    std::uint16_t tag, type;
-    std::uint32_t value;
-  };
-  constexpr std::uint16_t kShort = 3, kLong = 4;
-  constexpr std::size_t kEntries = 9, kDataAt = 8 + 2 + 12 * kEntries + 4;
-  const Entry entries[kEntries] = {{256, kLong, width},
-                                   {257, kLong, height},
-                                   {258, kShort, bits},
-                                   {259, kShort, compression},
-                                   {262, kShort, photometric},
-                                   {273, kLong, kDataAt},
-                                   {277, kShort, samples},
-                                   {278, kLong, height},
-                                   {279, kLong, static_cast<std::uint32_t>(data.size())}};
-  Bytes out(kDataAt, 0);
-  out[0] = 'I', out[1] = 'I', out[2] = 42;
-  PutLittleEndian(out, 4, 8, 4);
-  PutLittleEndian(out, 8, kEntries, 2);
-  for (std::size_t i = 0; i < kEntries; ++i) {
-    const std::size_t at = 10 + 12 * i;
-    PutLittleEndian(out, at, entries[i].tag, 2);
-    PutLittleEndian(out, at + 2, entries[i].type, 2);
-    PutLittleEndian(out, at + 4, 1, 4);
-    PutLittleEndian(out, at + 8, entries[i].value, entries[i].type == kShort ? 2 : 4);
-  }
-  out.insert(out.end(), data.begin(), data.end());
-  return out;
-}
-
-// Group 4 fax data of 1 bits: each is a row like the one above it, so every byte gives
-// eight rows of the claimed width until the data runs out.
-Bytes FaxTiff(std::size_t fileSize) {
-  const Bytes rows(fileSize - HandMadeTiff(1, 1, 1, 1, 4, 0, {}).size(), 0xFF);
-  return HandMadeTiff(kSide, kSide, 1, 1, 4, 0, rows);
 }
 
 // A JPEG's frame header claiming kSide x kSide, and comment segments of 64 KB each after its
@@ -254,7 +214,7 @@ const HostileFile kHostileFiles[] = {
     {"png_sPLT_claiming_2_GB", [] { return PngWithHugeChunk("sPLT"); }, false},
     {"png_one_bit_cut_to_half", [] { return TruncatedOneBitPng(4); }},
     {"png_one_bit_cut_near_its_end", [] { return TruncatedOneBitPng(7); }},
-    {"tiff_fax_of_300_bytes", [] { return FaxTiff(300); }, false},
+    {"tiff_fax_of_300_bytes", [] { return codec_test::FaxTiff(kSide, 300); }, false},
     {"tiff_plain_of_4_kb", [] { return HandMadeTiff(kSide, kSide, 8, 3, 1, 2, Bytes(4000, 7)); }},
     {"tiff_lzw_claiming_more_rows", LzwTiffClaimingMoreRows},
     {"jpeg_padded_with_comments", JpegPaddedWithComments},

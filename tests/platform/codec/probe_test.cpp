@@ -50,6 +50,16 @@ Bytes IconWithDibEntry() {
   return out;
 }
 
+// A JPEG with what the library skips between its start and its first segment: a marker that
+// has no length (TEM), stray bytes, a 0xFF 0x00 pair and fill bytes.
+Bytes JpegWithStrayBytesBeforeItsSegments() {
+  Bytes jpeg = codec_test::Encoded("image/jpeg", false);
+  const std::initializer_list<std::uint8_t> stray = {0xFF, 0x01, 0x12, 0x34,
+                                                     0xFF, 0x00, 0xFF, 0xFF};
+  jpeg.insert(jpeg.begin() + 2, stray);
+  return jpeg;
+}
+
 std::vector<ProbeCase> Pictures() {
   std::vector<std::uint8_t> cmyk;
   for (int i = 0; i < 13 * 7; ++i) cmyk.insert(cmyk.end(), {255, 127, 0, 255});
@@ -58,6 +68,7 @@ std::vector<ProbeCase> Pictures() {
       {"png8", codec_test::Encoded("image/png", true)},
       {"jpeg", codec_test::Encoded("image/jpeg", false)},
       {"jpeg_adobe_cmyk", codec_test::WriteJpeg(13, 7, 4, 4, 4, cmyk, 1, 1)},  // JCS_CMYK
+      {"jpeg_stray_bytes", JpegWithStrayBytesBeforeItsSegments()},
       {"gif", codec_test::Encoded("image/gif", true)},
       {"gif_transparent_frame_on_larger_screen",
        codec_test::WriteGif({4, 3, 1, 1, 2, 2, false, 1, {10, 20, 30, 40, 50, 60}, {0, 1, 1, 0}})},

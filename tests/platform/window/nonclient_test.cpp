@@ -122,5 +122,23 @@ TEST_F(ClickTest, DesktopCloseReachesCloseBoxesAndMainWindowsOnly) {
   EXPECT_FALSE(IsWindow(owned)) << "an owned window goes with its owner";
 }
 
+// Alt+F4 that no window manager took closes the foreground window as a desktop's close does;
+// F4 alone and Ctrl+Alt+F4 are keys like any other.
+TEST_F(ClickTest, AltF4ClosesTheForegroundWindow) {
+  const auto press = [](std::initializer_list<int> keys) {
+    for (int vk : keys) input::KeyChanged(vk, true);
+    for (int vk : keys) input::KeyChanged(vk, false);
+  };
+  press({VK_F4});
+  press({VK_CONTROL, VK_MENU, VK_F4});
+  Recorded();
+  EXPECT_TRUE(IsWindow(window_));
+  press({VK_MENU, VK_F4});
+  const std::vector<Seen> seen = Recorded();
+  EXPECT_FALSE(IsWindow(window_));
+  EXPECT_TRUE(std::any_of(seen.begin(), seen.end(),
+                          [](const Seen& s) { return s.message == static_cast<UINT>(WM_CLOSE); }));
+}
+
 }  // namespace
 }  // namespace platform
