@@ -389,6 +389,9 @@ BOOL SetWindowPos(HWND hwnd, HWND, int x, int y, int cx, int cy, UINT flags) {
         if (Window* p = Find(w->parent)) InvalidateAll(p);
       }
       w->rect = r;
+      // A place the display reported before this move is past: the move goes to the display
+      // after it, which answers it or overrules it with a new report.
+      if (!(flags & kSwpFromDisplay)) w->placedPending = false;
     }
     if (sized && w->surface) ResizeSurfaceBitmap(w->surface, cx, cy);
     if ((flags & SWP_SHOWWINDOW) && !w->visible) {

@@ -44,6 +44,8 @@ constexpr Kind kKinds[] = {{"GUVKIT", {400, 700}},
                            {"InputBox", {40, 40}},
                            {"ButtonBox", {40, 250}}};
 constexpr Point kDrag = {40, -30};
+// The Main Window's first menu bar item, Start, from the window's top left corner.
+constexpr Point kStartItem = {19, 37};
 
 // The window manager's frame around `client`: its ancestor just below the root.
 std::optional<Area> FrameOf(Display* d, Window client) {
@@ -245,6 +247,28 @@ TEST_P(WindowManagerTest, WindowsMovedAndRaisedByTheWindowManagerTakeTheClicksAi
   EXPECT_FALSE(Logged("button 0 total 1") || Logged("field 1 77"))
       << "nothing else was pressed or typed into:\n"
       << LogText();
+}
+
+// The Main Window drops into its place step by step as it appears, while the window manager
+// frames it and reports where: the place the layer moved it to last is where the layer keeps
+// it, so that a click on its menu bar reaches the item under the pointer.
+TEST_P(WindowManagerTest, AMenuBarClickAsSoonAsTheWindowsAppearReachesItsItem) {
+  ASSERT_TRUE(LogsWithin("setup", std::chrono::seconds(30)));
+  for (const Kind& kind : kKinds)
+    ASSERT_TRUE(Eventually([&] { return Client(kind.prefix).has_value(); },
+                           std::chrono::seconds(20), std::chrono::milliseconds(20)))
+        << kind.prefix << " is shown";
+  // At rest: the same place in polls a quarter of a second apart.
+  std::optional<Area> main, before;
+  ASSERT_TRUE(Eventually(
+      [&] {
+        before = main;
+        main = Client("GUVKIT");
+        return main && before && main->x == before->x && main->y == before->y;
+      },
+      std::chrono::seconds(20), std::chrono::milliseconds(250)));
+  ASSERT_TRUE(ClickAt({main->x + kStartItem.x, main->y + kStartItem.y}));
+  EXPECT_TRUE(LogsWithin("running")) << "the click on Start started the program";
 }
 
 // The layer moves a window dragged by the caption it draws; the window manager carries out

@@ -1,7 +1,7 @@
 // guvkit-script [--screen WxH] [--timeout SECONDS] SCRIPT|-
 //
-// Runs the program on the headless backend and drives it from a script (see
-// /work/shared/SCRIPTING.md for the commands). Exit status 0 all lines ran, 1 an expectation
+// Runs the program on the headless backend and drives it from a script; tools/script/README.md
+// lists the commands, the state and the options. Exit status 0 all lines ran, 1 an expectation
 // failed or a wait timed out, 2 the script is wrong.
 #include <cerrno>
 #include <cmath>

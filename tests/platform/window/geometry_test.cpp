@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "platform/menu/menu.h"
+#include "platform/window/input.h"
 #include "platform/window/inspect.h"
 #include "platform/window/window.h"
 #include "window_thread.h"
@@ -123,6 +124,33 @@ TEST(Geometry, AdjustingARectangleAtTheRangeEndsSaturates) {
   RECT r{INT_MIN, INT_MIN, INT_MAX, INT_MAX};
   AdjustWindowRect(&r, WS_CAPTION | WS_THICKFRAME, TRUE);
   EXPECT_EQ(r, (RECT{INT_MIN, INT_MIN, INT_MAX, INT_MAX}));
+}
+
+// A place the display reports is taken over by the window's thread, unless the thread moved the
+// window itself before it took the report: that move goes to the display after the report, and
+// is the newer word (a window that moves as it appears, while a window manager frames it).
+TEST(Geometry, ADisplaysPlaceGivesWayToTheWindowsLaterMove) {
+  testing::WindowThread thread;
+  const HWND window = thread.Run([] {
+    return CreateWindowEx(0, testing::TestClass(u"placed", DefWindowProc), u"placed",
+                          WS_VISIBLE | WS_CAPTION, 100, 100, 200, 100, nullptr, nullptr, nullptr,
+                          nullptr);
+  });
+  testing::Settle();
+  const RECT reported{300, 300, 500, 400};
+  thread.Run([&] {
+    input::SurfacePlaced(window, reported);
+    return SetWindowPos(window, nullptr, 50, 60, 200, 100, SWP_NOZORDER | SWP_NOACTIVATE);
+  });
+  testing::Settle();
+  RECT r{};
+  GetWindowRect(window, &r);
+  EXPECT_EQ(r, (RECT{50, 60, 250, 160}));
+  input::SurfacePlaced(window, reported);
+  testing::Settle();
+  GetWindowRect(window, &r);
+  EXPECT_EQ(r, reported) << "a report after the window's own moves is taken over";
+  thread.Run([&] { return DestroyWindow(window); });
 }
 
 }  // namespace
