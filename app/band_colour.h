@@ -3,7 +3,7 @@
 // also make the compiler write the selection state back to memory and read it again.
 #pragma once
 
-#include "app_state.h"
+#include "app/app_state.h"
 
 // The picture shown by band index `band` (modulo view_num): shifted by view_pos, wrapped once
 // by pic_num with loop. Without loop a picture past the last reads black from the work image.

@@ -1,4 +1,4 @@
-#include "beta_render.h"
+#include "app/beta_render.h"
 
 #include <immintrin.h>
 
@@ -8,13 +8,13 @@
 #include <cstring>
 #include <vector>
 
-#include "app_state.h"
-#include "band_colour.h"
-#include "diagonal_rows.h"
-#include "image_access.h"
-#include "interlace_maps.h"
-#include "row_threads.h"
-#include "slot_rows.h"
+#include "app/app_state.h"
+#include "app/band_colour.h"
+#include "app/diagonal_rows.h"
+#include "app/image_access.h"
+#include "app/interlace_maps.h"
+#include "app/row_threads.h"
+#include "app/slot_rows.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ void DrawMapRow(int slot, const int* values, int r, int columns) {
 void DrawMaps() {
   const int columns = 3 * App.width;
   const int groups = App.height / 3;
-  Weights.row_length = columns;
+  Weights.rowLength = columns;
   Weights.weights.resize(static_cast<std::size_t>(std::max(groups, 0)) * columns);
   ForEachRow(ThreadsFor(6.0 * groups * columns), groups, [&](int r, int) {
     const int p = App.height - 3 * r;
@@ -73,7 +73,7 @@ void DrawMaps() {
 
 // Row r of each map window BETA reads, and the work image's row 3r (null below its edge).
 struct GroupRows {
-  const std::uint32_t *pos, *point, *flag, *second_pos;
+  const std::uint32_t *pos, *point, *flag, *secondPos;
   const std::uint32_t* work;
 };
 
@@ -86,7 +86,7 @@ GroupRows RowsOfGroup(int r) {
 
 // What every diagonal of a render uses, read once.
 struct BetaSettings {
-  int picture_columns, work_width;
+  int pictureColumns, workWidth;
   int view_pos, pic_num;
   bool loop;
 };
@@ -97,8 +97,8 @@ BetaSettings SettingsOfRender() {
 
 // What the starting bands' colours of a row group read.
 struct StartColourRows {
-  const std::uint32_t *pos, *point, *work_row;
-  unsigned work_width;
+  const std::uint32_t *pos, *point, *workRow;
+  unsigned workWidth;
   int columns, view_pos;
   bool loop;
   int pic_num;
@@ -110,7 +110,7 @@ void StartColours(const StartColourRows& rows, int first, int* out) {
     const int view =
         ViewOfBand(static_cast<int>(rows.pos[x]), rows.view_pos, rows.loop, rows.pic_num);
     const int at = static_cast<int>(rows.point[x]) + rows.columns * view;
-    out[x] = static_cast<unsigned>(at) < rows.work_width ? static_cast<int>(rows.work_row[at]) : 0;
+    out[x] = static_cast<unsigned>(at) < rows.workWidth ? static_cast<int>(rows.workRow[at]) : 0;
   }
 }
 
@@ -120,7 +120,7 @@ void StartColours(const StartColourRows& rows, int first, int* out) {
   const __m512i view_pos = _mm512_set1_epi32(rows.view_pos);
   const __m512i pic_num = _mm512_set1_epi32(rows.pic_num);
   const __m512i columns = _mm512_set1_epi32(rows.columns);
-  const __m512i work_width = _mm512_set1_epi32(static_cast<int>(rows.work_width));
+  const __m512i workWidth = _mm512_set1_epi32(static_cast<int>(rows.workWidth));
   int x = 0;
   for (; x + 16 <= rows.columns; x += 16) {
     __m512i view = _mm512_add_epi32(_mm512_loadu_si512(rows.pos + x), view_pos);
@@ -130,9 +130,9 @@ void StartColours(const StartColourRows& rows, int first, int* out) {
     }
     const __m512i at =
         _mm512_add_epi32(_mm512_loadu_si512(rows.point + x), _mm512_mullo_epi32(columns, view));
-    const __mmask16 inside = _mm512_cmplt_epu32_mask(at, work_width);
+    const __mmask16 inside = _mm512_cmplt_epu32_mask(at, workWidth);
     const __m512i colours =
-        _mm512_mask_i32gather_epi32(_mm512_setzero_si512(), inside, at, rows.work_row, 4);
+        _mm512_mask_i32gather_epi32(_mm512_setzero_si512(), inside, at, rows.workRow, 4);
     _mm512_storeu_si512(out + x, colours);
   }
   StartColours(rows, x, out);
@@ -142,15 +142,15 @@ void StartColours(const StartColourRows& rows, int first, int* out) {
 // need not read again after each store.
 void RenderGroup(const BetaSettings& settings, const GroupRows& rows, int r, DiagonalLine& line) {
   int* const out = &line.At(0);
-  const int columns = settings.picture_columns;
-  const std::uint32_t* const work_row = rows.work;
-  if (work_row == nullptr) {
+  const int columns = settings.pictureColumns;
+  const std::uint32_t* const workRow = rows.work;
+  if (workRow == nullptr) {
     std::fill(out, out + columns, 0);
     return;
   }
-  const unsigned work_width = static_cast<unsigned>(settings.work_width);
+  const unsigned workWidth = static_cast<unsigned>(settings.workWidth);
   const auto work = [&](int x) {
-    return static_cast<unsigned>(x) < work_width ? static_cast<int>(work_row[x]) : 0;
+    return static_cast<unsigned>(x) < workWidth ? static_cast<int>(workRow[x]) : 0;
   };
   const int view_pos = settings.view_pos, pic_num = settings.pic_num;
   const bool loop = settings.loop;
@@ -160,10 +160,10 @@ void RenderGroup(const BetaSettings& settings, const GroupRows& rows, int r, Dia
   const std::uint32_t* const pos = rows.pos;
   const std::uint32_t* const point = rows.point;
   const std::uint32_t* const flag = rows.flag;
-  const std::uint32_t* const second_pos = rows.second_pos;
-  const StartColourRows start{pos, point, work_row, work_width, columns, view_pos, loop, pic_num};
-  static const bool has_avx512 = __builtin_cpu_supports("avx512f");
-  if (has_avx512) {
+  const std::uint32_t* const secondPos = rows.secondPos;
+  const StartColourRows start{pos, point, workRow, workWidth, columns, view_pos, loop, pic_num};
+  static const bool hasAvx512 = __builtin_cpu_supports("avx512f");
+  if (hasAvx512) {
     StartColoursWide(start, out);
   } else {
     StartColours(start, 0, out);
@@ -172,7 +172,7 @@ void RenderGroup(const BetaSettings& settings, const GroupRows& rows, int r, Dia
   for (int x = 0; x < columns; ++x) {
     if (flag[x] == 0) continue;
     // The ending band's own column sequence is the identity here, so it continues at x.
-    const int c2 = work(x + columns * view(second_pos[x]));
+    const int c2 = work(x + columns * view(secondPos[x]));
     out[x] = BlendColor(out[x], c2, Weights.At(r, x));
   }
 }

@@ -1,12 +1,12 @@
-#include "diagonal_rows.h"
+#include "app/diagonal_rows.h"
 
 #include <immintrin.h>
 
 #include <algorithm>
 #include <cstdint>
 
-#include "image_access.h"
-#include "slot_rows.h"
+#include "app/image_access.h"
+#include "app/slot_rows.h"
 
 namespace {
 
@@ -23,17 +23,17 @@ void RowOfDiagonals(const int* diagonals, std::uint32_t* out, int j, int count) 
 // The lanes of 48 diagonals (three vectors) that channel `offset` of sixteen pixels takes: from
 // the first two vectors, then those of the third in their place.
 struct ChannelPick {
-  __m512i first_two, with_third;
+  __m512i firstTwo, withThird;
 };
 
 [[gnu::target("avx512f")]] ChannelPick PickOf(int offset) {
-  alignas(64) int first_two[16], with_third[16];
+  alignas(64) int firstTwo[16], withThird[16];
   for (int i = 0; i < 16; ++i) {
     const int p = 3 * i + offset;
-    first_two[i] = p & 31;
-    with_third[i] = p < 32 ? i : 16 + (p - 32);
+    firstTwo[i] = p & 31;
+    withThird[i] = p < 32 ? i : 16 + (p - 32);
   }
-  return {_mm512_load_si512(first_two), _mm512_load_si512(with_third)};
+  return {_mm512_load_si512(firstTwo), _mm512_load_si512(withThird)};
 }
 
 // The same sixteen pixels at a time.
@@ -51,7 +51,7 @@ struct ChannelPick {
     for (int channel = 0; channel < 3; ++channel) {
       const ChannelPick& pick = picks[channel];
       const __m512i lanes = _mm512_permutex2var_epi32(
-          _mm512_permutex2var_epi32(a, pick.first_two, b), pick.with_third, c);
+          _mm512_permutex2var_epi32(a, pick.firstTwo, b), pick.withThird, c);
       pixels = _mm512_or_si512(pixels, _mm512_and_si512(lanes, masks[channel]));
     }
     _mm512_storeu_si512(out + j, pixels);
@@ -62,13 +62,13 @@ struct ChannelPick {
 }  // namespace
 
 void WriteDiagonalRows(const DiagonalLine& line, int r, int width) {
-  static const bool has_avx512 = __builtin_cpu_supports("avx512f");
+  static const bool hasAvx512 = __builtin_cpu_supports("avx512f");
   const ImageSlot& result = ImageSlotTable[kResultSlot];
   const int* diagonal = line.colours.data() + 2;
   const int count = std::min(width, result.width);
   for (int k = 0; k < 3 && 3 * r + k < result.height; ++k) {
     std::uint32_t* out = WordRow(kResultSlot, 3 * r + k);
-    if (has_avx512) {
+    if (hasAvx512) {
       RowOfDiagonalsWide(diagonal - k, out, count);
     } else {
       RowOfDiagonals(diagonal - k, out, 0, count);

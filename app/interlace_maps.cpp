@@ -1,4 +1,4 @@
-#include "interlace_maps.h"
+#include "app/interlace_maps.h"
 
 #include <cmath>
 

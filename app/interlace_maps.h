@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "parameter_limits.h"
+#include "app/parameter_limits.h"
 
 // Six times the largest width: a BETA build touches 3 width + height + 1 entries.
 constexpr int kMapCapacity = 6 * kMaxWidth;
@@ -23,12 +23,12 @@ extern InterlaceMaps Maps;
 
 // BETA's per-diagonal blend weights, (height / 3) rows of 3 width, made by each build.
 struct WeightTable {
-  int row_length = 0;
+  int rowLength = 0;
   std::vector<double> weights;
   // 0 where the last build did not reach.
   double At(int r, int x) const {
-    const std::size_t at = static_cast<std::size_t>(r) * row_length + x;
-    return x < row_length && at < weights.size() ? weights[at] : 0.0;
+    const std::size_t at = static_cast<std::size_t>(r) * rowLength + x;
+    return x < rowLength && at < weights.size() ? weights[at] : 0.0;
   }
 };
 

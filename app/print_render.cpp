@@ -1,16 +1,16 @@
-#include "print_render.h"
+#include "app/print_render.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
 
-#include "app_state.h"
-#include "band_colour.h"
-#include "image_access.h"
-#include "interlace_maps.h"
-#include "row_threads.h"
-#include "slot_rows.h"
+#include "app/app_state.h"
+#include "app/band_colour.h"
+#include "app/image_access.h"
+#include "app/interlace_maps.h"
+#include "app/row_threads.h"
+#include "app/slot_rows.h"
 
 namespace {
 

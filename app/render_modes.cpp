@@ -1,10 +1,10 @@
-#include "render_modes.h"
+#include "app/render_modes.h"
 
-#include "app_state.h"
-#include "beta_render.h"
-#include "print_render.h"
-#include "stable_render.h"
-#include "status_print.h"
+#include "app/app_state.h"
+#include "app/beta_render.h"
+#include "app/print_render.h"
+#include "app/stable_render.h"
+#include "app/status_print.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "resample_blocks.h"
+#include "app/resample_blocks.h"
 
 // GCC 12's AVX-512 intrinsics start some results from an undefined vector that its
 // uninitialised-use check takes for a fault.
@@ -91,8 +91,8 @@ constexpr Clamp kRoundedBytes{true, true};
 #define BLOCK_ROW [[gnu::target("avx512f,avx512vl")]]
 
 bool BlockRowsAvailable() {
-  static const bool has_avx512 = __builtin_cpu_supports("avx512f");
-  return has_avx512 && Allowed.load(std::memory_order_relaxed);
+  static const bool hasAvx512 = __builtin_cpu_supports("avx512f");
+  return hasAvx512 && Allowed.load(std::memory_order_relaxed);
 }
 
 void AllowBlockRows(bool allowed) {
@@ -143,9 +143,9 @@ BLOCK_ROW void BilinearBlockRows(const BlockColumns<2>& columns, PlanarRow top, 
                                  int rows, const double* fy, std::uint32_t* const* out, int count) {
   LinearRuns<kRoundedBytes>(
       columns, top, bottom, rows, fy, out, count,
-      [](__m512d fx, __m512d left, double row_fy, const Corners(&p)[3],
+      [](__m512d fx, __m512d left, double rowFy, const Corners(&p)[3],
          __m512d(&value)[3]) BLOCK_LAMBDA {
-        const __m512d below = _mm512_set1_pd(row_fy), above = _mm512_set1_pd(1 - row_fy);
+        const __m512d below = _mm512_set1_pd(rowFy), above = _mm512_set1_pd(1 - rowFy);
         const __m512d w00 = above * left, w10 = above * fx, w01 = below * left, w11 = below * fx;
 #pragma GCC unroll 4
         for (int c = 0; c < 3; ++c) {
@@ -159,16 +159,15 @@ BLOCK_ROW void Bilinear01BlockRows(const BlockColumns<2>& columns, PlanarRow top
                                    int count) {
   LinearRuns<Clamp{false, false}>(
       columns, top, bottom, rows, fy, out, count,
-      [](__m512d fx, __m512d, double row_fy, const Corners(&p)[3], __m512d(&value)[3])
-          BLOCK_LAMBDA {
-            const __m512d down = _mm512_set1_pd(row_fy), fxy = fx * down;
+      [](__m512d fx, __m512d, double rowFy, const Corners(&p)[3], __m512d(&value)[3]) BLOCK_LAMBDA {
+        const __m512d down = _mm512_set1_pd(rowFy), fxy = fx * down;
 #pragma GCC unroll 4
-            for (int c = 0; c < 3; ++c) {
-              const Corners& q = p[c];
-              value[c] = q.p00 + fx * (q.p10 - q.p00) + down * (q.p01 - q.p00) +
-                         fxy * (q.p00 - q.p10 - q.p01 + q.p11);
-            }
-          });
+        for (int c = 0; c < 3; ++c) {
+          const Corners& q = p[c];
+          value[c] = q.p00 + fx * (q.p10 - q.p00) + down * (q.p01 - q.p00) +
+                     fxy * (q.p00 - q.p10 - q.p01 + q.p11);
+        }
+      });
 }
 
 BLOCK_ROW void Bilinear02BlockRows(const BlockColumns<2>& columns, PlanarRow top, PlanarRow bottom,
@@ -176,9 +175,9 @@ BLOCK_ROW void Bilinear02BlockRows(const BlockColumns<2>& columns, PlanarRow top
                                    int count) {
   LinearRuns<Clamp{false, true}>(
       columns, top, bottom, rows, fy, out, count,
-      [](__m512d fx, __m512d left, double row_fy, const Corners(&p)[3], __m512d(&value)[3])
+      [](__m512d fx, __m512d left, double rowFy, const Corners(&p)[3], __m512d(&value)[3])
           BLOCK_LAMBDA {
-            const __m512d below = _mm512_set1_pd(row_fy), above = _mm512_set1_pd(1 - row_fy);
+            const __m512d below = _mm512_set1_pd(rowFy), above = _mm512_set1_pd(1 - rowFy);
 #pragma GCC unroll 4
             for (int c = 0; c < 3; ++c) {
               const Corners& q = p[c];
@@ -194,7 +193,7 @@ namespace {
 // which do not wait for each other, keep the vector units busy.
 template <int Rows>
 BLOCK_CODE void BicubicRun(const BlockColumns<4>& columns, const PlanarRow lines[4],
-                           const double (*row_weights)[4], std::uint32_t* const* out, int count) {
+                           const double (*rowWeights)[4], std::uint32_t* const* out, int count) {
   EachBlockOfRows<kRoundedBytes, Rows>(
       columns, out, count,
       [&]<bool Near>(int first, const ColumnBlock<4>& block, __m512d(&value)[Rows][3])
@@ -217,7 +216,7 @@ BLOCK_CODE void BicubicRun(const BlockColumns<4>& columns, const PlanarRow lines
                   const __m512d p = Tap<Near>(lines[j].channel[c], block, i);
 #pragma GCC unroll 4
                   for (int r = 0; r < Rows; ++r) {
-                    sum[r][c] += across[i] * _mm512_set1_pd(row_weights[r][j]) * p;
+                    sum[r][c] += across[i] * _mm512_set1_pd(rowWeights[r][j]) * p;
                   }
                 }
               }
@@ -233,10 +232,10 @@ BLOCK_CODE void BicubicRun(const BlockColumns<4>& columns, const PlanarRow lines
 }  // namespace
 
 BLOCK_ROW void BicubicBlockRows(const BlockColumns<4>& columns, const PlanarRow lines[4], int rows,
-                                const double (*row_weights)[4], std::uint32_t* const* out,
+                                const double (*rowWeights)[4], std::uint32_t* const* out,
                                 int count) {
   WithRows<kRowRun>(rows, [&]<int Rows>() BLOCK_LAMBDA {
-    BicubicRun<Rows>(columns, lines, row_weights, out, count);
+    BicubicRun<Rows>(columns, lines, rowWeights, out, count);
   });
 }
 

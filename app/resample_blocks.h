@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "source_rows.h"
+#include "app/source_rows.h"
 
 constexpr int kBlockWidth = 8;
 
@@ -73,6 +73,6 @@ void Bilinear01BlockRows(const BlockColumns<2>& columns, PlanarRow top, PlanarRo
 void Bilinear02BlockRows(const BlockColumns<2>& columns, PlanarRow top, PlanarRow bottom, int rows,
                          const double* fy, std::uint32_t* const* out, int count);
 // The bicubic kernel's rows from the four source rows `lines`, row r with the row weights
-// row_weights[r]; the columns' inputs are the four column weights.
+// rowWeights[r]; the columns' inputs are the four column weights.
 void BicubicBlockRows(const BlockColumns<4>& columns, const PlanarRow lines[4], int rows,
-                      const double (*row_weights)[4], std::uint32_t* const* out, int count);
+                      const double (*rowWeights)[4], std::uint32_t* const* out, int count);

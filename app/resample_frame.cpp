@@ -1,14 +1,14 @@
-#include "resample_frame.h"
+#include "app/resample_frame.h"
 
 #include <algorithm>
 #include <atomic>
 #include <barrier>
 #include <cstring>
 
+#include "app/image_access.h"
+#include "app/row_threads.h"
+#include "app/slot_rows.h"
 #include "guvkit.h"
-#include "image_access.h"
-#include "row_threads.h"
-#include "slot_rows.h"
 
 namespace {
 

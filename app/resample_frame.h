@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "source_rows.h"
+#include "app/source_rows.h"
 
 // Overwrites the progress counter's line with "row/height".
 void PrintResampleProgress(int row, int height);
@@ -26,7 +26,6 @@ void ResampleRows(const SourcePixels& source, int width, int height, int taps,
 
 // The same for kernels that compute several rows at once: rows first ... last - 1 of the work
 // image, each `count` pixels.
-using ResampleRowRun =
-    std::function<void(int first, int last, int count, SourceRows& source_rows)>;
+using ResampleRowRun = std::function<void(int first, int last, int count, SourceRows& source_rows)>;
 void ResampleRowRuns(const SourcePixels& source, int width, int height, int taps,
                      const ResampleRowRun& run);

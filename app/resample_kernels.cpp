@@ -1,4 +1,4 @@
-#include "resample_kernels.h"
+#include "app/resample_kernels.h"
 
 #include <algorithm>
 #include <climits>
@@ -7,12 +7,12 @@
 #include <utility>
 #include <vector>
 
+#include "app/image_access.h"
+#include "app/resample_blocks.h"
+#include "app/resample_frame.h"
+#include "app/slot_rows.h"
+#include "app/source_rows.h"
 #include "guvkit.h"
-#include "image_access.h"
-#include "resample_blocks.h"
-#include "resample_frame.h"
-#include "slot_rows.h"
-#include "source_rows.h"
 
 // Every output pixel keeps the arithmetic of one sample at its position: the same operations on
 // the same doubles in the same order, so that the bytes are those of the sample. What depends
@@ -213,11 +213,11 @@ KERNEL_ROW void BilinearRow(const LinearTap* columns, const PixelLanes* top,
   }
 }
 
-KERNEL_ROW void BicubicRow(const CubicTaps* column_taps, const CubicColumns* columns,
+KERNEL_ROW void BicubicRow(const CubicTaps* columnTaps, const CubicColumns* columns,
                            const CubicTaps& ty, const PixelLanes* const lines[4],
                            std::uint32_t* out, int count) {
   for (int x = 0; x < count; ++x) {
-    const CubicTaps& tx = column_taps[x];
+    const CubicTaps& tx = columnTaps[x];
     const CubicColumns& at = columns[x];
     ChannelLanes sum = {0, 0, 0, 0};
     for (int j = 0; j < 4; ++j) {
@@ -259,13 +259,13 @@ KERNEL_ROW void Bilinear02Row(const LinearTap* columns, const PixelLanes* top,
 struct LinearColumns {
   std::vector<LinearTap> taps;
   bool blocks;
-  BlockColumns<2> block_columns;
+  BlockColumns<2> blockColumns;
 };
 
 LinearColumns LinearColumnsOf(std::vector<LinearTap> taps) {
   const bool blocks = BlockRowsAvailable();
-  BlockColumns<2> block_columns = blocks ? LinearBlockColumns(taps) : BlockColumns<2>{};
-  return {std::move(taps), blocks, std::move(block_columns)};
+  BlockColumns<2> blockColumns = blocks ? LinearBlockColumns(taps) : BlockColumns<2>{};
+  return {std::move(taps), blocks, std::move(blockColumns)};
 }
 
 // Splits rows first ... last - 1 into runs of at most kRowRun rows with the same key(y), and
@@ -286,27 +286,27 @@ struct LinearRowTaps {
   double fy;
 };
 
-// A linear kernel whose row y reads row_at(y): in runs of rows that read the same two source
+// A linear kernel whose row y reads rowAt(y): in runs of rows that read the same two source
 // rows where the machine has the block rows, row by row in lanes otherwise.
 template <auto BlockRows, auto LanesRow>
 void ResampleLinear(const SourcePixels& source, int width, int height, const LinearColumns& columns,
-                    auto&& row_at) {
+                    auto&& rowAt) {
   if (columns.blocks) {
     ResampleRowRuns(source, width, height, 4,
                     [&](int first, int last, int count, SourceRows& rows) {
                       const auto key = [&](int y) {
-                        const LinearRowTaps taps = row_at(y);
+                        const LinearRowTaps taps = rowAt(y);
                         return std::pair{taps.top, taps.bottom};
                       };
                       EachRun(first, last, key, [&](int y, int run) {
                         double fy[kRowRun];
                         std::uint32_t* out[kRowRun];
                         for (int r = 0; r < run; ++r) {
-                          fy[r] = row_at(y + r).fy;
+                          fy[r] = rowAt(y + r).fy;
                           out[r] = WordRow(kWorkSlot, y + r);
                         }
-                        const LinearRowTaps taps = row_at(y);
-                        BlockRows(columns.block_columns, rows.Planar(taps.top),
+                        const LinearRowTaps taps = rowAt(y);
+                        BlockRows(columns.blockColumns, rows.Planar(taps.top),
                                   rows.Planar(taps.bottom), run, fy, out, count);
                       });
                     });
@@ -314,7 +314,7 @@ void ResampleLinear(const SourcePixels& source, int width, int height, const Lin
   }
   ResampleRows(source, width, height, 4,
                [&](int y, std::uint32_t* out, int count, SourceRows& rows) {
-                 const LinearRowTaps taps = row_at(y);
+                 const LinearRowTaps taps = rowAt(y);
                  RunRow<LanesRow>(columns.taps.data(), rows.Lanes(taps.top),
                                   rows.Lanes(taps.bottom), taps.fy, out, count);
                });
@@ -345,11 +345,11 @@ int Bilinear01Mix(int p00, int p10, int p01, int p11, double fx, double fy) {
                           fx * fy * (p00 - p10 - p01 + p11));
 }
 
-void ResampleNearest(int source_width, int source_height, int width, int height) {
+void ResampleNearest(int sourceWidth, int sourceHeight, int width, int height) {
   SourcePixels source;
   if (!ReadSourcePixels(kSourceSlot, &source)) return;
-  const double sx = StepOf(source_width, width);
-  const double sy = StepOf(source_height, height);
+  const double sx = StepOf(sourceWidth, width);
+  const double sy = StepOf(sourceHeight, height);
   // The columns grow with x, so those inside the source come first.
   std::vector<int> columns;
   for (int x = 0; x < width; ++x) {
@@ -367,12 +367,12 @@ void ResampleNearest(int source_width, int source_height, int width, int height)
                });
 }
 
-void ResampleBilinear(int source_width, int source_height, int width, int height) {
+void ResampleBilinear(int sourceWidth, int sourceHeight, int width, int height) {
   SourcePixels source;
   if (!ReadSourcePixels(kSourceSlot, &source)) return;
   const LinearColumns columns =
-      LinearColumnsOf(LinearTapsAlong(width, StepOf(source_width, width), source.width));
-  const double sy = StepOf(source_height, height);
+      LinearColumnsOf(LinearTapsAlong(width, StepOf(sourceWidth, width), source.width));
+  const double sy = StepOf(sourceHeight, height);
   ResampleLinear<BilinearBlockRows, BilinearRow>(source, width, height, columns, [&](int y) {
     const double position = y * sy;
     const double whole = std::floor(position);
@@ -381,14 +381,14 @@ void ResampleBilinear(int source_width, int source_height, int width, int height
   });
 }
 
-void ResampleBicubic(int source_width, int source_height, int width, int height) {
+void ResampleBicubic(int sourceWidth, int sourceHeight, int width, int height) {
   SourcePixels source;
   if (!ReadSourcePixels(kSourceSlot, &source)) return;
-  const std::vector<CubicTaps> column_taps = CubicTapsAlong(width, StepOf(source_width, width));
-  const std::vector<CubicColumns> columns = CubicColumnsOf(column_taps, source.width);
-  const double sy = StepOf(source_height, height);
+  const std::vector<CubicTaps> columnTaps = CubicTapsAlong(width, StepOf(sourceWidth, width));
+  const std::vector<CubicColumns> columns = CubicColumnsOf(columnTaps, source.width);
+  const double sy = StepOf(sourceHeight, height);
   if (BlockRowsAvailable()) {
-    const BlockColumns<4> block_columns = CubicBlockColumns(column_taps, columns);
+    const BlockColumns<4> blockColumns = CubicBlockColumns(columnTaps, columns);
     ResampleRowRuns(source, width, height, 16,
                     [&](int first, int last, int count, SourceRows& rows) {
                       const auto top = [&](int y) { return CubicTapsAt(y * sy).first; };
@@ -402,7 +402,7 @@ void ResampleBicubic(int source_width, int source_height, int width, int height)
                         }
                         PlanarRow lines[4];
                         for (int j = 0; j < 4; ++j) lines[j] = rows.Planar(top(y) + j);
-                        BicubicBlockRows(block_columns, lines, run, weights, out, count);
+                        BicubicBlockRows(blockColumns, lines, run, weights, out, count);
                       });
                     });
     return;
@@ -412,16 +412,16 @@ void ResampleBicubic(int source_width, int source_height, int width, int height)
                  const CubicTaps ty = CubicTapsAt(y * sy);
                  const PixelLanes* lines[4];
                  for (int j = 0; j < 4; ++j) lines[j] = rows.Lanes(ty.first + j);
-                 RunRow<BicubicRow>(column_taps.data(), columns.data(), ty, lines, out, count);
+                 RunRow<BicubicRow>(columnTaps.data(), columns.data(), ty, lines, out, count);
                });
 }
 
 // The positions are running sums, so they drift from x * sx as the rounding errors add up.
-void ResampleBilinear01(int source_width, int source_height, int width, int height) {
+void ResampleBilinear01(int sourceWidth, int sourceHeight, int width, int height) {
   SourcePixels source;
   if (!ReadSourcePixels(kSourceSlot, &source)) return;
-  const double sx = StepOf(source_width, width);
-  const double sy = StepOf(source_height, height);
+  const double sx = StepOf(sourceWidth, width);
+  const double sy = StepOf(sourceHeight, height);
   std::vector<LinearTap> taps(static_cast<std::size_t>(std::max(width, 0)));
   double xs = 0.0;
   for (int x = 0; x < width; ++x) {
@@ -431,30 +431,30 @@ void ResampleBilinear01(int source_width, int source_height, int width, int heig
                                          PaddedColumn(ix + 1, source.width), xs - ix};
   }
   const LinearColumns columns = LinearColumnsOf(std::move(taps));
-  std::vector<double> row_positions(static_cast<std::size_t>(std::max(height, 0)));
+  std::vector<double> rowPositions(static_cast<std::size_t>(std::max(height, 0)));
   double ys = 0.0;
   for (int y = 0; y < height; ++y) {
     if (y > 0) ys += sy;
-    row_positions[static_cast<std::size_t>(y)] = ys;
+    rowPositions[static_cast<std::size_t>(y)] = ys;
   }
   ResampleLinear<Bilinear01BlockRows, Bilinear01Row>(source, width, height, columns, [&](int y) {
-    const double position = row_positions[static_cast<std::size_t>(y)];
+    const double position = rowPositions[static_cast<std::size_t>(y)];
     const int iy = static_cast<int>(position);
     return LinearRowTaps{iy, iy + 1, position - iy};
   });
 }
 
 // The edge pixel is repeated instead of blending with black.
-void ResampleBilinear02(int source_width, int source_height, int width, int height) {
+void ResampleBilinear02(int sourceWidth, int sourceHeight, int width, int height) {
   SourcePixels source;
   if (!ReadSourcePixels(kSourceSlot, &source)) return;
-  const double sx = StepOf(source_width, width);
-  const double sy = StepOf(source_height, height);
+  const double sx = StepOf(sourceWidth, width);
+  const double sy = StepOf(sourceHeight, height);
   std::vector<LinearTap> taps(static_cast<std::size_t>(std::max(width, 0)));
   for (int x = 0; x < width; ++x) {
     const double xs = x * sx;
     const int ix = static_cast<int>(xs);
-    const int ix1 = ix + 1 < source_width - 1 ? ix + 1 : source_width - 1;
+    const int ix1 = ix + 1 < sourceWidth - 1 ? ix + 1 : sourceWidth - 1;
     taps[static_cast<std::size_t>(x)] = {PaddedColumn(ix, source.width),
                                          PaddedColumn(ix1, source.width), xs - ix};
   }
@@ -462,7 +462,7 @@ void ResampleBilinear02(int source_width, int source_height, int width, int heig
   ResampleLinear<Bilinear02BlockRows, Bilinear02Row>(source, width, height, columns, [&](int y) {
     const double ys = y * sy;
     const int iy = static_cast<int>(ys);
-    const int iy1 = iy + 1 < source_height - 1 ? iy + 1 : source_height - 1;
+    const int iy1 = iy + 1 < sourceHeight - 1 ? iy + 1 : sourceHeight - 1;
     return LinearRowTaps{iy, iy1, ys - iy};
   });
 }

@@ -3,11 +3,11 @@
 // source with GUV_GetPixel (black outside) and writes every destination pixel.
 #pragma once
 
-void ResampleNearest(int source_width, int source_height, int width, int height);
-void ResampleBilinear(int source_width, int source_height, int width, int height);
-void ResampleBicubic(int source_width, int source_height, int width, int height);
-void ResampleBilinear01(int source_width, int source_height, int width, int height);
-void ResampleBilinear02(int source_width, int source_height, int width, int height);
+void ResampleNearest(int sourceWidth, int sourceHeight, int width, int height);
+void ResampleBilinear(int sourceWidth, int sourceHeight, int width, int height);
+void ResampleBicubic(int sourceWidth, int sourceHeight, int width, int height);
+void ResampleBilinear01(int sourceWidth, int sourceHeight, int width, int height);
+void ResampleBilinear02(int sourceWidth, int sourceHeight, int width, int height);
 
 // A sample of the current image at a real position: rounded to nearest and clamped.
 int SampleBilinear(double x, double y);

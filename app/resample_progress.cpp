@@ -1,5 +1,5 @@
+#include "app/resample_frame.h"
 #include "guvkit.h"
-#include "resample_frame.h"
 #include "textwindow/text_window.h"
 
 void PrintResampleProgress(int row, int height) {

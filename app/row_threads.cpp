@@ -1,9 +1,9 @@
-#include "row_threads.h"
+#include "app/row_threads.h"
 
 #include <algorithm>
 #include <thread>
 
-#include "thread_pool.h"
+#include "app/thread_pool.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "slot_rows.h"
+#include "app/slot_rows.h"
 
-#include "image_access.h"
+#include "app/image_access.h"
 
 void RepeatSelections(std::initializer_list<int> slots, int rounds) {
   for (int i = 0; i < rounds; ++i) {

@@ -1,4 +1,4 @@
-#include "source_rows.h"
+#include "app/source_rows.h"
 
 #include <type_traits>
 
@@ -26,9 +26,9 @@ bool ReadSourcePixels(int slot, SourcePixels* source) {
 
 SourceRows::SourceRows(const SourcePixels& source)
     : source_(source),
-      planar_stride_(static_cast<std::size_t>(source.width) + 2 + kPlanarSlack),
+      planarStride_(static_cast<std::size_t>(source.width) + 2 + kPlanarSlack),
       black_(static_cast<std::size_t>(source.width) + 2, PixelLanes{}),
-      black_planar_(3 * planar_stride_, 0.0) {}
+      black_planar_(3 * planarStride_, 0.0) {}
 
 const std::uint32_t* SourceRows::Words(int y) const {
   if (static_cast<unsigned>(y) >= static_cast<unsigned>(source_.height)) return nullptr;
@@ -77,10 +77,10 @@ const PixelLanes* SourceRows::Lanes(int y) {
 PlanarRow SourceRows::Planar(int y) {
   const double* row = Kept(y, &black_planar_, [&](const std::uint32_t* words, double* planar) {
     for (int c = 0; c < 3; ++c) {
-      double* channel = planar + c * planar_stride_ + 1;
+      double* channel = planar + c * planarStride_ + 1;
       const int shift = 16 - 8 * c;
       for (int x = 0; x < source_.width; ++x) channel[x] = (words[x] >> shift) & 0xFF;
     }
   });
-  return {{row, row + planar_stride_, row + 2 * planar_stride_}};
+  return {{row, row + planarStride_, row + 2 * planarStride_}};
 }

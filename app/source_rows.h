@@ -61,7 +61,7 @@ class SourceRows {
     std::vector<Value> values;
   };
   const SourcePixels& source_;
-  std::size_t planar_stride_;
+  std::size_t planarStride_;
   std::vector<PixelLanes> black_;
   std::vector<double> black_planar_;
   Entry<PixelLanes> lanes_[4];

@@ -1,4 +1,4 @@
-#include "stable_render.h"
+#include "app/stable_render.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,13 +6,13 @@
 #include <cstring>
 #include <vector>
 
-#include "app_state.h"
-#include "band_colour.h"
-#include "diagonal_rows.h"
-#include "image_access.h"
-#include "interlace_maps.h"
-#include "row_threads.h"
-#include "slot_rows.h"
+#include "app/app_state.h"
+#include "app/band_colour.h"
+#include "app/diagonal_rows.h"
+#include "app/image_access.h"
+#include "app/interlace_maps.h"
+#include "app/row_threads.h"
+#include "app/slot_rows.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ struct WalkStep {
 
 // The lens walk: lenses of view_num bands from column 0 until one begins at or past the right
 // edge; a band ends where its threshold, truncated, is reached.
-std::vector<WalkStep> WalkLenses(int picture_columns) {
+std::vector<WalkStep> WalkLenses(int pictureColumns) {
   std::vector<WalkStep> steps;
   int x = 0;
   double t = App.dt;
@@ -36,7 +36,7 @@ std::vector<WalkStep> WalkLenses(int picture_columns) {
   double frac = 0;
   while (x < 3 * App.width) {
     for (int h = 0; h < App.view_num;) {
-      steps.push_back({ViewOfBand(h) * picture_columns + x, boundary && App.aa, frac});
+      steps.push_back({ViewOfBand(h) * pictureColumns + x, boundary && App.aa, frac});
       ++x;
       boundary = false;
       if (x >= TruncatedColumn(t)) {
@@ -89,7 +89,7 @@ void PutSubpixelDiagonal(int s, int colour, int r) {
 // (or side by side), each along the whole walk.
 void RenderStable() {
   if (!HoldsWords(kWorkSlot, 1, 1) || !HoldsWords(kResultSlot, 1, 1)) return;
-  const int picture_columns = ImageSlotTable[kWorkSlot].width / App.pic_num;
+  const int pictureColumns = ImageSlotTable[kWorkSlot].width / App.pic_num;
   App.dt = App.pitch / App.view_num;
   SelectIfExists(kResultSlot);
   const ImageSlot& result = ImageSlotTable[kResultSlot];
@@ -101,7 +101,7 @@ void RenderStable() {
   } else {
     GUV_FillBox(0, 0, result.width, result.height, 0, 0);
   }
-  const std::vector<WalkStep> steps = WalkLenses(picture_columns);
+  const std::vector<WalkStep> steps = WalkLenses(pictureColumns);
   const int threads = ThreadsFor(4.0 * groups * App.width);
   std::vector<DiagonalLine> lines(static_cast<std::size_t>(threads), DiagonalLine(3 * App.width));
   ForEachRow(threads, groups, [&](int r, int thread) {

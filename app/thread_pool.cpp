@@ -1,4 +1,4 @@
-#include "thread_pool.h"
+#include "app/thread_pool.h"
 
 #include <condition_variable>
 #include <mutex>
@@ -22,13 +22,13 @@ class KeptThreads {
       std::lock_guard<std::mutex> lock(mutex_);
       while (static_cast<int>(workers_.size()) < threads - 1) {
         const int index = static_cast<int>(workers_.size()) + 1;
-        workers_.emplace_back([this, index, seen = call_number_] { Serve(index, seen); });
+        workers_.emplace_back([this, index, seen = callNumber_] { Serve(index, seen); });
         workers_.back().detach();
       }
       work_ = &work;
       wanted_ = threads;
       unfinished_ = threads - 1;
-      ++call_number_;
+      ++callNumber_;
     }
     started_.notify_all();
     work(0);
@@ -43,8 +43,8 @@ class KeptThreads {
   void Serve(int index, unsigned seen) {
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
-      started_.wait(lock, [&] { return call_number_ != seen; });
-      seen = call_number_;
+      started_.wait(lock, [&] { return callNumber_ != seen; });
+      seen = callNumber_;
       if (index >= wanted_) continue;
       const std::function<void(int)>& work = *work_;
       lock.unlock();
@@ -60,7 +60,7 @@ class KeptThreads {
   std::vector<std::thread> workers_;
   const std::function<void(int)>* work_ = nullptr;
   int wanted_ = 0, unfinished_ = 0;
-  unsigned call_number_ = 0;
+  unsigned callNumber_ = 0;
 };
 
 // A forked child has none of its parent's threads: it keeps threads of its own.

@@ -145,23 +145,23 @@ int Bilinear01Mix(int p00, int p10, int p01, int p11, double fx, double fy) {
 
 }  // namespace
 
-void ResampleNearest(int source_width, int source_height, int width, int height) {
-  const double sx = static_cast<double>(source_width) / width;
-  const double sy = static_cast<double>(source_height) / height;
+void ResampleNearest(int sourceWidth, int sourceHeight, int width, int height) {
+  const double sx = static_cast<double>(sourceWidth) / width;
+  const double sy = static_cast<double>(sourceHeight) / height;
   ResampleRows(width, height, [&](int x, int y) {
     return GUV_GetPixel(static_cast<int>(x * sx), static_cast<int>(y * sy));
   });
 }
 
-void ResampleBilinear(int source_width, int source_height, int width, int height) {
-  const double sx = static_cast<double>(source_width) / width;
-  const double sy = static_cast<double>(source_height) / height;
+void ResampleBilinear(int sourceWidth, int sourceHeight, int width, int height) {
+  const double sx = static_cast<double>(sourceWidth) / width;
+  const double sy = static_cast<double>(sourceHeight) / height;
   ResampleRows(width, height, [&](int x, int y) { return SampleBilinear(x * sx, y * sy); });
 }
 
-void ResampleBicubic(int source_width, int source_height, int width, int height) {
-  const double sx = static_cast<double>(source_width) / width;
-  const double sy = static_cast<double>(source_height) / height;
+void ResampleBicubic(int sourceWidth, int sourceHeight, int width, int height) {
+  const double sx = static_cast<double>(sourceWidth) / width;
+  const double sy = static_cast<double>(sourceHeight) / height;
   const std::vector<CubicTaps> columns = CubicTapsAlong(width, sx);
   const std::vector<CubicTaps> rows = CubicTapsAlong(height, sy);
   ResampleRows(width, height, [&](int x, int y) {
@@ -170,9 +170,9 @@ void ResampleBicubic(int source_width, int source_height, int width, int height)
 }
 
 // The positions are running sums, so they drift from x * sx as the rounding errors add up.
-void ResampleBilinear01(int source_width, int source_height, int width, int height) {
-  const double sx = static_cast<double>(source_width) / width;
-  const double sy = static_cast<double>(source_height) / height;
+void ResampleBilinear01(int sourceWidth, int sourceHeight, int width, int height) {
+  const double sx = static_cast<double>(sourceWidth) / width;
+  const double sy = static_cast<double>(sourceHeight) / height;
   double xs = 0.0;
   double ys = 0.0;
   ResampleRows(width, height, [&](int x, int y) {
@@ -198,9 +198,9 @@ void ResampleBilinear01(int source_width, int source_height, int width, int heig
 }
 
 // The edge pixel is repeated instead of blending with black.
-void ResampleBilinear02(int source_width, int source_height, int width, int height) {
-  const double sx = static_cast<double>(source_width) / width;
-  const double sy = static_cast<double>(source_height) / height;
+void ResampleBilinear02(int sourceWidth, int sourceHeight, int width, int height) {
+  const double sx = static_cast<double>(sourceWidth) / width;
+  const double sy = static_cast<double>(sourceHeight) / height;
   ResampleRows(width, height, [&](int x, int y) {
     const double xs = x * sx;
     const double ys = y * sy;
@@ -208,8 +208,8 @@ void ResampleBilinear02(int source_width, int source_height, int width, int heig
     const int iy = static_cast<int>(ys);
     const double fx = xs - ix;
     const double fy = ys - iy;
-    const int ix1 = ix + 1 < source_width - 1 ? ix + 1 : source_width - 1;
-    const int iy1 = iy + 1 < source_height - 1 ? iy + 1 : source_height - 1;
+    const int ix1 = ix + 1 < sourceWidth - 1 ? ix + 1 : sourceWidth - 1;
+    const int iy1 = iy + 1 < sourceHeight - 1 ? iy + 1 : sourceHeight - 1;
     const Corners p = ReadCorners(ix, iy, ix1, iy1);
     int channels[3];
     for (int c = 0; c < 3; ++c) {
@@ -234,15 +234,15 @@ int Line2[3 * kMaxWidth + 2];
 constexpr int kChannelMasks[3] = {0xFF0000, 0x00FF00, 0x0000FF};
 
 int DiagonalColour(int x, int r) {
-  const int picture_columns = 3 * App.width;
+  const int pictureColumns = 3 * App.width;
   const bool band_start = App.aa && ReadPixelOf(kBoundaryMapSlot, x, r) != 0;
   const int point = ReadPixelOf(kPointMapSlot, x, r);
   const int first_view = ViewOfBand(ReadPixelOf(kPosMapSlot, x, r));
-  if (!band_start) return ReadPixelOf(kWorkSlot, point + picture_columns * first_view, 3 * r);
+  if (!band_start) return ReadPixelOf(kWorkSlot, point + pictureColumns * first_view, 3 * r);
   const int second_view = ViewOfBand(ReadPixelOf(kSecondPosMapSlot, x, r));
-  const int c1 = ReadPixelOf(kWorkSlot, point + picture_columns * first_view, 3 * r);
+  const int c1 = ReadPixelOf(kWorkSlot, point + pictureColumns * first_view, 3 * r);
   // The ending band's own column sequence is the identity here, so it continues at x.
-  const int c2 = ReadPixelOf(kWorkSlot, x + picture_columns * second_view, 3 * r);
+  const int c2 = ReadPixelOf(kWorkSlot, x + pictureColumns * second_view, 3 * r);
   return BlendColor(c1, c2, Weights.At(r, x));
 }
 
@@ -271,7 +271,7 @@ void RenderBeta() {
 }
 
 void RenderStable() {
-  const int picture_columns = ImageSlotTable[kWorkSlot].width / App.pic_num;
+  const int pictureColumns = ImageSlotTable[kWorkSlot].width / App.pic_num;
   App.dt = App.pitch / App.view_num;
   SelectIfExists(kResultSlot);
   GUV_FillBox(0, 0, ImageSlotTable[kResultSlot].width, ImageSlotTable[kResultSlot].height, 0, 0);
@@ -287,7 +287,7 @@ void RenderStable() {
   double frac = 0;
   while (x < 3 * App.width) {
     for (int h = 0; h < App.view_num;) {
-      const int column = ViewOfBand(h) * picture_columns + x;
+      const int column = ViewOfBand(h) * pictureColumns + x;
       const bool blend = boundary && App.aa;
       for (int r = 0; r < groups; ++r) {
         const int c = ReadPixelOf(kWorkSlot, column + 3 * r, 3 * r);

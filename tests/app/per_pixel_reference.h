@@ -4,11 +4,11 @@
 
 namespace per_pixel {
 
-void ResampleNearest(int source_width, int source_height, int width, int height);
-void ResampleBilinear(int source_width, int source_height, int width, int height);
-void ResampleBicubic(int source_width, int source_height, int width, int height);
-void ResampleBilinear01(int source_width, int source_height, int width, int height);
-void ResampleBilinear02(int source_width, int source_height, int width, int height);
+void ResampleNearest(int sourceWidth, int sourceHeight, int width, int height);
+void ResampleBilinear(int sourceWidth, int sourceHeight, int width, int height);
+void ResampleBicubic(int sourceWidth, int sourceHeight, int width, int height);
+void ResampleBilinear01(int sourceWidth, int sourceHeight, int width, int height);
+void ResampleBilinear02(int sourceWidth, int sourceHeight, int width, int height);
 // From the maps windows 3 to 7 that BuildBetaMaps drew.
 void RenderBeta();
 void RenderStable();

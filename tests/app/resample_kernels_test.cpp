@@ -56,14 +56,14 @@ class Kernels : public Lenticular, public ::testing::WithParamInterface<KernelCa
 TEST_P(Kernels, GiveTheHandWorkedImage) {
   const KernelCase& c = GetParam();
   const Rows& source = *c.source;
-  const int source_width = static_cast<int>(source[0].size());
-  const int source_height = static_cast<int>(source.size());
-  MakeImage(kSourceSlot, source_width, source_height, [&](int x, int y) { return source[y][x]; });
+  const int sourceWidth = static_cast<int>(source[0].size());
+  const int sourceHeight = static_cast<int>(source.size());
+  MakeImage(kSourceSlot, sourceWidth, sourceHeight, [&](int x, int y) { return source[y][x]; });
   MakeImage(kWorkSlot, c.width, c.height, [](int, int) { return 0x123456; });
   App.resample_mode = c.mode;
-  App.source_height = source_height;
+  App.source_height = sourceHeight;
   App.height = c.height;
-  ResampleSource(source_width, c.width);
+  ResampleSource(sourceWidth, c.width);
   EXPECT_EQ(PixelRows(kWorkSlot), c.expected);
 }
 

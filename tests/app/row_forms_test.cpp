@@ -98,28 +98,28 @@ class RowForms : public Lenticular {
 
 TEST_F(RowForms, KernelsGiveThePerPixelImage) {
   for (int round = 0; round < 30; ++round) {
-    const int source_width = Uniform(1, 40), source_height = Uniform(1, 30);
+    const int sourceWidth = Uniform(1, 40), sourceHeight = Uniform(1, 30);
     const int width = Uniform(1, 70), height = Uniform(1, 50);
     // The strip may be narrower than the source, or claim more than it holds.
-    const int strip = Uniform(1, source_width + 3);
+    const int strip = Uniform(1, sourceWidth + 3);
     DestroyAllImages();
-    MakeRandomImage(kSourceSlot, source_width, source_height);
+    MakeRandomImage(kSourceSlot, sourceWidth, sourceHeight);
     MakeImage(kWorkSlot, width, height, [](int, int) { return 0; });
     const std::vector<std::vector<int>> start = PixelRows(kWorkSlot);
     for (const KernelPair& kernel : kKernels) {
       const Outcome expected =
-          RunFrom(kWorkSlot, start, [&] { kernel.reference(strip, source_height, width, height); });
+          RunFrom(kWorkSlot, start, [&] { kernel.reference(strip, sourceHeight, width, height); });
       for (const bool blocks : {true, false}) {
         AllowBlockRows(blocks);
         for (const int threads : kThreadCounts) {
-          SCOPED_TRACE(std::string(kernel.name) + " " + std::to_string(source_width) + "x" +
-                       std::to_string(source_height) + " strip " + std::to_string(strip) + " -> " +
+          SCOPED_TRACE(std::string(kernel.name) + " " + std::to_string(sourceWidth) + "x" +
+                       std::to_string(sourceHeight) + " strip " + std::to_string(strip) + " -> " +
                        std::to_string(width) + "x" + std::to_string(height) + ", threads " +
                        std::to_string(threads) +
                        (blocks ? ", blocks where the machine has them" : ", lanes"));
           SetRowThreads(threads);
           const Outcome ours =
-              RunFrom(kWorkSlot, start, [&] { kernel.ours(strip, source_height, width, height); });
+              RunFrom(kWorkSlot, start, [&] { kernel.ours(strip, sourceHeight, width, height); });
           EXPECT_TRUE(ours == expected);
         }
       }

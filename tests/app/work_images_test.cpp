@@ -11,7 +11,7 @@ namespace {
 TEST_F(Lenticular, RebuildResizesWorkAndMapsForTheScale) {
   struct Case {
     int scale, pic_num;
-    int work_width, map_width, map_height;
+    int workWidth, map_width, map_height;
   };
   const Case cases[] = {{3, 2, 24, 12, 2}, {1, 2, 8, 4, 6}, {3, 3, 36, 12, 2}};
   for (const Case& c : cases) {
@@ -30,7 +30,7 @@ TEST_F(Lenticular, RebuildResizesWorkAndMapsForTheScale) {
     App.picture_width = 7 / c.pic_num;
     App.source_height = 3;
     RebuildWorkImages();
-    EXPECT_EQ(ImageSlotTable[kWorkSlot].width, c.work_width);
+    EXPECT_EQ(ImageSlotTable[kWorkSlot].width, c.workWidth);
     EXPECT_EQ(ImageSlotTable[kWorkSlot].height, 6);
     for (int slot = kPosMapSlot; slot <= kSecondPosMapSlot; ++slot) {
       EXPECT_EQ(ImageSlotTable[slot].width, c.map_width) << slot;
@@ -39,8 +39,8 @@ TEST_F(Lenticular, RebuildResizesWorkAndMapsForTheScale) {
     }
     // Nearest: the strip of pic_num * picture_width columns spread over the work width.
     const int strip = c.pic_num * App.picture_width;
-    for (int x = 0; x < c.work_width; ++x) {
-      EXPECT_EQ(ReadPixelOf(kWorkSlot, x, 5), x * strip / c.work_width + 1) << x;
+    for (int x = 0; x < c.workWidth; ++x) {
+      EXPECT_EQ(ReadPixelOf(kWorkSlot, x, 5), x * strip / c.workWidth + 1) << x;
     }
     EXPECT_EQ(ReadPixelOf(kWorkSlot, 0, 0), 1);
   }
