@@ -15,6 +15,7 @@
 #include "app/interlace_maps.h"
 #include "app/row_threads.h"
 #include "app/slot_rows.h"
+#include "app/wide_rows.h"
 
 namespace {
 
@@ -162,8 +163,8 @@ void RenderGroup(const BetaSettings& settings, const GroupRows& rows, int r, Dia
   const std::uint32_t* const flag = rows.flag;
   const std::uint32_t* const secondPos = rows.secondPos;
   const StartColourRows start{pos, point, workRow, workWidth, columns, view_pos, loop, pic_num};
-  static const bool hasAvx512 = __builtin_cpu_supports("avx512f");
-  if (hasAvx512) {
+  const bool wide = WideRowsAvailable();
+  if (wide) {
     StartColoursWide(start, out);
   } else {
     StartColours(start, 0, out);

@@ -7,6 +7,7 @@
 
 #include "app/image_access.h"
 #include "app/slot_rows.h"
+#include "app/wide_rows.h"
 
 namespace {
 
@@ -62,13 +63,13 @@ struct ChannelPick {
 }  // namespace
 
 void WriteDiagonalRows(const DiagonalLine& line, int r, int width) {
-  static const bool hasAvx512 = __builtin_cpu_supports("avx512f");
+  const bool wide = WideRowsAvailable();
   const ImageSlot& result = ImageSlotTable[kResultSlot];
   const int* diagonal = line.colours.data() + 2;
   const int count = std::min(width, result.width);
   for (int k = 0; k < 3 && 3 * r + k < result.height; ++k) {
     std::uint32_t* out = WordRow(kResultSlot, 3 * r + k);
-    if (hasAvx512) {
+    if (wide) {
       RowOfDiagonalsWide(diagonal - k, out, count);
     } else {
       RowOfDiagonals(diagonal - k, out, 0, count);

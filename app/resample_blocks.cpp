@@ -7,11 +7,7 @@
 #include <immintrin.h>
 #pragma GCC diagnostic pop
 
-#include <atomic>
-
 namespace {
-
-std::atomic<bool> Allowed{true};
 
 // Everything a block row runs is inlined into it, built for AVX-512.
 #define BLOCK_CODE [[gnu::target("avx512f,avx512vl"), gnu::always_inline]] inline
@@ -89,15 +85,6 @@ constexpr Clamp kRoundedBytes{true, true};
 }  // namespace
 
 #define BLOCK_ROW [[gnu::target("avx512f,avx512vl")]]
-
-bool BlockRowsAvailable() {
-  static const bool hasAvx512 = __builtin_cpu_supports("avx512f");
-  return hasAvx512 && Allowed.load(std::memory_order_relaxed);
-}
-
-void AllowBlockRows(bool allowed) {
-  Allowed.store(allowed, std::memory_order_relaxed);
-}
 
 namespace {
 

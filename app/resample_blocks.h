@@ -57,10 +57,6 @@ std::vector<ColumnBlock<Taps>> BlocksOf(int count, At&& at) {
   return blocks;
 }
 
-// Whether this machine runs the block rows; tests turn them off to check the other form.
-bool BlockRowsAvailable();
-void AllowBlockRows(bool allowed);
-
 // Destination rows that read the same source rows, at most kRowRun of them: row r's pixels
 // into out[r], the first `count` of each (as many as the columns or fewer).
 constexpr int kRowRun = 4;

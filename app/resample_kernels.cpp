@@ -12,6 +12,7 @@
 #include "app/resample_frame.h"
 #include "app/slot_rows.h"
 #include "app/source_rows.h"
+#include "app/wide_rows.h"
 #include "guvkit.h"
 
 // Every output pixel keeps the arithmetic of one sample at its position: the same operations on
@@ -263,7 +264,7 @@ struct LinearColumns {
 };
 
 LinearColumns LinearColumnsOf(std::vector<LinearTap> taps) {
-  const bool blocks = BlockRowsAvailable();
+  const bool blocks = WideRowsAvailable();
   BlockColumns<2> blockColumns = blocks ? LinearBlockColumns(taps) : BlockColumns<2>{};
   return {std::move(taps), blocks, std::move(blockColumns)};
 }
@@ -387,7 +388,7 @@ void ResampleBicubic(int sourceWidth, int sourceHeight, int width, int height) {
   const std::vector<CubicTaps> columnTaps = CubicTapsAlong(width, StepOf(sourceWidth, width));
   const std::vector<CubicColumns> columns = CubicColumnsOf(columnTaps, source.width);
   const double sy = StepOf(sourceHeight, height);
-  if (BlockRowsAvailable()) {
+  if (WideRowsAvailable()) {
     const BlockColumns<4> blockColumns = CubicBlockColumns(columnTaps, columns);
     ResampleRowRuns(source, width, height, 16,
                     [&](int first, int last, int count, SourceRows& rows) {

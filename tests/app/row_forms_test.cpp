@@ -1,7 +1,7 @@
 // The program's row-wise kernels and renders against their plain per-pixel form
 // (per_pixel_reference.h) on random sources, sizes, scales, pitches and settings, for 1, 2 and
-// 8 threads, the kernels in both their forms: the same pixels, and the same current image,
-// selection stack and pen after.
+// 8 threads, the kernels and renders in both their forms (wide and portable rows): the same pixels,
+// and the same current image, selection stack and pen after.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -12,10 +12,10 @@
 #include "app/beta_render.h"
 #include "app/image_access.h"
 #include "app/print_render.h"
-#include "app/resample_blocks.h"
 #include "app/resample_kernels.h"
 #include "app/row_threads.h"
 #include "app/stable_render.h"
+#include "app/wide_rows.h"
 #include "lenticular_env.h"
 #include "per_pixel_reference.h"
 
@@ -109,21 +109,21 @@ TEST_F(RowForms, KernelsGiveThePerPixelImage) {
     for (const KernelPair& kernel : kKernels) {
       const Outcome expected =
           RunFrom(kWorkSlot, start, [&] { kernel.reference(strip, sourceHeight, width, height); });
-      for (const bool blocks : {true, false}) {
-        AllowBlockRows(blocks);
+      for (const bool wide : {true, false}) {
+        AllowWideRows(wide);
         for (const int threads : kThreadCounts) {
           SCOPED_TRACE(std::string(kernel.name) + " " + std::to_string(sourceWidth) + "x" +
                        std::to_string(sourceHeight) + " strip " + std::to_string(strip) + " -> " +
                        std::to_string(width) + "x" + std::to_string(height) + ", threads " +
                        std::to_string(threads) +
-                       (blocks ? ", blocks where the machine has them" : ", lanes"));
+                       (wide ? ", wide rows where the machine has them" : ", portable rows"));
           SetRowThreads(threads);
           const Outcome ours =
               RunFrom(kWorkSlot, start, [&] { kernel.ours(strip, sourceHeight, width, height); });
           EXPECT_TRUE(ours == expected);
         }
       }
-      AllowBlockRows(true);
+      AllowWideRows(true);
     }
   }
 }
@@ -151,14 +151,19 @@ TEST_F(RowForms, RendersGiveThePerPixelResult) {
       if (render.scale == 3) BuildBetaMaps();
       const std::vector<std::vector<int>> start = PixelRows(kResultSlot);
       const Outcome expected = RunFrom(kResultSlot, start, render.reference);
-      for (const int threads : kThreadCounts) {
-        SCOPED_TRACE(std::string(render.name) + " " + std::to_string(App.width) + "x" +
-                     std::to_string(App.height) + " pitch " + std::to_string(App.pitch) +
-                     " pictures " + std::to_string(App.pic_num) + " views " +
-                     std::to_string(App.view_num) + ", threads " + std::to_string(threads));
-        SetRowThreads(threads);
-        EXPECT_TRUE(RunFrom(kResultSlot, start, render.ours) == expected);
+      for (const bool wide : {true, false}) {
+        AllowWideRows(wide);
+        for (const int threads : kThreadCounts) {
+          SCOPED_TRACE(std::string(render.name) + " " + std::to_string(App.width) + "x" +
+                       std::to_string(App.height) + " pitch " + std::to_string(App.pitch) +
+                       " pictures " + std::to_string(App.pic_num) + " views " +
+                       std::to_string(App.view_num) + ", threads " + std::to_string(threads) +
+                       (wide ? ", wide rows where the machine has them" : ", portable rows"));
+          SetRowThreads(threads);
+          EXPECT_TRUE(RunFrom(kResultSlot, start, render.ours) == expected);
+        }
       }
+      AllowWideRows(true);
     }
   }
 }
