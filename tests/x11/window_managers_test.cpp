@@ -258,13 +258,17 @@ TEST_P(WindowManagerTest, AMenuBarClickAsSoonAsTheWindowsAppearReachesItsItem) {
     ASSERT_TRUE(Eventually([&] { return Client(kind.prefix).has_value(); },
                            std::chrono::seconds(20), std::chrono::milliseconds(20)))
         << kind.prefix << " is shown";
-  // At rest: the same place in polls a quarter of a second apart.
+  // At rest: the same place in five polls a quarter of a second apart (the drop passes its
+  // final place more than once, a tenth of a second or so apart, before it stays there).
   std::optional<Area> main, before;
+  int same = 0;
   ASSERT_TRUE(Eventually(
       [&] {
         before = main;
         main = Client("GUVKIT");
-        return main && before && main->x == before->x && main->y == before->y;
+        const bool still = main && before && main->x == before->x && main->y == before->y;
+        same = still ? same + 1 : 0;
+        return same == 4;
       },
       std::chrono::seconds(20), std::chrono::milliseconds(250)));
   ASSERT_TRUE(ClickAt({main->x + kStartItem.x, main->y + kStartItem.y}));
