@@ -10,6 +10,7 @@
 
 #include "platform/backend/x11/connection.h"
 #include "platform/backend/x11/uri_list.h"
+#include "platform/backend/x11/window_property.h"
 
 namespace platform::x11 {
 namespace {
@@ -32,23 +33,6 @@ std::string HostName() {
   char name[256] = {};
   if (gethostname(name, sizeof name - 1) != 0) return {};
   return name;
-}
-
-std::vector<Atom> TypeList(Display* display, Window source, Atom property) {
-  Atom type = None;
-  int format = 0;
-  unsigned long count = 0, remaining = 0;
-  unsigned char* data = nullptr;
-  std::vector<Atom> types;
-  if (XGetWindowProperty(display, source, property, 0, 1024, False, XA_ATOM, &type, &format, &count,
-                         &remaining, &data) == Success &&
-      type == XA_ATOM && format == 32 && data != nullptr) {
-    // Format 32 arrives as longs.
-    const auto* atoms = reinterpret_cast<const unsigned long*>(data);
-    types.assign(atoms, atoms + count);
-  }
-  if (data != nullptr) XFree(data);
-  return types;
 }
 
 }  // namespace
@@ -105,7 +89,8 @@ void XdndTarget::Enter(const XClientMessageEvent& message) {
 bool XdndTarget::OffersUris(const XClientMessageEvent& enter) {
   std::vector<Atom> types;
   if (enter.data.l[1] & kEnterMoreTypes) {
-    types = TypeList(display_, drag_.source, atoms_.typeList);
+    for (unsigned long t : ReadItems(display_, drag_.source, atoms_.typeList, XA_ATOM))
+      types.push_back(static_cast<Atom>(t));
   } else {
     for (int i = 2; i < 5; ++i) types.push_back(static_cast<Atom>(enter.data.l[i]));
   }
